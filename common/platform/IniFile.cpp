@@ -1,0 +1,168 @@
+#include "platform/IniFile.h"
+
+#include "platform/NativePath.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace talvo {
+namespace {
+
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+IniFile::IniFile(const QString& path) : path_(NativePath(path)) {
+    if (!QFileInfo::exists(path_)) return;
+    auto text = ReadTextFile(path_, &error_);
+    if (!text) {
+        loaded_ = false;
+        return;
+    }
+    parse(*text);
+}
+
+void IniFile::parse(const QString& text) {
+    sections_.clear();
+    Section* current = nullptr;
+    for (const QString& raw : SplitLines(text)) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            current = &sectionForWrite(line.mid(1, line.size() - 2).trimmed());
+            continue;
+        }
+        const auto eq = line.indexOf(QLatin1Char('='));
+        if (current == nullptr || eq <= 0) continue;
+        const QString key = line.left(eq).trimmed();
+        const QString value = line.mid(eq + 1).trimmed();
+        auto it = std::find_if(current->entries.begin(), current->entries.end(),
+                               [&](const Entry& e) { return SameName(e.key, key); });
+        if (it == current->entries.end())
+            current->entries.push_back({key, value});
+        // A repeated key keeps its first value, as the system's INI reader does.
+    }
+}
+
+QString IniFile::toText() const {
+    QString text;
+    for (const Section& section : sections_) {
+        if (!text.isEmpty()) text += QStringLiteral("\r\n");
+        text += QLatin1Char('[') + section.name + QStringLiteral("]\r\n");
+        for (const Entry& entry : section.entries)
+            text += entry.key + QLatin1Char('=') + entry.value + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+const IniFile::Section* IniFile::findSection(const QString& name) const {
+    auto it = std::find_if(sections_.begin(), sections_.end(),
+                           [&](const Section& s) { return SameName(s.name, name); });
+    return it == sections_.end() ? nullptr : &*it;
+}
+
+IniFile::Section& IniFile::sectionForWrite(const QString& name) {
+    auto it = std::find_if(sections_.begin(), sections_.end(),
+                           [&](const Section& s) { return SameName(s.name, name); });
+    if (it != sections_.end()) return *it;
+    sections_.push_back({name, {}});
+    return sections_.back();
+}
+
+const IniFile::Entry* IniFile::findEntry(const QString& section, const QString& key) const {
+    const Section* s = findSection(section);
+    if (s == nullptr) return nullptr;
+    auto it = std::find_if(s->entries.begin(), s->entries.end(),
+                           [&](const Entry& e) { return SameName(e.key, key); });
+    return it == s->entries.end() ? nullptr : &*it;
+}
+
+bool IniFile::hasSection(const QString& section) const { return findSection(section) != nullptr; }
+
+bool IniFile::hasValue(const QString& section, const QString& key) const {
+    return findEntry(section, key) != nullptr;
+}
+
+QStringList IniFile::sections() const {
+    QStringList names;
+    for (const Section& s : sections_) names << s.name;
+    return names;
+}
+
+QStringList IniFile::keys(const QString& section) const {
+    QStringList names;
+    if (const Section* s = findSection(section))
+        for (const Entry& e : s->entries) names << e.key;
+    return names;
+}
+
+QString IniFile::readString(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    const Entry* e = findEntry(section, key);
+    return e ? e->value : defaultValue;
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
+    const Entry* e = findEntry(section, key);
+    if (e == nullptr) return defaultValue;
+    QString text = e->value;
+    bool ok = false;
+    int value = 0;
+    if (text.startsWith(QLatin1Char('$')))
+        value = text.mid(1).toInt(&ok, 16);
+    else if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        value = text.mid(2).toInt(&ok, 16);
+    else
+        value = text.toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    Section& s = sectionForWrite(section);
+    auto it = std::find_if(s.entries.begin(), s.entries.end(),
+                           [&](const Entry& e) { return SameName(e.key, key); });
+    if (it == s.entries.end())
+        s.entries.push_back({key, value});
+    else
+        it->value = value;
+}
+
+void IniFile::writeInteger(const QString& section, const QString& key, int value) {
+    writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString& section, const QString& key, bool value) {
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::eraseSection(const QString& section) {
+    std::erase_if(sections_, [&](const Section& s) { return SameName(s.name, section); });
+}
+
+void IniFile::deleteKey(const QString& section, const QString& key) {
+    auto it = std::find_if(sections_.begin(), sections_.end(),
+                           [&](const Section& s) { return SameName(s.name, section); });
+    if (it == sections_.end()) return;
+    std::erase_if(it->entries, [&](const Entry& e) { return SameName(e.key, key); });
+}
+
+bool IniFile::save(QString* error) const {
+    if (path_.isEmpty()) {
+        if (error) *error = QStringLiteral("INI file has no path");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    return WriteTextFile(path_, toText(), error);
+}
+
+}  // namespace talvo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace talvo {
+
+// The console's numbered texts of one language, loaded from
+// LANGUAGE\<L>\<L>.ln5. Lookups use a sorted key index: one binary search
+// and one line split per lookup.
+class LanguageTable {
+public:
+    // Clears the table and loads `filePath` (native or backslash notation).
+    // On failure the table stays empty, false is returned and *error names
+    // the file and the reason.
+    bool loadFile(const QString& filePath, QString* error = nullptr);
+
+    // The text of entry `number`, or an empty string when there is none.
+    [[nodiscard]] QString lookupText(int number) const;
+
+    void clear();
+    [[nodiscard]] bool isEmpty() const { return lines_.isEmpty(); }
+
+private:
+    QStringList lines_;     // every line, non-entries as "00000", sorted
+    QStringList keyIndex_;  // five-digit keys of lines_, same order, sorted
+};
+
+}  // namespace talvo

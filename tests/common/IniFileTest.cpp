@@ -1,0 +1,52 @@
+#include "platform/IniFile.h"
+
+#include "TestFolders.h"
+
+#include <gtest/gtest.h>
+
+using talvo::IniFile;
+
+TEST(IniFile, NamesCompareWithoutCaseAndKeepOrder) {
+    IniFile ini;
+    ini.parse(QStringLiteral("[Advanced]\r\nPswCMF = 42 \r\n[second]\nB=2\nA=1\n"));
+    EXPECT_EQ(ini.readString(QStringLiteral("ADVANCED"), QStringLiteral("pswcmf")), QStringLiteral("42"));
+    EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("Advanced"), QStringLiteral("second")}));
+    EXPECT_EQ(ini.keys(QStringLiteral("Second")), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+}
+
+TEST(IniFile, MissingValuesGiveTheDefault) {
+    IniFile ini;
+    ini.parse(QStringLiteral("[S]\nNum=abc\n"));
+    EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("none"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.readInteger(QStringLiteral("S"), QStringLiteral("Num"), 7), 7);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Other"), QStringLiteral("Num"), -1), -1);
+    EXPECT_TRUE(ini.readBool(QStringLiteral("S"), QStringLiteral("Flag"), true));
+}
+
+TEST(IniFile, WritesBooleansAsDigitsAndRoundTripsThroughAFile) {
+    talvo::test::TestFolder folder;
+    IniFile ini(folder.file(QStringLiteral("sub/x.ini")));
+    ini.writeBool(QStringLiteral("Misc"), QStringLiteral("On"), true);
+    ini.writeBool(QStringLiteral("Misc"), QStringLiteral("Off"), false);
+    ini.writeInteger(QStringLiteral("misc"), QStringLiteral("Port"), 3);
+    ini.writeString(QStringLiteral("MISC"), QStringLiteral("port"), QStringLiteral("4"));
+    ASSERT_TRUE(ini.save());
+
+    const QString text = QString::fromUtf8(folder.read(QStringLiteral("sub/x.ini")));
+    EXPECT_EQ(text, QStringLiteral("[Misc]\r\nOn=1\r\nOff=0\r\nPort=4\r\n"));
+
+    IniFile again(folder.file(QStringLiteral("SUB/X.INI")));
+    EXPECT_TRUE(again.readBool(QStringLiteral("misc"), QStringLiteral("on"), false));
+    EXPECT_FALSE(again.readBool(QStringLiteral("misc"), QStringLiteral("off"), true));
+    EXPECT_EQ(again.readInteger(QStringLiteral("misc"), QStringLiteral("port"), 0), 4);
+}
+
+TEST(IniFile, EraseAndDelete) {
+    IniFile ini;
+    ini.parse(QStringLiteral("[A]\nx=1\ny=2\n[B]\nz=3\n"));
+    ini.deleteKey(QStringLiteral("a"), QStringLiteral("X"));
+    ini.eraseSection(QStringLiteral("b"));
+    EXPECT_FALSE(ini.hasValue(QStringLiteral("A"), QStringLiteral("x")));
+    EXPECT_TRUE(ini.hasValue(QStringLiteral("A"), QStringLiteral("y")));
+    EXPECT_FALSE(ini.hasSection(QStringLiteral("B")));
+}

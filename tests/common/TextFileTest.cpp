@@ -1,0 +1,33 @@
+#include "platform/TextFile.h"
+
+#include "TestFolders.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextFile, DecodesUtf8WhenValidElseWindows1252) {
+    EXPECT_EQ(talvo::DecodeText(QByteArray("citt\xC3\xA0")), QStringLiteral("citt\u00E0"));
+    EXPECT_EQ(talvo::DecodeText(QByteArray("citt\xE0 \x80")), QStringLiteral("citt\u00E0 \u20AC"));
+    EXPECT_EQ(talvo::DecodeText(QByteArray("\xEF\xBB\xBFok")), QStringLiteral("ok"));
+}
+
+TEST(TextFile, Windows1252RoundTrip) {
+    const QByteArray all = [] {
+        QByteArray b;
+        for (int i = 1; i < 256; ++i) b.append(static_cast<char>(i));
+        return b;
+    }();
+    EXPECT_EQ(talvo::EncodeWindows1252(talvo::DecodeWindows1252(all)), all);
+}
+
+TEST(TextFile, SplitsOnCrLfAndLoneLf) {
+    EXPECT_EQ(talvo::SplitLines(QStringLiteral("a\r\nb\nc")), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(talvo::SplitLines(QStringLiteral("a\r\n\r\n")), (QStringList{"a", ""}));
+    EXPECT_TRUE(talvo::SplitLines(QString()).isEmpty());
+}
+
+TEST(TextFile, MissingFileReportsItsName) {
+    talvo::test::TestFolder folder;
+    QString error;
+    EXPECT_FALSE(talvo::ReadTextLines(folder.file(QStringLiteral("none.txt")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("none.txt")));
+}
