@@ -1,0 +1,166 @@
+#include "data/ConfigReset.h"
+#include "data/ImageLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace talvo {
+namespace {
+
+// Texts as a language table would give them; records the order of lookups.
+struct RecordingTexts {
+    std::vector<int> asked;
+    TextLookup lookup() {
+        return [this](int number) {
+            asked.push_back(number);
+            switch (number) {
+                case kZoneNameText:
+                    return QStringLiteral("Zone");
+                case kModuleNameText:
+                    return QStringLiteral("Module");
+                case kExpansionNameText:
+                    return QStringLiteral("Exp");
+                case kStationNameText:
+                    return QStringLiteral("Station");
+                case kLcdNameText:
+                    return QStringLiteral("Keypad");
+                case kSynopticNameText:
+                    return QStringLiteral("Mimic");
+                default:
+                    return QString();
+            }
+        };
+    }
+};
+
+const QDateTime kNow(QDate(2026, 12, 13), QTime(9, 30));
+
+ResetSources Sources(RecordingTexts& texts) {
+    return {texts.lookup(), QStringLiteral("0042"), kNow};
+}
+
+TEST(ConfigReset, HeaderTakesItsDefaults) {
+    Tag_Cliente cliente;
+    cliente.SerialCli = 17;
+    cliente.Nome = QStringLiteral("Rossi");
+    cliente.NotaPresente = true;
+    cliente.TipoCentrale = '4';
+    cliente.Rel_firmware = QStringLiteral("1.0");
+
+    ResetCustomer(cliente, QStringLiteral("0007"), kNow);
+
+    Tag_Cliente expected;
+    expected.TipoCentrale = '3';
+    expected.Rel_firmware = QStringLiteral("1.3");
+    expected.CodiceCliente = QStringLiteral("0007");
+    expected.DataUltModifica = kNow;
+    EXPECT_EQ(cliente, expected);
+}
+
+TEST(ConfigReset, ImageHasEveryDefaultWhateverThePreviousFirmware) {
+    RecordingTexts texts;
+    Tag_GlobalBuffer image;
+    Tag_Cliente cliente;
+    cliente.Rel_firmware = QStringLiteral("1.1");  // previous customer: older panel
+    image.Zone[3].Scaco = 103;
+    image.LettureZone[5] = 77;
+    image.Eventi[999].Evento = 4;
+
+    ResetImage(image, cliente, Sources(texts));
+
+    EXPECT_EQ(cliente.Rel_firmware, QStringLiteral("1.3"));
+    for (int i = 0; i < kZoneEntries; ++i) {
+        const Tag_Zona& zona = image.Zone[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(zona.Progress, i);
+        EXPECT_EQ(zona.Descrizione, QStringLiteral("Zone %1").arg(i + 1));
+        EXPECT_EQ(zona.TPreallarme, 12);
+        EXPECT_EQ(zona.TRicognizione, 12);
+        EXPECT_EQ(zona.Sapri, 192);
+        EXPECT_EQ(zona.Srial, 137);
+        EXPECT_EQ(zona.Salca, 51);
+        EXPECT_EQ(zona.Scaco, 114);
+        EXPECT_EQ(zona.Opt, 0x40);
+    }
+    EXPECT_EQ(image.Uscite, (Tag_Uscite{3, 0, 255, 255, 255, 12, 1, 0}));
+    EXPECT_EQ(image.Centrale, (Tag_Centrale{12, 12, 8, 2, 0, 0, 0x5807, 0, 0, 0, 0, 0, 1}));
+    for (const Tag_Evento& evento : image.Eventi) {
+        ASSERT_EQ(evento, (Tag_Evento{0, 0, 255, 255}));
+    }
+    for (int i = 0; i < kModuleEntries; ++i) {
+        Tag_ModuloExt expected;
+        expected.Progress = static_cast<std::uint8_t>(i);
+        expected.Descrizione = QStringLiteral("Module %1").arg(i + 1);
+        expected.Preestinz = 4;
+        EXPECT_EQ(image.ModuliExt[i], expected);
+    }
+    EXPECT_EQ(image.Espansioni[0], (Tag_Espansione{0, QStringLiteral("Exp1")}));
+    EXPECT_EQ(image.Espansioni[1], (Tag_Espansione{0, QStringLiteral("Exp2")}));
+    EXPECT_EQ(image.Stazioni[3], (Tag_StazAlim{0, QStringLiteral("Station 4")}));
+    EXPECT_EQ(image.Lcds[0], (Tag_Lcd{0, QStringLiteral("Keypad 1")}));
+    EXPECT_EQ(image.Sinottici[2], (Tag_Sinottico{0, QStringLiteral("Mimic 3")}));
+    EXPECT_EQ(image.LettureZone, Tag_LettureZone{});
+}
+
+TEST(ConfigReset, SectionsAreWrittenInTheStatedOrder) {
+    RecordingTexts texts;
+    Tag_GlobalBuffer image;
+    Tag_Cliente cliente;
+    ResetImage(image, cliente, Sources(texts));
+
+    std::vector<int> expected;
+    const std::pair<int, int> sections[] = {{kZoneNameText, 25},     {kModuleNameText, 2},
+                                            {kExpansionNameText, 2}, {kStationNameText, 4},
+                                            {kLcdNameText, 4},       {kSynopticNameText, 4}};
+    for (const auto& [text, count] : sections) {
+        expected.insert(expected.end(), static_cast<std::size_t>(count), text);
+    }
+    EXPECT_EQ(texts.asked, expected);
+}
+
+TEST(ConfigReset, HeaderCodeIsCutToItsWidth) {
+    Tag_Cliente cliente;
+    ResetCustomer(cliente, QStringLiteral("10000"), kNow);
+    EXPECT_EQ(cliente.CodiceCliente, QStringLiteral("1000"));
+}
+
+TEST(ConfigImage, CopyIsDeepAndTheUnchangedTestSeesEveryField) {
+    RecordingTexts texts;
+    Tag_GlobalBuffer working;
+    Tag_Cliente cliente;
+    ResetImage(working, cliente, Sources(texts));
+    Tag_GlobalBuffer reference = working;
+    EXPECT_TRUE(ImageUnchanged(working, reference));
+
+    working.Zone[7].Descrizione[0] = u'X';  // a change through the shared string
+    EXPECT_EQ(reference.Zone[7].Descrizione, QStringLiteral("Zone 8"));
+    EXPECT_FALSE(ImageUnchanged(working, reference));
+
+    // One change anywhere is seen, including fields outside any table.
+    const std::vector<void (*)(Tag_GlobalBuffer&)> changes = {
+        [](Tag_GlobalBuffer& g) { g.Zone[24].Opt ^= 1; },
+        [](Tag_GlobalBuffer& g) { g.Uscite.TacitUscite = 9; },
+        [](Tag_GlobalBuffer& g) { g.Centrale.Rit_Avviso = 2; },
+        [](Tag_GlobalBuffer& g) { g.Eventi[999].Dato = 0; },
+        [](Tag_GlobalBuffer& g) { g.ModuliExt[1].ElettroOn = 5; },
+        [](Tag_GlobalBuffer& g) { g.Espansioni[1].Presente = 1; },
+        [](Tag_GlobalBuffer& g) { g.Stazioni[3].Descrizione += u'!'; },
+        [](Tag_GlobalBuffer& g) { g.LettureZone[23] = 255; },
+        [](Tag_GlobalBuffer& g) { g.Lcds[2].Presente = 1; },
+        [](Tag_GlobalBuffer& g) { g.Sinottici[0].Descrizione.clear(); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        Tag_GlobalBuffer changed = reference;
+        changes[i](changed);
+        EXPECT_FALSE(ImageUnchanged(changed, reference)) << "change " << i;
+    }
+}
+
+TEST(ConfigImage, LegacyLayoutIsTheDocumentedSize) {
+    EXPECT_EQ(LegacySize<Tag_GlobalBuffer>(), 6620U);
+    EXPECT_EQ(LegacySize<Tag_Evento>() * kEventSlots, 6000U);
+}
+
+}  // namespace
+}  // namespace talvo
