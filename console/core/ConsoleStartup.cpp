@@ -1,0 +1,40 @@
+#include "core/ConsoleStartup.h"
+
+#include "core/AdvancedMode.h"
+#include "core/LanguageLoading.h"
+#include "core/SettingsStore.h"
+#include "helpers/TextHelpers.h"
+#include "platform/NativePath.h"
+
+namespace talvo {
+
+QString ConsoleState::currentModelName() const {
+    return ModelName(modelNames, settings.TipoCentrale);
+}
+
+void LoadConsoleState(ConsoleState& state, const StartupEnvironment& environment) {
+    Dialogs& dialogs = *environment.dialogs;
+    const QString& here = environment.currentFolder;
+    ConsoleSettings& s = state.settings;
+
+    state.texts.clear();
+    ReadStoredSettings(s, here);
+    s.AdvancedMode = ReadAdvancedMode(JoinPath(here, QString::fromLatin1(kConsoleIniFile)),
+                                      environment.today, dialogs);
+    s.LanguageFolder = JoinPath(JoinPath(here, QStringLiteral("LANGUAGE")), QString());
+
+    // The language becomes a folder and file name: anything but a plain
+    // folder name is treated as no language at all.
+    if (!IsPlainName(s.Language))
+        s.Language = DetectLanguage(s.LanguageFolder, environment.systemLanguageName);
+    LoadLanguage(state.texts, s.LanguageFolder, s.Language, dialogs);
+
+    ReadPersonalisation(HelperBuild::Console, here, state.modelNames, state.personalisation);
+    state.transfer = TransferState{};
+}
+
+bool DataStructureCurrent(const QString& currentFolder) {
+    return FileExists(JoinPath(currentFolder, QString::fromLatin1(kDataMarkerFile)));
+}
+
+}  // namespace talvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ConsoleSettings.h"
+#include "core/LanguageTable.h"
+#include "helpers/ModelTable.h"
+#include "helpers/Personalisation.h"
+#include "platform/Dialogs.h"
+
+#include <QDate>
+#include <QString>
+
+namespace talvo {
+
+inline constexpr auto kApplicationTitle = "Talvo Console";
+inline constexpr auto kObsoleteDataMessage =
+    "Obsolete data structure. Run Update Database utility!";
+// Written by the database updater once the data folder is current.
+inline constexpr auto kDataMarkerFile = "Data\\altflag.540";
+
+// The records the console keeps for the whole run. The two configuration
+// images live beside them, with the configuration model.
+struct ConsoleState {
+    ConsoleSettings settings;
+    TransferState transfer;
+    LanguageTable texts;
+    ModelNameTable modelNames;
+    Personalisation personalisation;
+
+    // Display name of the current panel type.
+    [[nodiscard]] QString currentModelName() const;
+};
+
+struct StartupEnvironment {
+    QString currentFolder;
+    QString systemLanguageName;
+    QDate today;
+    Dialogs* dialogs = nullptr;  // required
+};
+
+// The first start-up stage: stored settings, advanced mode, language folder
+// and language, panel model names, transfer flags. Touches no database.
+void LoadConsoleState(ConsoleState& state, const StartupEnvironment& environment);
+
+// False when the data folder has not been brought to the current structure;
+// the console must then end with kObsoleteDataMessage.
+[[nodiscard]] bool DataStructureCurrent(const QString& currentFolder);
+
+}  // namespace talvo

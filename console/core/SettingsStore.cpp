@@ -1,0 +1,99 @@
+#include "core/SettingsStore.h"
+
+#include "helpers/TextHelpers.h"
+#include "platform/IniFile.h"
+#include "platform/UserSettings.h"
+
+namespace talvo {
+namespace {
+
+const QString kCommunication = QStringLiteral("Communication");
+const QString kMiscellaneous = QStringLiteral("Miscellaneous");
+const QString kUser = QStringLiteral("User");
+
+// The current key over the legacy one.
+class LayeredStore {
+public:
+    LayeredStore()
+        : current_(UserSettings::open(QString::fromLatin1(kSettingsKey))),
+          legacy_(UserSettings::open(QString::fromLatin1(kLegacySettingsKey))) {}
+
+    [[nodiscard]] QString readString(const QString& section, const QString& key,
+                                     const QString& fallback) const {
+        return current_.readString(section, key, legacy_.readString(section, key, fallback));
+    }
+    [[nodiscard]] int readInteger(const QString& section, const QString& key, int fallback) const {
+        return current_.readInteger(section, key, legacy_.readInteger(section, key, fallback));
+    }
+
+private:
+    IniFile current_;
+    IniFile legacy_;
+};
+
+void WriteGroup(IniFile& store, const ConsoleSettings& s, SettingsGroup group) {
+    switch (group) {
+        case SettingsGroup::Language:
+            store.writeString(kMiscellaneous, QStringLiteral("Language"), s.Language);
+            break;
+        case SettingsGroup::Port:
+            store.writeInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);
+            break;
+        case SettingsGroup::PrintHeader: {
+            const PrintHeaderSettings& h = s.printHeader;
+            store.writeString(kUser, QStringLiteral("Name"), h.Name);
+            store.writeString(kUser, QStringLiteral("Address"), h.Address);
+            store.writeString(kUser, QStringLiteral("Tel"), h.Tel);
+            store.writeString(kUser, QStringLiteral("Mob"), h.Mob);
+            store.writeString(kUser, QStringLiteral("Path"), h.Path);
+            store.writeInteger(kUser, QStringLiteral("H"), h.H);
+            store.writeInteger(kUser, QStringLiteral("W"), h.W);
+            break;
+        }
+        case SettingsGroup::PanelType:
+            store.writeInteger(kMiscellaneous, QStringLiteral("TipoCentrale"), s.TipoCentrale);
+            store.writeString(kMiscellaneous, QStringLiteral("Firmware"), s.Rel_firmware);
+            break;
+    }
+}
+
+bool SaveGroups(const ConsoleSettings& settings, std::initializer_list<SettingsGroup> groups,
+                QString* error) {
+    IniFile store = UserSettings::open(QString::fromLatin1(kSettingsKey));
+    for (const SettingsGroup group : groups) WriteGroup(store, settings, group);
+    return store.save(error);
+}
+
+}  // namespace
+
+void ReadStoredSettings(ConsoleSettings& s, const QString& currentFolder) {
+    const LayeredStore store;
+    s.LocalPort = store.readInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);
+    s.port = PortRecordDefaults{};
+    s.Retry = static_cast<std::uint16_t>(
+        store.readInteger(kCommunication, QStringLiteral("Retry"), s.Retry));
+    s.PauseLocal = static_cast<std::uint16_t>(
+        store.readInteger(kCommunication, QStringLiteral("Pause Local"), s.PauseLocal));
+    s.Language = store.readString(kMiscellaneous, QStringLiteral("Language"), s.Language);
+    s.DataPath = store.readString(kMiscellaneous, QStringLiteral("DataPath"), s.DataPath);
+    s.Rel_firmware = store.readString(kMiscellaneous, QStringLiteral("Firmware"), s.Rel_firmware)
+                         .left(kFirmwareTextLength);
+    s.TipoCentrale = static_cast<std::uint8_t>(
+        store.readInteger(kMiscellaneous, QStringLiteral("TipoCentrale"), s.TipoCentrale));
+
+    // Only the exact default text means "the Data folder here"; any other
+    // spelling is used as given, as a relative path.
+    if (s.DataPath == QLatin1String(".\\DATA"))
+        s.DataPath = JoinPath(currentFolder, QStringLiteral("Data"));
+    s.HelpFolder = JoinPath(currentFolder, QStringLiteral("Help"));
+}
+
+bool SaveSettings(const ConsoleSettings& settings, SettingsGroup group, QString* error) {
+    return SaveGroups(settings, {group}, error);
+}
+
+bool SaveShutdownSettings(const ConsoleSettings& settings, QString* error) {
+    return SaveGroups(settings, {SettingsGroup::Language, SettingsGroup::PanelType}, error);
+}
+
+}  // namespace talvo

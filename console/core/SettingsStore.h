@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/ConsoleSettings.h"
+
+#include <QString>
+
+namespace talvo {
+
+// Settings are written to Software\Talvoi. Each value is read from there
+// first and only when absent from Software\Talvo, the key older
+// installations wrote, so that a choice saved by one run is in effect in the
+// next.
+inline constexpr auto kSettingsKey = "Software\\Talvoi";
+inline constexpr auto kLegacySettingsKey = "Software\\Talvo";
+
+// Reads the stored values into `settings` (port, retries, pause, language,
+// data path, firmware, panel type) and derives DataPath and HelpFolder from
+// `currentFolder`. Missing keys and values leave the defaults.
+void ReadStoredSettings(ConsoleSettings& settings, const QString& currentFolder);
+
+// The groups SaveSettings writes; the numbers are the callers' own.
+enum class SettingsGroup {
+    Language = 0,     // Miscellaneous/Language
+    Port = 3,         // Communication/LocalPort
+    PrintHeader = 5,  // User/Name, Address, Tel, Mob, Path, H, W
+    PanelType = 7,    // Miscellaneous/TipoCentrale, Firmware
+};
+
+bool SaveSettings(const ConsoleSettings& settings, SettingsGroup group, QString* error = nullptr);
+
+// What the console keeps when its main window closes: language, panel type
+// and firmware (groups 0 and 7).
+bool SaveShutdownSettings(const ConsoleSettings& settings, QString* error = nullptr);
+
+}  // namespace talvo

@@ -1,0 +1,62 @@
+#include "core/AdvancedMode.h"
+
+#include "ScriptedDialogs.h"
+#include "TestFolders.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace talvo {
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+TEST(AdvancedModeCode, ChangesWithTheDay) {
+    EXPECT_EQ(AdvancedModeCode(kToday), QString::number(1312 + kAdvancedDayCode));
+    EXPECT_NE(AdvancedModeCode(kToday), AdvancedModeCode(kToday.addDays(1)));
+}
+
+TEST(ReadAdvancedMode, OnlyTodaysCodeUnlocks) {
+    struct Case {
+        QByteArray ini;
+        bool expected;
+    };
+    const QByteArray today = AdvancedModeCode(kToday).toLatin1();
+    const QByteArray yesterday = AdvancedModeCode(kToday.addDays(-1)).toLatin1();
+    const Case cases[] = {
+        {"[Advanced]\r\nPswCMF=" + today + "\r\n", true},
+        {"[advanced]\r\npswcmf=" + today + "\r\n", true},
+        {"[Advanced]\r\nPswCMF=" + yesterday + "\r\n", false},
+        {"[Advanced]\r\nPswCMF=\r\n", false},
+        {"[Other]\r\nPswCMF=" + today + "\r\n", false},
+    };
+    for (const Case& c : cases) {
+        test::TestFolder folder;
+        folder.write("Talvo.INI", c.ini);
+        test::ScriptedDialogs dialogs;
+        EXPECT_EQ(ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs), c.expected)
+            << c.ini.constData();
+        EXPECT_TRUE(dialogs.shown().empty());
+    }
+}
+
+TEST(ReadAdvancedMode, MissingFileIsSilentlyOff) {
+    test::TestFolder folder;
+    test::ScriptedDialogs dialogs;
+    EXPECT_FALSE(ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST(ReadAdvancedMode, UnreadableFileWarnsAndIsOff) {
+    test::TestFolder folder;
+    QDir(folder.path()).mkdir(QStringLiteral("Talvo.INI"));  // a folder cannot be read as a file
+    test::ScriptedDialogs dialogs;
+    EXPECT_FALSE(ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs));
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
+    EXPECT_FALSE(dialogs.lastText().isEmpty());
+}
+
+}  // namespace
+}  // namespace talvo

@@ -1,0 +1,150 @@
+#include "core/SettingsStore.h"
+
+#include "TestFolders.h"
+#include "platform/UserSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace talvo {
+namespace {
+
+void Store(const char* key, const char* section, const char* name, const QString& value) {
+    IniFile ini = UserSettings::open(QString::fromLatin1(key));
+    ini.writeString(QString::fromLatin1(section), QString::fromLatin1(name), value);
+    ASSERT_TRUE(ini.save());
+}
+
+TEST(ReadStoredSettings, EmptyStoreGivesTheDefaults) {
+    test::TestFolder folder;
+    ConsoleSettings s;
+    ReadStoredSettings(s, QStringLiteral("/inst"));
+    EXPECT_EQ(s.LocalPort, 2);
+    EXPECT_EQ(s.Retry, 3);
+    EXPECT_EQ(s.PauseLocal, 50);
+    EXPECT_EQ(s.Language, QString());
+    EXPECT_EQ(s.DataPath, QStringLiteral("/inst\\Data"));
+    EXPECT_EQ(s.Rel_firmware, QStringLiteral("1.00"));
+    EXPECT_EQ(s.TipoCentrale, 51);
+    EXPECT_EQ(s.HelpFolder, QStringLiteral("/inst\\Help"));
+    EXPECT_FALSE(s.AdvancedMode);
+    EXPECT_FALSE(s.port.open);
+    EXPECT_EQ(s.port.baudIndex, 6);
+    EXPECT_EQ(s.port.parityIndex, 2);
+    EXPECT_EQ(s.port.dataBitsIndex, 4);
+    EXPECT_EQ(s.port.stopBitsIndex, 0);
+    EXPECT_EQ(s.port.flowIndex, 0);
+    EXPECT_EQ(s.port.inputQueueSize, 2048);
+    EXPECT_EQ(s.port.outputQueueSize, 2048);
+}
+
+TEST(ReadStoredSettings, ReadsEveryValueOfTheLegacyKey) {
+    test::TestFolder folder;
+    Store("Software\\Talvo", "Communication", "LocalPort", QStringLiteral("5"));
+    Store("Software\\Talvo", "Communication", "Retry", QStringLiteral("7"));
+    Store("Software\\Talvo", "Communication", "Pause Local", QStringLiteral("120"));
+    Store("Software\\Talvo", "Miscellaneous", "Language", QStringLiteral("Italiano"));
+    Store("Software\\Talvo", "Miscellaneous", "DataPath", QStringLiteral("/srv/data"));
+    Store("Software\\Talvo", "Miscellaneous", "Firmware", QStringLiteral("1.3"));
+    Store("Software\\Talvo", "Miscellaneous", "TipoCentrale", QStringLiteral("52"));
+    ConsoleSettings s;
+    ReadStoredSettings(s, QStringLiteral("/inst"));
+    EXPECT_EQ(s.LocalPort, 5);
+    EXPECT_EQ(s.Retry, 7);
+    EXPECT_EQ(s.PauseLocal, 120);
+    EXPECT_EQ(s.Language, QStringLiteral("Italiano"));
+    EXPECT_EQ(s.DataPath, QStringLiteral("/srv/data"));
+    EXPECT_EQ(s.Rel_firmware, QStringLiteral("1.3"));
+    EXPECT_EQ(s.TipoCentrale, 52);
+}
+
+TEST(ReadStoredSettings, SavedValuesWinOverTheLegacyKeyAtTheNextStart) {
+    test::TestFolder folder;
+    Store("Software\\Talvo", "Communication", "LocalPort", QStringLiteral("1"));
+    Store("Software\\Talvo", "Miscellaneous", "Language", QStringLiteral("English"));
+    Store("Software\\Talvo", "Miscellaneous", "Firmware", QStringLiteral("1.1"));
+    Store("Software\\Talvo", "Communication", "Retry", QStringLiteral("9"));
+
+    ConsoleSettings chosen;
+    chosen.LocalPort = 4;
+    chosen.Language = QStringLiteral("Italiano");
+    chosen.TipoCentrale = 50;
+    chosen.Rel_firmware = QStringLiteral("1.2");
+    ASSERT_TRUE(SaveSettings(chosen, SettingsGroup::Port));
+    ASSERT_TRUE(SaveShutdownSettings(chosen));
+
+    ConsoleSettings next;
+    ReadStoredSettings(next, QStringLiteral("/inst"));
+    EXPECT_EQ(next.LocalPort, 4);
+    EXPECT_EQ(next.Language, QStringLiteral("Italiano"));
+    EXPECT_EQ(next.TipoCentrale, 50);
+    EXPECT_EQ(next.Rel_firmware, QStringLiteral("1.2"));
+    EXPECT_EQ(next.Retry, 9);  // never saved: still from the legacy key
+    // The legacy key is only read.
+    EXPECT_EQ(UserSettings::open(QStringLiteral("Software\\Talvo"))
+                  .readString(QStringLiteral("Communication"), QStringLiteral("LocalPort")),
+              QStringLiteral("1"));
+}
+
+TEST(ReadStoredSettings, OnlyTheExactDefaultDataPathBecomesTheDataFolder) {
+    const std::pair<const char*, const char*> cases[] = {{".\\DATA", "/inst\\Data"},
+                                                         {".\\Data", ".\\Data"},
+                                                         {".\\data", ".\\data"},
+                                                         {"DATA", "DATA"}};
+    for (const auto& [stored, expected] : cases) {
+        test::TestFolder folder;
+        Store("Software\\Talvoi", "Miscellaneous", "DataPath", QString::fromLatin1(stored));
+        ConsoleSettings s;
+        ReadStoredSettings(s, QStringLiteral("/inst"));
+        EXPECT_EQ(s.DataPath, QString::fromLatin1(expected)) << stored;
+    }
+}
+
+TEST(ReadStoredSettings, FirmwareIsCutTo16Characters) {
+    test::TestFolder folder;
+    Store("Software\\Talvoi", "Miscellaneous", "Firmware", QStringLiteral("1.2345678901234567890"));
+    ConsoleSettings s;
+    ReadStoredSettings(s, QStringLiteral("/inst"));
+    EXPECT_EQ(s.Rel_firmware, QStringLiteral("1.23456789012345"));
+}
+
+TEST(SaveSettings, EachGroupWritesOnlyItsOwnValues) {
+    ConsoleSettings s;
+    s.Language = QStringLiteral("Italiano");
+    s.LocalPort = 3;
+    s.TipoCentrale = 52;
+    s.Rel_firmware = QStringLiteral("1.3");
+    s.printHeader = {QStringLiteral("Acme"),
+                     QStringLiteral("Via Roma 1"),
+                     QStringLiteral("011"),
+                     QStringLiteral("333"),
+                     QStringLiteral("logo.bmp"),
+                     40,
+                     120};
+
+    struct GroupCase {
+        SettingsGroup group;
+        QStringList written;  // section/key
+    };
+    const GroupCase cases[] = {
+        {SettingsGroup::Language, {"Miscellaneous/Language=Italiano"}},
+        {SettingsGroup::Port, {"Communication/LocalPort=3"}},
+        {SettingsGroup::PrintHeader,
+         {"User/Name=Acme", "User/Address=Via Roma 1", "User/Tel=011", "User/Mob=333",
+          "User/Path=logo.bmp", "User/H=40", "User/W=120"}},
+        {SettingsGroup::PanelType, {"Miscellaneous/TipoCentrale=52", "Miscellaneous/Firmware=1.3"}},
+    };
+    for (const GroupCase& c : cases) {
+        test::TestFolder folder;
+        ASSERT_TRUE(SaveSettings(s, c.group));
+        const IniFile saved = UserSettings::open(QStringLiteral("Software\\Talvoi"));
+        QStringList found;
+        for (const QString& section : saved.sections())
+            for (const QString& key : saved.keys(section))
+                found << section + QLatin1Char('/') + key + QLatin1Char('=') +
+                             saved.readString(section, key);
+        EXPECT_EQ(found, c.written) << static_cast<int>(c.group);
+    }
+}
+
+}  // namespace
+}  // namespace talvo
