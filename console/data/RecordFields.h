@@ -159,6 +159,11 @@ struct RecordFields<Tag_Cliente> {
         field::Plain("Rel_firmware", &R::Rel_firmware, kFirmwareTextWidth));
 };
 
+// A field name as a QString (column names, JSON keys).
+[[nodiscard]] inline QString FieldName(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // Calls visit(info) for every field of Record, in declaration order.
 template <class Record, class Visitor>
 constexpr void ForEachField(Visitor&& visit) {
