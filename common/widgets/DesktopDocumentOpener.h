@@ -1,0 +1,13 @@
+#pragma once
+
+#include "helpers/DocumentOpener.h"
+
+namespace talvo {
+
+// Opens documents with the program the desktop associates with them.
+class DesktopDocumentOpener final : public DocumentOpener {
+public:
+    bool openDocument(const QString& nativePath) override;
+};
+
+}  // namespace talvo
