@@ -1,0 +1,112 @@
+#include "DefaultRows.h"
+
+#include "AccessCode.h"
+#include "DatabaseError.h"
+#include "DialParameters.h"
+#include "EngineSettings.h"
+#include "OperatorPassword.h"
+#include "Table.h"
+
+#include "helpers/MessageBox.h"
+#include "helpers/TextHelpers.h"
+
+namespace talvo::db {
+namespace {
+
+const QString kMaster = QStringLiteral("master");
+
+void CreateMasterOperator(const QString& folder) {
+    Table users = Table::open(folder, QStringLiteral("USERS.DB"));
+    // Exact comparison: a "Master" row is another operator.
+    if (users.seek(QStringLiteral("Utente"), kMaster)) return;
+    users.insert({{QStringLiteral("Utente"), kMaster},
+                  {QStringLiteral("PWD"), EncodeOperatorPassword(DefaultMasterPassword())},
+                  {QStringLiteral("Accesso1"), 255},
+                  {QStringLiteral("Accesso2"), 255},
+                  {QStringLiteral("Accesso3"), 255}});
+}
+
+void CreateAccessCodeRow(const QString& dataFolder) {
+    Table comune = Table::open(dataFolder, QStringLiteral("COMUNE.DB"));
+    if (comune.seek(QStringLiteral("PanelType"), kAccessCodePanelType)) return;
+    const QString code = DefaultAccessCode().left(8);
+    comune.execute(QString::fromLatin1(kAccessCodeInsert),
+                   {kAccessCodePanelType, EncodeAccessCode(code), static_cast<int>(code.size())});
+}
+
+QVariant Optional(const std::optional<int>& value) { return value ? QVariant(*value) : QVariant(); }
+
+Record SetRow(const DialParameterSet& set) {
+    Record row{{QStringLiteral("DesParam"), set.name},
+               {QStringLiteral("LungValidaSquillo"), set.lungValidaSquillo},
+               {QStringLiteral("LungValidaSquilloHigh"), Optional(set.lungValidaSquilloHigh)},
+               {QStringLiteral("PausaTraSquilli"), set.pausaTraSquilli},
+               {QStringLiteral("AttesaSaltoRisponditore"), set.attesaSaltoRisponditore},
+               {QStringLiteral("PausaPrimoSecondo"), set.pausaPrimoSecondo},
+               {QStringLiteral("PausaAltri"), set.pausaAltri},
+               {QStringLiteral("PausaPrimoSecondoAT"), Optional(set.pausaPrimoSecondoAT)},
+               {QStringLiteral("PausaAltriAT"), Optional(set.pausaAltriAT)},
+               {QStringLiteral("DurataPausaSelezione"), set.durataPausaSelezione},
+               {QStringLiteral("TempodiCifra"), Optional(set.tempodiCifra)},
+               {QStringLiteral("PausaInterdigit"), set.pausaInterdigit},
+               {QStringLiteral("Intervallo"), set.intervallo},
+               {QStringLiteral("AttesaStabLinea"), set.attesaStabLinea},
+               {QStringLiteral("AttesaDialTA"), set.attesaDialTA},
+               {QStringLiteral("AttesaDialTD"), set.attesaDialTD}};
+    for (int i = 0; i < 5; ++i)
+        row.set(QStringLiteral("DefaultDTMFSet_%1").arg(i),
+                set.defaultDtmfSets ? QVariant(set.defaultDtmfSets->at(static_cast<std::size_t>(i)))
+                                    : QVariant());
+    row.set(QStringLiteral("ZandorCreated"), set.zandorCreated ? QVariant(1) : QVariant());
+    return row;
+}
+
+// The tone rows commit before their set: a crash in between leaves unused
+// tone rows, never a set that would not get its tones on the next run.
+void CreateSet(Table& sets, Table& tones, const DialParameterSet& set) {
+    Transaction setWrite(sets);
+    Transaction toneWrite(tones);
+    const qint64 codParam = sets.insert(SetRow(set));
+    for (int progres = 0; progres < 13; ++progres) {
+        const DialParameterSet::Window window = set.tones.at(static_cast<std::size_t>(progres));
+        tones.insert({{QStringLiteral("CodParam"), codParam},
+                      {QStringLiteral("Progres"), progres},
+                      {QStringLiteral("Low"), window.low},
+                      {QStringLiteral("High"), window.high}});
+    }
+    toneWrite.commit();
+    setWrite.commit();
+}
+
+void CreateDialParameterSets(const QString& quessaFolder, Dialogs& dialogs) {
+    Table sets = Table::open(quessaFolder, QStringLiteral("AVTEL.DB"));
+    Table tones = Table::open(quessaFolder, QStringLiteral("RICTONI.DB"));
+    for (const DialParameterSet& set : DefaultDialParameterSets()) {
+        try {
+            if (!sets.seek(QStringLiteral("DesParam"), set.name)) CreateSet(sets, tones, set);
+        } catch (const DatabaseError& error) {
+            ShowMessageBox(dialogs, error.text(), MessageKind::Warning);
+        }
+    }
+}
+
+}  // namespace
+
+void CreateDefaultRows(const QString& table, const QString& folder,
+                       const DefaultRowsContext& context) {
+    const QString name = TrimSpaces(table);
+    if (name == QLatin1String("USERS.DB")) {
+        CreateMasterOperator(folder.isEmpty() ? context.dataFolder : folder);
+    } else if (name == QLatin1String("COMUNE.DB")) {
+        CreateAccessCodeRow(context.dataFolder);
+    } else if (name == QLatin1String("AVTEL.DB")) {
+        try {
+            CreateDialParameterSets(JoinPath(context.dataFolder, QStringLiteral("QUESSA")),
+                                    context.dialogs);
+        } catch (const DatabaseError& error) {
+            ShowMessageBox(context.dialogs, error.text(), MessageKind::Warning);
+        }
+    }
+}
+
+}  // namespace talvo::db
