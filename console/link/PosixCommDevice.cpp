@@ -150,6 +150,9 @@ std::uint32_t PosixCommDevice::takeLineErrors() {
 
 bool PosixCommDevice::close() {
     if (fd_ < 0) return true;
+    // Give up exclusive use, or the next open fails wherever another process
+    // (such as a simulated panel) keeps the line itself open.
+    (void)::ioctl(fd_, TIOCNXCL);
     if (::close(fd_) != 0 && errno != EINTR) {
         noteSystemError();
         return false;

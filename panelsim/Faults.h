@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace talvo::panelsim {
+
+enum class FaultKind {
+    NoEcho,        // the panel ignores the exchange
+    WrongEcho,     // one echo byte altered
+    WrongSum,      // read: data checksum off by one; write: taken as a bad checksum, no echo
+    DropByte,      // read: one data byte missing; write: the frame never completes, no echo
+    Delay,         // the answer starts `argument` ms late (default 5000)
+    Noise,         // `argument` random bytes (default 3) ahead of the answer
+    SilentDevice,  // the named mailbox device does not answer (status 0xFF)
+    Unplug,        // the pseudo-terminal is closed
+};
+
+// Which exchanges a fault hits. Exchanges are numbered from 1 in the order
+// the panel receives their frames, command exchanges included.
+struct FaultWhen {
+    int first = 1;
+    int last = -1;                      // -1: no end
+    std::optional<double> probability;  // per exchange, drawn from the seeded generator
+};
+
+struct FaultRule {
+    FaultKind kind;
+    FaultWhen when;
+    int argument = 0;    // Delay: ms; Noise: byte count
+    std::string device;  // SilentDevice: exp1, exp2, ext1, ext2, lcd1-lcd4
+};
+
+// The faults that hit one exchange.
+struct ExchangeFaults {
+    bool noEcho = false;
+    bool wrongEcho = false;
+    bool wrongSum = false;
+    bool dropByte = false;
+    bool unplug = false;
+    int delayMs = 0;
+    int noiseBytes = 0;
+    std::vector<std::string> silentDevices;
+};
+
+// Parses and applies the --faults spec: KIND[@WHEN][:ARG], comma-separated.
+// WHEN is N, N-M, N-, * or pP (probability P per exchange).
+class FaultPlan {
+public:
+    FaultPlan() = default;
+    FaultPlan(std::vector<FaultRule> rules, std::uint32_t seed);
+
+    // Null with *error set when the spec is malformed.
+    static std::optional<FaultPlan> parse(const QString& spec, std::uint32_t seed, QString* error);
+
+    // Faults of the next exchange; advances the exchange counter.
+    ExchangeFaults next();
+    [[nodiscard]] int exchangesSeen() const { return exchange_; }
+    [[nodiscard]] const std::vector<FaultRule>& rules() const { return rules_; }
+    // Random bytes for line noise.
+    std::uint8_t randomByte();
+
+private:
+    std::vector<FaultRule> rules_;
+    std::mt19937 random_{0};
+    int exchange_ = 0;
+};
+
+}  // namespace talvo::panelsim

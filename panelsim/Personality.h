@@ -1,0 +1,33 @@
+#pragma once
+
+#include "panelsim/FrameParser.h"
+#include "panelsim/PanelState.h"
+
+#include <QDateTime>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace talvo::panelsim {
+
+// What surrounds one exchange besides the request itself.
+struct ExchangeConditions {
+    QDateTime hostTime;                   // the panel clock runs from it
+    std::set<std::string> silentDevices;  // mailbox devices that do not answer now
+};
+
+// How the panel answers on one kind of line: the configuration port here,
+// the RS-485 line of the monitor beside it. Both share the frames, the
+// parser and the panel state; each has its own address map.
+class Personality {
+public:
+    virtual ~Personality() = default;
+    // Carries out a complete, valid request and returns the bytes the panel
+    // sends back (possibly none).
+    virtual std::vector<std::uint8_t> answer(const Request& request, PanelState& state,
+                                             const ExchangeConditions& conditions) = 0;
+};
+
+}  // namespace talvo::panelsim
