@@ -1,0 +1,64 @@
+// talvo-console: start-up of the console. The main window joins later; until
+// then a started console reports its settings and ends.
+
+#include "EchoingDialogs.h"
+#include "core/ConsoleStartup.h"
+#include "core/LanguageLoading.h"
+#include "core/SettingsStore.h"
+#include "helpers/MessageBox.h"
+#include "platform/NativePath.h"
+
+#include <QApplication>
+#include <QDate>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kStartupReportText = 10950;
+constexpr int kNoMainWindowText = 10951;
+
+void Print(const QString& text) {
+    if (text.isEmpty()) return;
+    std::printf("%s\n", text.toLocal8Bit().constData());
+}
+
+void ReportStartupState(const talvo::ConsoleState& state) {
+    const talvo::ConsoleSettings& s = state.settings;
+    Print(state.texts.lookupText(kStartupReportText)
+              .arg(s.Language, QString::number(s.LocalPort), talvo::NativePath(s.DataPath),
+                   state.currentModelName(), s.Rel_firmware));
+    Print(state.texts.lookupText(kNoMainWindowText));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("talvo-console"));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(talvo::kApplicationTitle));
+    talvo::EchoingDialogs dialogs;
+
+    const QString here = talvo::CurrentFolder();
+    talvo::ConsoleState state;
+    talvo::LoadConsoleState(state,
+                            {here, talvo::SystemLanguageName(), QDate::currentDate(), &dialogs});
+
+    // A data folder the updater has not brought up to date must not be
+    // touched: no window, no table.
+    if (!talvo::DataStructureCurrent(here)) {
+        talvo::ShowMessageBox(dialogs, QString::fromLatin1(talvo::kObsoleteDataMessage),
+                              talvo::MessageKind::Information);
+        return 1;
+    }
+
+    ReportStartupState(state);
+
+    QString error;
+    if (!talvo::SaveShutdownSettings(state.settings, &error)) {
+        talvo::ShowMessageBox(dialogs, error, talvo::MessageKind::Error);
+        return 1;
+    }
+    return 0;
+}
