@@ -1,5 +1,6 @@
 #include "data/Thresholds.h"
 
+#include "data/Bits.h"
 #include "data/ConfigRecords.h"
 #include "data/Firmware.h"
 
@@ -63,6 +64,16 @@ std::optional<std::uint8_t> ThresholdRawFromText(QStringView text) {
         return std::nullopt;
     }
     return ThresholdRaw(shown);
+}
+
+ZoneType ZoneTypeOf(std::uint8_t opt) {
+    if (TestOptionBit(opt, static_cast<int>(ZoneOption::DoubleOutputGas))) {
+        return ZoneType::DoubleOutputGas;
+    }
+    if (TestOptionBit(opt, static_cast<int>(ZoneOption::GasOrPassThrough))) {
+        return ZoneType::GasDetector;
+    }
+    return ZoneType::Standard;
 }
 
 ZoneThresholds ThresholdPreset(ZoneType type, const QString& relFirmware) {

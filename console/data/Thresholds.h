@@ -29,6 +29,10 @@ enum class ZoneType {
     DoubleOutputGas,  // Opt bit 5
 };
 
+// The type a zone's `Opt` byte selects: bit 5 double-output gas sensor
+// (firmware >= 1.1), else bit 7 gas detector.
+[[nodiscard]] ZoneType ZoneTypeOf(std::uint8_t opt);
+
 struct ZoneThresholds {
     std::uint8_t Sapri = 0;
     std::uint8_t Srial = 0;

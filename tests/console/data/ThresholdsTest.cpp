@@ -43,6 +43,17 @@ TEST(Thresholds, TextIsReadWithACommaAndRefusedOutsideTheByte) {
     }
 }
 
+TEST(Thresholds, ZoneTypeFollowsBitsFiveAndSeven) {
+    const std::pair<int, ZoneType> cases[] = {
+        {0x00, ZoneType::Standard},        {0x40, ZoneType::Standard},
+        {0x80, ZoneType::GasDetector},     {0x20, ZoneType::DoubleOutputGas},
+        {0xA0, ZoneType::DoubleOutputGas},  // bit 7 is OC pass-through then
+    };
+    for (const auto& [opt, type] : cases) {
+        EXPECT_EQ(ZoneTypeOf(static_cast<std::uint8_t>(opt)), type) << opt;
+    }
+}
+
 TEST(Thresholds, PresetsPerZoneType) {
     EXPECT_EQ(ThresholdPreset(ZoneType::Standard, QStringLiteral("1.2")),
               (ZoneThresholds{192, 137, 51, 114}));

@@ -1,0 +1,61 @@
+#include "data/ModuleOptions.h"
+
+#include "data/Bits.h"
+#include "data/ConfigRecords.h"
+#include "data/Firmware.h"
+#include "data/TimeUnits.h"
+
+#include <algorithm>
+
+namespace talvo {
+
+namespace {
+
+constexpr int kActivationBit = 0;
+constexpr int kStyleBBits[] = {1, 2, 3};
+
+bool NewerModuleEncoding(const QString& relFirmware) {
+    return FirmwareAtLeast(relFirmware, FirmwareLevel::Release1_1);
+}
+
+}  // namespace
+
+ActivationMode ActivationModeOf(const Tag_ModuloExt& modulo) {
+    if (!TestOptionBit(modulo.Opzioni_A, kActivationBit)) {
+        return ActivationMode::Or;
+    }
+    return TestOptionBit(modulo.Opzioni_B, kActivationBit) ? ActivationMode::All
+                                                           : ActivationMode::And;
+}
+
+void SetActivationMode(Tag_ModuloExt& modulo, ActivationMode mode) {
+    SetOptionBit(modulo.Opzioni_A, kActivationBit, mode != ActivationMode::Or);
+    SetOptionBit(modulo.Opzioni_B, kActivationBit, mode == ActivationMode::All);
+}
+
+void SetStyleBInputs(Tag_ModuloExt& modulo) {
+    for (const int bit : kStyleBBits) {
+        SetOptionBit(modulo.Opzioni_A, bit, true);
+    }
+}
+
+ElettroOnLimits ElettroOnLimitsFor(const QString& relFirmware) {
+    return NewerModuleEncoding(relFirmware) ? ElettroOnLimits{300, 5} : ElettroOnLimits{250, 1};
+}
+
+int PreestinzMaximumSeconds(const QString& relFirmware) {
+    return NewerModuleEncoding(relFirmware) ? 60 : 600;
+}
+
+int PreestinzSeconds(std::uint8_t raw, const QString& relFirmware) {
+    return NewerModuleEncoding(relFirmware) ? raw : FiveSecondSeconds(raw);
+}
+
+std::uint8_t PreestinzRaw(int seconds, const QString& relFirmware) {
+    if (NewerModuleEncoding(relFirmware)) {
+        return static_cast<std::uint8_t>(std::clamp(seconds, 0, 255));
+    }
+    return FiveSecondRaw(seconds);
+}
+
+}  // namespace talvo
