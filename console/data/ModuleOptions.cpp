@@ -1,9 +1,9 @@
 #include "data/ModuleOptions.h"
 
-#include "data/Bits.h"
 #include "data/ConfigRecords.h"
 #include "data/Firmware.h"
 #include "data/TimeUnits.h"
+#include "helpers/TextHelpers.h"
 
 #include <algorithm>
 
@@ -21,21 +21,20 @@ bool NewerModuleEncoding(const QString& relFirmware) {
 }  // namespace
 
 ActivationMode ActivationModeOf(const Tag_ModuloExt& modulo) {
-    if (!TestOptionBit(modulo.Opzioni_A, kActivationBit)) {
+    if (!TestBit(modulo.Opzioni_A, kActivationBit)) {
         return ActivationMode::Or;
     }
-    return TestOptionBit(modulo.Opzioni_B, kActivationBit) ? ActivationMode::All
-                                                           : ActivationMode::And;
+    return TestBit(modulo.Opzioni_B, kActivationBit) ? ActivationMode::All : ActivationMode::And;
 }
 
 void SetActivationMode(Tag_ModuloExt& modulo, ActivationMode mode) {
-    SetOptionBit(modulo.Opzioni_A, kActivationBit, mode != ActivationMode::Or);
-    SetOptionBit(modulo.Opzioni_B, kActivationBit, mode == ActivationMode::All);
+    SetBit(modulo.Opzioni_A, kActivationBit, mode != ActivationMode::Or);
+    SetBit(modulo.Opzioni_B, kActivationBit, mode == ActivationMode::All);
 }
 
 void SetStyleBInputs(Tag_ModuloExt& modulo) {
     for (const int bit : kStyleBBits) {
-        SetOptionBit(modulo.Opzioni_A, bit, true);
+        SetBit(modulo.Opzioni_A, bit, true);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "data/Thresholds.h"
 
-#include "data/Bits.h"
 #include "data/ConfigRecords.h"
 #include "data/Firmware.h"
+#include "helpers/TextHelpers.h"
 
 #include <cmath>
 
@@ -67,10 +67,10 @@ std::optional<std::uint8_t> ThresholdRawFromText(QStringView text) {
 }
 
 ZoneType ZoneTypeOf(std::uint8_t opt) {
-    if (TestOptionBit(opt, static_cast<int>(ZoneOption::DoubleOutputGas))) {
+    if (TestBit(opt, static_cast<int>(ZoneOption::DoubleOutputGas))) {
         return ZoneType::DoubleOutputGas;
     }
-    if (TestOptionBit(opt, static_cast<int>(ZoneOption::GasOrPassThrough))) {
+    if (TestBit(opt, static_cast<int>(ZoneOption::GasOrPassThrough))) {
         return ZoneType::GasDetector;
     }
     return ZoneType::Standard;

@@ -1,4 +1,3 @@
-#include "data/Bits.h"
 #include "data/ConfigRecords.h"
 #include "data/TimeUnits.h"
 
@@ -46,18 +45,6 @@ TEST(TimeUnits, PanelTimesAreMinutesAfterMidnight) {
     EXPECT_EQ(PanelMinutes(QTime(0, 0)), 0);
     EXPECT_EQ(PanelMinutes(QTime(13, 45, 59)), 825);
     EXPECT_EQ(PanelMinutes(QTime()), kSwitchTimeOff);
-}
-
-TEST(OptionBits, SetClearAndTestEachBit) {
-    for (int bit = 0; bit < 8; ++bit) {
-        std::uint8_t value = 0x40;
-        SetOptionBit(value, bit, true);
-        EXPECT_TRUE(TestOptionBit(value, bit));
-        EXPECT_EQ(value, 0x40 | (1 << bit));
-        SetOptionBit(value, bit, false);
-        EXPECT_FALSE(TestOptionBit(value, bit));
-        EXPECT_EQ(value, bit == 6 ? 0 : 0x40);
-    }
 }
 
 }  // namespace
