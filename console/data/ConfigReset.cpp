@@ -7,9 +7,10 @@ namespace talvo {
 
 namespace {
 
+// Without a language table (no lookup given) only the numbers remain.
 QString NumberedName(const TextLookup& text, int textNumber, int index, bool blank) {
-    return text(textNumber) + (blank ? QStringLiteral(" ") : QString()) +
-           QString::number(index + 1);
+    const QString prefix = text ? text(textNumber) : QString();
+    return prefix + (blank ? QStringLiteral(" ") : QString()) + QString::number(index + 1);
 }
 
 void WriteZoneDefaults(Tag_Zone& zones, const TextLookup& text, const QString& relFirmware) {

@@ -119,6 +119,14 @@ TEST(ConfigReset, SectionsAreWrittenInTheStatedOrder) {
     EXPECT_EQ(texts.asked, expected);
 }
 
+TEST(ConfigReset, WithoutLanguageTextsOnlyTheNumbersRemain) {
+    Tag_GlobalBuffer image;
+    Tag_Cliente cliente;
+    ResetImage(image, cliente, ResetSources{});
+    EXPECT_EQ(image.Zone[4].Descrizione, QStringLiteral(" 5"));
+    EXPECT_EQ(image.Espansioni[1].Descrizione, QStringLiteral("2"));
+}
+
 TEST(ConfigReset, HeaderCodeIsCutToItsWidth) {
     Tag_Cliente cliente;
     ResetCustomer(cliente, QStringLiteral("10000"), kNow);
