@@ -1,0 +1,32 @@
+#include "Markers.h"
+
+#include "platform/NativePath.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace talvo::migrator {
+
+bool Markers::has(const QString& name) const { return FileExists(NativePath(folder_, name)); }
+
+bool Markers::hasAnyAltflag() const {
+    const QString folder = NativePath(folder_);
+    if (!FolderExists(folder)) return false;
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& file : files)
+        if (file.startsWith(QStringLiteral("altflag."), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+bool Markers::create(const QStringList& names) const {
+    bool allWritten = true;
+    QDir().mkpath(NativePath(folder_));
+    for (const QString& name : names) {
+        if (has(name)) continue;
+        QFile marker(NativePath(folder_, name));
+        allWritten = marker.open(QIODevice::WriteOnly) && allWritten;
+    }
+    return allWritten;
+}
+
+}  // namespace talvo::migrator

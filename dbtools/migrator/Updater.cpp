@@ -1,0 +1,169 @@
+#include "Updater.h"
+
+#include "Markers.h"
+#include "UpdaterView.h"
+
+#include "engine/DatabaseError.h"
+#include "engine/DefaultRows.h"
+#include "engine/EngineSettings.h"
+#include "engine/Restructure.h"
+#include "engine/ShippedStructure.h"
+#include "engine/SqlIdentifier.h"
+#include "engine/Table.h"
+#include "engine/TableFile.h"
+
+#include "helpers/LanguagePackages.h"
+#include "helpers/MessageBox.h"
+#include "platform/NativePath.h"
+
+#include <QFile>
+
+namespace talvo::migrator {
+namespace {
+
+const QString kCurrentMarker = QStringLiteral("altflag.540");
+
+// The table label doubles as the engine's status control.
+class TableLabel final : public db::StatusLabel {
+public:
+    explicit TableLabel(UpdaterView& view) : view_(view) {}
+    void setText(const QString& text) override { view_.setTableLabel(text); }
+    void processEvents() override { view_.processEvents(); }
+
+private:
+    UpdaterView& view_;
+};
+
+// One-time fix of a product folder's table; any failure is ignored, as the
+// fix only matters for databases that have the table.
+void ApplyFix(const QString& folder, const QString& table, const QString& field, int value,
+              UpdaterView& view) {
+    view.setTableLabel(table);
+    view.processEvents();
+    try {
+        db::Table target = db::Table::open(folder, table);
+        db::Transaction fix(target);
+        target.execute(QStringLiteral("UPDATE %1 SET %2 = ?")
+                           .arg(target.quotedName(), db::QuoteIdentifier(field)),
+                       {value});
+        fix.commit();
+    } catch (const db::DatabaseError&) {
+    }
+}
+
+}  // namespace
+
+Updater::Updater(UpdaterEnvironment environment)
+    : env_(std::move(environment)),
+      settings_(ReadUpdaterSettings(env_.currentFolder)),
+      folders_(ResolveUpdaterFolders(env_.arguments, env_.currentFolder)) {}
+
+bool Updater::databaseIsCurrent() const { return Markers(folders_.data).has(kCurrentMarker); }
+
+bool Updater::prepare() {
+    tableCreateLevel_ = db::TableCreateLevel();
+    if (LanguagePackagePending(folders_.base, settings_.language))
+        SplitLanguagePackages(env_.dialogs, folders_.base);
+    if (texts_.load(folders_.base, env_.resourcesFolder, settings_.language))
+        env_.view.setTexts(texts_.text(UpdaterText::Caption), texts_.text(UpdaterText::PleaseWait),
+                           texts_.text(UpdaterText::FileInWork), texts_.text(UpdaterText::Ok),
+                           texts_.text(UpdaterText::Cancel));
+    else
+        env_.view.beep();
+    env_.view.setDatabaseLabel(QString());
+    ReadPersonalisation(HelperBuild::Updater, env_.currentFolder, modelNames_, personalisation_);
+
+    if (FolderExists(folders_.product(QStringLiteral("QUESSA")))) {
+        const DialogAnswer answer =
+            ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ProductFolderQuestion),
+                           MessageKind::Warning, MessageButtons::YesNo);
+        if (answer == DialogAnswer::No) return false;
+    }
+    return true;
+}
+
+bool Updater::slotOneIsVuraz() const {
+    return ModelName(modelNames_, 1).toUpper().contains(QStringLiteral("VURAZ"));
+}
+
+bool Updater::updateStructure() {
+    try {
+        db::InstallShippedStructure(folders_.data, env_.resourcesFolder);
+    } catch (const db::DatabaseError& error) {
+        ShowMessageBox(env_.dialogs, error.text(), MessageKind::Warning);
+        return false;
+    }
+    TableLabel label(env_.view);
+    const db::RestructureResult result = db::RestructureDatabase(
+        folders_.data, folders_.data, false, &label, settings_.changeLevel && tableCreateLevel_ > 5,
+        {env_.dialogs, nullptr, true}, !slotOneIsVuraz());
+    return result.completed;
+}
+
+void Updater::writeDefaults(bool freshDatabase, UpdateReport& report) {
+    if (!FolderExists(folders_.product(QStringLiteral("QUESSA")))) return;
+    const db::DefaultRowsContext context{folders_.data, env_.dialogs};
+    if (freshDatabase) db::CreateDefaultRows(QStringLiteral("COMUNE.DB"), QString(), context);
+    db::CreateDefaultRows(QStringLiteral("AVTEL.DB"), QString(), context);
+    report.defaultsWritten = true;
+}
+
+void Updater::applyDataFixes(UpdateReport& report) {
+    const QString fendra2 = folders_.product(QStringLiteral("FENDRA2"));
+    if (!FolderExists(fendra2)) return;
+    const Markers markers(folders_.data);
+    if (!markers.has(QStringLiteral("altflag.30")) && !markers.has(QStringLiteral("altflag.401")))
+        ApplyFix(fendra2, QStringLiteral("N_COMUN.db"), QStringLiteral("OpzTel"), -1, env_.view);
+    if (!markers.has(QStringLiteral("altflag.401")))
+        ApplyFix(fendra2, QStringLiteral("QUESSA.db"), QStringLiteral("Opzioni3"), 255, env_.view);
+    report.dataFixesApplied = true;
+}
+
+// The desktop has no program manager whose groups could be removed: say so
+// in the table label and go on.
+void Updater::removeOldProgramGroups() {
+    env_.view.setTableLabel(texts_.text(UpdaterText::ProgramGroupsUnavailable));
+    env_.view.processEvents();
+}
+
+UpdateReport Updater::run() {
+    UpdateReport report;
+    env_.view.showPanel();
+    env_.view.processEvents();
+    const Markers markers(folders_.data);
+    // Taken before the structure update, whose own marker must not make a
+    // new database look like an old one.
+    const bool freshDatabase = !markers.hasAnyAltflag();
+    const bool fixesChosen = markers.has(QStringLiteral("altflag.510"));
+
+    report.structureCurrent = updateStructure();
+    try {
+        if (!fixesChosen)
+            writeDefaults(freshDatabase, report);
+        else
+            applyDataFixes(report);
+    } catch (const db::DatabaseError& error) {
+        ShowMessageBox(env_.dialogs, error.text(), MessageKind::Error);
+        return report;
+    }
+    QFile::remove(NativePath(folders_.data, QStringLiteral("DATAFILE")));
+    if (!markers.has(QStringLiteral("altflag.30"))) removeOldProgramGroups();
+
+    report.markers = {QStringLiteral("dataflag"), QStringLiteral("tmpflag"),
+                      QStringLiteral("altflag.402")};
+    if (slotOneIsVuraz())
+        report.markers += {QStringLiteral("altflag.401"), QStringLiteral("altflag.303"),
+                           QStringLiteral("altflag.20"), QStringLiteral("altflag.30"),
+                           QStringLiteral("altflag.512")};
+    // A database whose structure update failed is not current: without the
+    // marker the console keeps refusing it and the next run tries again.
+    if (report.structureCurrent)
+        report.markers.append(kCurrentMarker);
+    else
+        ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::StructureNotCurrent),
+                       MessageKind::Warning);
+    markers.create(report.markers);
+    return report;
+}
+
+}  // namespace talvo::migrator

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "UpdaterFolders.h"
+#include "UpdaterSettings.h"
+#include "UpdaterTexts.h"
+
+#include "helpers/ModelTable.h"
+#include "helpers/Personalisation.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace talvo {
+class Dialogs;
+}
+
+namespace talvo::migrator {
+
+class UpdaterView;
+
+struct UpdaterEnvironment {
+    QStringList arguments;    // command-line arguments after the program name
+    QString currentFolder;    // where the settings and PERSONAL.INI are read
+    QString resourcesFolder;  // installed resources: structure tables, language files
+    Dialogs& dialogs;
+    UpdaterView& view;
+};
+
+struct UpdateReport {
+    bool structureCurrent = false;  // the structure update went through
+    bool defaultsWritten = false;
+    bool dataFixesApplied = false;
+    QStringList markers;  // markers asked for at the end
+};
+
+// The updater's whole flow, without its window: the window calls
+// databaseIsCurrent() when created, prepare() when shown and run() from
+// its timer.
+class Updater {
+public:
+    explicit Updater(UpdaterEnvironment environment);
+
+    [[nodiscard]] const UpdaterFolders& folders() const { return folders_; }
+    [[nodiscard]] const UpdaterSettings& settings() const { return settings_; }
+
+    // altflag.540 in the data folder: nothing to do, no window.
+    [[nodiscard]] bool databaseIsCurrent() const;
+    // Level, language packages, texts, personalisation and the question
+    // asked when the QUESSA folder exists. False: the user chose to stop.
+    bool prepare();
+    // Structure, defaults, data fixes, clean-up and markers.
+    UpdateReport run();
+
+private:
+    [[nodiscard]] bool slotOneIsVuraz() const;
+    bool updateStructure();
+    void writeDefaults(bool freshDatabase, UpdateReport& report);
+    void applyDataFixes(UpdateReport& report);
+    void removeOldProgramGroups();
+
+    UpdaterEnvironment env_;
+    UpdaterSettings settings_;
+    UpdaterFolders folders_;
+    UpdaterTexts texts_;
+    ModelNameTable modelNames_{};
+    Personalisation personalisation_;
+    int tableCreateLevel_ = 0;
+};
+
+}  // namespace talvo::migrator

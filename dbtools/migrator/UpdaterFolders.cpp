@@ -1,0 +1,35 @@
+#include "UpdaterFolders.h"
+
+#include "helpers/TextHelpers.h"
+#include "platform/NativePath.h"
+
+namespace talvo::migrator {
+namespace {
+
+QString WithoutTrailingSeparator(QString folder) {
+    while (folder.size() > 1 &&
+           (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))))
+        folder.chop(1);
+    return folder;
+}
+
+}  // namespace
+
+QString UpdaterFolders::product(const QString& name) const { return JoinPath(data, name); }
+
+UpdaterFolders ResolveUpdaterFolders(const QStringList& arguments, const QString& currentFolder) {
+    const QString argument = arguments.isEmpty() ? QString() : arguments.front();
+    const bool useArgument = !argument.isEmpty() && FolderExists(argument);
+    UpdaterFolders folders;
+    folders.base = WithoutTrailingSeparator(useArgument ? argument : currentFolder);
+    folders.data = folders.base + QStringLiteral("\\DATA");
+    return folders;
+}
+
+QStringList UpdaterProductFolders() {
+    return {QStringLiteral("QUESSA"), QStringLiteral("FENDRA"), QStringLiteral("FENDRA2"),
+            QStringLiteral("VANTOR"), QStringLiteral("TAMSEL"), QStringLiteral("LUMET"),
+            QStringLiteral("TEMP")};
+}
+
+}  // namespace talvo::migrator

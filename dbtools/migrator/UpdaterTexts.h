@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace talvo::migrator {
+
+// Numbers of the texts the updater takes from its line-numbered language
+// file <language>.500 (text n is line n, counted from 0).
+enum class UpdaterText : int {
+    Caption = 1,
+    PleaseWait = 2,
+    FileInWork = 3,
+    Ok = 9,
+    Cancel = 10,
+    ProductFolderQuestion = 22,
+    ProgramGroupsUnavailable = 23,
+    StructureNotCurrent = 24,
+};
+
+class UpdaterTexts {
+public:
+    // Loads <base>\LANGUAGE\<language>\<language>.500, else the copy in the
+    // installed resources. False (nothing loaded) when neither can be read.
+    bool load(const QString& baseFolder, const QString& resourcesFolder, const QString& language);
+    [[nodiscard]] bool loaded() const { return loaded_; }
+    // The text, or `fallback` when the file was not loaded or is too short.
+    [[nodiscard]] QString text(UpdaterText number, const QString& fallback = {}) const;
+
+private:
+    QStringList lines_;
+    bool loaded_ = false;
+};
+
+}  // namespace talvo::migrator
