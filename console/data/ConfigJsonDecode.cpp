@@ -147,7 +147,12 @@ private:
         return true;
     }
 
+    // "" stands for no date, as a header loaded without one is written.
     bool dateTime(const QJsonValue& json, QDateTime& out, const QString& path) {
+        if (json.isString() && json.toString().isEmpty()) {
+            out = QDateTime();
+            return true;
+        }
         const QDateTime parsed = QDateTime::fromString(json.toString(), Qt::ISODateWithMs);
         if (!json.isString() || !parsed.isValid()) {
             return fail(ConfigJsonProblem::NotADateTime, path, 0, 0, Shown(json));

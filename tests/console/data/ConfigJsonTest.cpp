@@ -150,6 +150,16 @@ TEST(ConfigJson, MissingFieldsEntriesAndSectionsTakeTheResetDefaults) {
     EXPECT_TRUE(*decoded.image == *expected.image);
 }
 
+TEST(ConfigJson, AHeaderWithoutDateRoundTrips) {
+    Config original = ResetConfig();
+    original.cliente->DataUltModifica = QDateTime();
+    const QByteArray text = ConfigToJson(*original.cliente, *original.image);
+    EXPECT_TRUE(text.contains("\"DataUltModifica\": \"\""));
+    Config decoded;
+    ASSERT_TRUE(ConfigFromJson(text, Defaults(), *decoded.cliente, *decoded.image));
+    EXPECT_FALSE(decoded.cliente->DataUltModifica.isValid());
+}
+
 TEST(ConfigJson, HeaderTextsAreCutToTheirWidths) {
     Config decoded;
     const QByteArray text = R"({"Cliente": {"Nome": "0123456789012345678901234567890123456789",
