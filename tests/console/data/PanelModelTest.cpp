@@ -26,7 +26,7 @@ TEST(PanelModel, ThreeBytesAreModelsOfThisPanel) {
         EXPECT_EQ(ExtinguishingModuleCount(*model), c.modules);
         EXPECT_EQ(HasRemoteDevices(*model), c.remoteDevices);
     }
-    for (const int other : {0, 49, 53, '8', 255}) {
+    for (const int other : {0, 49, 53, 56, 255}) {
         EXPECT_EQ(PanelTypeFromByte(static_cast<std::uint8_t>(other)), std::nullopt) << other;
     }
 }
