@@ -61,7 +61,8 @@ bool CustomerDb::LoadCustomer(std::int32_t serialCli, Tag_Cliente& header,
 void CustomerDb::loadSections(std::int32_t serialCli, Tag_GlobalBuffer& image) const {
     for (const customerdb::Section& section : customerdb::kSections) {
         try {
-            const db::Table table = db::Table::open(configurationFolder(), QString::fromLatin1(section.table));
+            const db::Table table =
+                db::Table::open(configurationFolder(), QString::fromLatin1(section.table));
             const QStringList order =
                 section.singleRow ? QStringList() : QStringList{QStringLiteral("Progress")};
             int entry = 0;
@@ -96,7 +97,8 @@ SaveStatus CustomerDb::saveHeader(const QString& note, Tag_Cliente& header) {
         db::Table customers = db::Table::open(dataPath_, kCustomers);
         const std::optional<db::Record> codeOwner =
             customers.seek(QStringLiteral("CodiceCliente"), header.CodiceCliente);
-        const std::optional<db::Record> sameName = customers.seek(QStringLiteral("Nome"), header.Nome);
+        const std::optional<db::Record> sameName =
+            customers.seek(QStringLiteral("Nome"), header.Nome);
 
         std::optional<qint64> rowToEdit;
         if (sameName) {
@@ -105,7 +107,8 @@ SaveStatus CustomerDb::saveHeader(const QString& note, Tag_Cliente& header) {
                 return SaveStatus::NameOfAnotherModel;
             }
             if (codeOwner && codeOwner->toLongLong(kSerial) != sameName->toLongLong(kSerial)) {
-                ShowMessageBox(dialogs_, ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
+                ShowMessageBox(dialogs_,
+                               ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
                                MessageKind::Error);
                 return SaveStatus::CodeTaken;
             }
@@ -114,7 +117,8 @@ SaveStatus CustomerDb::saveHeader(const QString& note, Tag_Cliente& header) {
                 return SaveStatus::Declined;
             rowToEdit = sameName->toLongLong(kSerial);
         } else if (codeOwner) {
-            ShowMessageBox(dialogs_, ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
+            ShowMessageBox(dialogs_,
+                           ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
                            MessageKind::Error);
             return SaveStatus::CodeTaken;
         }
@@ -128,7 +132,8 @@ SaveStatus CustomerDb::saveHeader(const QString& note, Tag_Cliente& header) {
             {QStringLiteral("DescrImpianto"), header.DescrImpianto},
             {QStringLiteral("CodiceCliente"), header.CodiceCliente},
             {QStringLiteral("Rel_firmware"), header.Rel_firmware},
-            {QStringLiteral("DataUltModifica"), QDateTime(clock_.currentDateTime().date(), QTime(0, 0))},
+            {QStringLiteral("DataUltModifica"),
+             QDateTime(clock_.currentDateTime().date(), QTime(0, 0))},
             {QStringLiteral("Note"), note}};
         db::Transaction write(customers);
         const qint64 serial = rowToEdit ? *rowToEdit : customers.insert(fields);
@@ -178,7 +183,8 @@ bool CustomerDb::DeleteSectionRows(const QString& tableName, const QString& fold
 bool CustomerDb::DeleteCustomer(std::int32_t serialCli) {
     bool deleted = DeleteSectionRows(QStringLiteral("Clienti"), dataPath_, serialCli);
     for (const customerdb::Section& section : customerdb::kSections)
-        deleted = DeleteSectionRows(QString::fromLatin1(section.table), configurationFolder(), serialCli) &&
+        deleted = DeleteSectionRows(QString::fromLatin1(section.table), configurationFolder(),
+                                    serialCli) &&
                   deleted;
     return deleted;
 }

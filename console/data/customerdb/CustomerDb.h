@@ -37,7 +37,8 @@ public:
     // Stores the header with the note, then every section. Each section's
     // delete-and-insert is one transaction: a failing section keeps its
     // stored rows and the other sections go on.
-    SaveStatus SaveCustomer(const QString& note, Tag_Cliente& header, const Tag_GlobalBuffer& image);
+    SaveStatus SaveCustomer(const QString& note, Tag_Cliente& header,
+                            const Tag_GlobalBuffer& image);
     // Removes the customer and its configuration rows; its event log and
     // register rows stay. False when a table could not be cleaned.
     bool DeleteCustomer(std::int32_t serialCli);

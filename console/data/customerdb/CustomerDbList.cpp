@@ -24,20 +24,22 @@ bool IsConsoleModel(int tipoCentrale) { return tipoCentrale >= 50 && tipoCentral
 void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) const {
     if (!db::TableExists(dataPath_, QStringLiteral("Clienti.db"))) return;
     list = CustomerList{};
-    const QString order = orderColumn.compare(QLatin1String("Codicecliente"), Qt::CaseInsensitive) == 0
-                              ? QStringLiteral("CodiceCliente")
-                              : QStringLiteral("Nome");
+    const QString order =
+        orderColumn.compare(QLatin1String("Codicecliente"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("CodiceCliente")
+            : QStringLiteral("Nome");
     try {
         const db::Table customers = db::Table::open(dataPath_, kCustomers);
         customers.select(
-            QStringLiteral("SELECT SerialCli, Nome, CodiceCliente, TipoCentrale FROM %1 ORDER BY %2, rowid")
+            QStringLiteral(
+                "SELECT SerialCli, Nome, CodiceCliente, TipoCentrale FROM %1 ORDER BY %2, rowid")
                 .arg(customers.quotedName(), db::QuoteIdentifier(order)),
             {}, [&](const QSqlRecord& row) {
                 if (!IsConsoleModel(row.value(3).toInt())) return true;
                 if (list.count >= CustomerList::kCapacity) {
-                    ShowMessageBox(dialogs_,
-                                   QStringLiteral("Customer counter exceed maximum allowed (32000)"),
-                                   MessageKind::Warning);
+                    ShowMessageBox(
+                        dialogs_, QStringLiteral("Customer counter exceed maximum allowed (32000)"),
+                        MessageKind::Warning);
                     return false;
                 }
                 list.items.push_back({row.value(1).toString(), row.value(2).toString()});
@@ -62,7 +64,8 @@ QString CustomerDb::NextFreeCustomerCode() const {
                 bool numeric = false;
                 const int n = code.toInt(&numeric);
                 // Only the exact four-digit spelling is the code "n".
-                if (numeric && n >= 0 && n < 10000 && code == PadLeft(QString::number(n), 4, QLatin1Char('0')))
+                if (numeric && n >= 0 && n < 10000 &&
+                    code == PadLeft(QString::number(n), 4, QLatin1Char('0')))
                     taken.set(static_cast<std::size_t>(n));
                 return true;
             });

@@ -19,14 +19,30 @@ bool IsStored(std::string_view field) {
 template <class Image, class Visit>
 void VisitEntries(SectionId id, Image& image, Visit&& visit) {
     switch (id) {
-        case SectionId::Zones: visit(std::span(image.Zone)); break;
-        case SectionId::Outputs: visit(std::span(&image.Uscite, 1)); break;
-        case SectionId::Panel: visit(std::span(&image.Centrale, 1)); break;
-        case SectionId::Modules: visit(std::span(image.ModuliExt)); break;
-        case SectionId::Expansions: visit(std::span(image.Espansioni)); break;
-        case SectionId::Stations: visit(std::span(image.Stazioni)); break;
-        case SectionId::Lcds: visit(std::span(image.Lcds)); break;
-        case SectionId::Synoptics: visit(std::span(image.Sinottici)); break;
+        case SectionId::Zones:
+            visit(std::span(image.Zone));
+            break;
+        case SectionId::Outputs:
+            visit(std::span(&image.Uscite, 1));
+            break;
+        case SectionId::Panel:
+            visit(std::span(&image.Centrale, 1));
+            break;
+        case SectionId::Modules:
+            visit(std::span(image.ModuliExt));
+            break;
+        case SectionId::Expansions:
+            visit(std::span(image.Espansioni));
+            break;
+        case SectionId::Stations:
+            visit(std::span(image.Stazioni));
+            break;
+        case SectionId::Lcds:
+            visit(std::span(image.Lcds));
+            break;
+        case SectionId::Synoptics:
+            visit(std::span(image.Sinottici));
+            break;
     }
 }
 
