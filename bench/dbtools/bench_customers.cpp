@@ -1,0 +1,95 @@
+// Listing 32,000 customers and finding the free code with 9,999 codes taken,
+// on a database made the way talvo-migrator makes it.
+#include "CustomerDb.h"
+
+#include "engine/Restructure.h"
+#include "engine/ShippedStructure.h"
+#include "engine/Table.h"
+
+#include "helpers/ModelTable.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/ResourceDir.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kCustomers = 32000;
+constexpr int kCodesTaken = 9999;
+
+class SilentDialogs final : public talvo::Dialogs {
+public:
+    talvo::DialogAnswer showMessage(const QString& text, talvo::MessageKind, talvo::MessageButtons,
+                                    int) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return talvo::DialogAnswer::Ok;
+    }
+};
+
+// One database for all runs: customers 0..9998 own the codes "0000".."9998",
+// the others repeat them (other product lines share codes).
+class CustomerDatabase {
+public:
+    CustomerDatabase() {
+        const QString data = folder_.filePath(QStringLiteral("Data"));
+        talvo::db::InstallShippedStructure(data, talvo::ResourceDir());
+        talvo::db::RestructureDatabase(data, data, false, nullptr, false,
+                                       {dialogs_, nullptr, false});
+        talvo::db::Table customers = talvo::db::Table::open(data, QStringLiteral("Clienti"));
+        talvo::db::Transaction bulk(customers);
+        for (int i = 0; i < kCustomers; ++i)
+            customers.insert({{QStringLiteral("Nome"),
+                               QStringLiteral("Customer %1")
+                                   .arg((i * 7919) % kCustomers, 5, 10, QLatin1Char('0'))},
+                              {QStringLiteral("CodiceCliente"),
+                               QStringLiteral("%1").arg(i % kCodesTaken, 4, 10, QLatin1Char('0'))},
+                              {QStringLiteral("TipoCentrale"), 50 + i % 3}});
+        bulk.commit();
+        database_ = std::make_unique<talvo::CustomerDb>(
+            data, dialogs_, [](int) { return QString(); }, models_, clock_);
+    }
+    talvo::CustomerDb& database() { return *database_; }
+
+private:
+    QTemporaryDir folder_;
+    SilentDialogs dialogs_;
+    talvo::SystemClock clock_;
+    talvo::ModelNameTable models_ = talvo::DefaultModelNames(talvo::HelperBuild::Console);
+    std::unique_ptr<talvo::CustomerDb> database_;
+};
+
+CustomerDatabase& Shared() {
+    static CustomerDatabase database;
+    return database;
+}
+
+void BM_ListCustomers(benchmark::State& state) {
+    talvo::CustomerDb& database = Shared().database();
+    for (auto _ : state) {
+        talvo::CustomerList list;
+        database.ListCustomers(QStringLiteral("Nome"), list);
+        if (list.count != kCustomers) state.SkipWithError("not every customer listed");
+        benchmark::DoNotOptimize(list.items.data());
+    }
+}
+BENCHMARK(BM_ListCustomers)->Unit(benchmark::kMillisecond);
+
+void BM_NextFreeCustomerCode(benchmark::State& state) {
+    talvo::CustomerDb& database = Shared().database();
+    for (auto _ : state) {
+        const QString code = database.NextFreeCustomerCode();
+        if (code != QStringLiteral("9999")) state.SkipWithError("wrong free code");
+        benchmark::DoNotOptimize(code.data());
+    }
+}
+BENCHMARK(BM_NextFreeCustomerCode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
