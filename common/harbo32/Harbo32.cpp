@@ -1,0 +1,25 @@
+#include "Harbo32.h"
+
+#include "LanguageBuffer.h"
+#include "LanguageChooserDialog.h"
+#include "LanguageFolders.h"
+
+#include <QApplication>
+#include <QDir>
+
+HARBO32_API void HARBO32_CALL DoSceltaLingua(const char* /*iniName*/, char* languageBuffer,
+                                             const char* caption) {
+    // The chooser is a window: it needs the caller's application object.
+    if (languageBuffer == nullptr ||
+        qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    const QString current = harbo32::ReadLanguageBuffer(languageBuffer);
+    const QStringList languages =
+        harbo32::InstalledLanguages(harbo32::LanguageRoot(QDir::currentPath()));
+    harbo32::LanguageChooserDialog dialog(
+        languages, current, caption != nullptr ? QString::fromUtf8(caption) : QString(),
+        QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString chosen = dialog.chosenLanguage();
+    if (!chosen.isEmpty()) harbo32::WriteLanguageBuffer(languageBuffer, chosen);
+}

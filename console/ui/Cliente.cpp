@@ -1,0 +1,175 @@
+#include "ui/Cliente.h"
+
+#include "ui/logic/CustomerFormLogic.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace talvo {
+
+namespace {
+
+constexpr int kFormCaptionText = 10300;
+constexpr int kNoteLabelText = 10308;
+constexpr int kFindCodeText = 10311;
+constexpr int kOkText = 10020;
+constexpr int kCancelText = 10021;
+
+// Typing filters of the telephone and code boxes.
+class CharacterFilter final : public QValidator {
+public:
+    CharacterFilter(bool (*accepts)(QChar), QObject* parent)
+        : QValidator(parent), accepts_(accepts) {}
+    State validate(QString& input, int& /*pos*/) const override {
+        for (const QChar c : input) {
+            if (!accepts_(c)) return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    bool (*accepts_)(QChar);
+};
+
+}  // namespace
+
+TfrmCliente::TfrmCliente(Tag_Cliente& cliente, const Tag_GlobalBuffer& image, CustomerStore& store,
+                         const ModelNameTable& modelNames, const LanguageTable& texts,
+                         QWidget* parent)
+    : QDialog(parent),
+      cliente_(cliente),
+      image_(image),
+      store_(store),
+      modelNames_(modelNames),
+      texts_(texts) {
+    setObjectName(QStringLiteral("frmCliente"));
+    auto* form = new QFormLayout;
+    auto row = [&](int labelText, const char* name) {
+        auto* label = new QLabel(this);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        captions_.append({label, labelText});
+        form->addRow(label, edit);
+        return edit;
+    };
+    txtNome = row(10301, "txtNome");
+    txtIndirizzo = row(10302, "txtIndirizzo");
+    txtComune = row(10303, "txtComune");
+    txtNumTelCliente = row(10304, "txtNumTelCliente");
+    txtDescrImpianto = row(10305, "txtDescrImpianto");
+
+    auto* codeLabel = new QLabel(this);
+    captions_.append({codeLabel, 10306});
+    txtCodiceCliente = new QLineEdit(this);
+    txtCodiceCliente->setObjectName(QStringLiteral("txtCodiceCliente"));
+    txtCodiceCliente->setMaxLength(kCustomerCodeWidth);
+    btnfindcode = new QPushButton(this);
+    btnfindcode->setObjectName(QStringLiteral("btnfindcode"));
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(txtCodiceCliente);
+    codeRow->addWidget(btnfindcode);
+    form->addRow(codeLabel, codeRow);
+
+    txtLastChange = row(10307, "txtLastChange");
+    txtTipoCentrale = row(10309, "txtTipoCentrale");
+    txtFirmware = row(10310, "txtFirmware");
+    for (QLineEdit* shown : {txtLastChange, txtTipoCentrale, txtFirmware}) shown->setReadOnly(true);
+
+    txtNumTelCliente->setValidator(new CharacterFilter(&AcceptedInTelephone, this));
+    txtCodiceCliente->setValidator(new CharacterFilter(&AcceptedInCode, this));
+    for (QLineEdit* text : {txtNome, txtIndirizzo, txtComune, txtNumTelCliente, txtDescrImpianto})
+        text->setMaxLength(kCustomerTextWidth);
+
+    auto* noteLabel = new QLabel(this);
+    captions_.append({noteLabel, kNoteLabelText});
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(noteLabel);
+    layout->addWidget(Memo1);
+    layout->addLayout(buttons);
+    resize(480, 520);
+
+    connect(btnfindcode, &QPushButton::clicked, this, &TfrmCliente::btnfindcodeClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmCliente::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmCliente::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmCliente::FormShow() {
+    setWindowTitle(texts_.lookupText(kFormCaptionText));
+    for (const auto& [label, number] : captions_) label->setText(texts_.lookupText(number));
+    btnfindcode->setText(texts_.lookupText(kFindCodeText));
+    BitBtn1->setText(texts_.lookupText(kOkText));
+    BitBtn2->setText(texts_.lookupText(kCancelText));
+
+    const CustomerFields fields = FieldsOfCustomer(cliente_, store_);
+    txtNome->setText(fields.nome);
+    txtIndirizzo->setText(fields.indirizzo);
+    txtComune->setText(fields.comune);
+    txtNumTelCliente->setText(fields.telefono);
+    txtDescrImpianto->setText(fields.descrImpianto);
+    txtCodiceCliente->setText(fields.codiceCliente);
+    txtLastChange->setText(QLocale().toString(cliente_.DataUltModifica, QLocale::ShortFormat));
+    txtTipoCentrale->setText(ModelName(modelNames_, cliente_.TipoCentrale));
+    txtFirmware->setText(cliente_.Rel_firmware);
+    Memo1->setPlainText(fields.note);
+}
+
+void TfrmCliente::btnfindcodeClick() {
+    // "10000" when every code is taken: the box shows it whole so the save
+    // can refuse it.
+    const QString code = store_.nextFreeCustomerCode();
+    txtCodiceCliente->setMaxLength(std::max(kCustomerCodeWidth, static_cast<int>(code.size())));
+    txtCodiceCliente->setText(code);
+}
+
+void TfrmCliente::BitBtn1Click() {
+    CustomerFields fields{txtNome->text(),          txtIndirizzo->text(),
+                          txtComune->text(),        txtNumTelCliente->text(),
+                          txtDescrImpianto->text(), txtCodiceCliente->text(),
+                          Memo1->toPlainText()};
+    const CustomerFormOutcome outcome = StoreCustomerForm(fields, cliente_, image_, store_);
+    txtCodiceCliente->setText(fields.codiceCliente);
+    switch (outcome) {
+        case CustomerFormOutcome::EmptyName:
+            QApplication::beep();
+            break;
+        case CustomerFormOutcome::Saved:
+            accept();
+            break;
+        case CustomerFormOutcome::NotSaved:
+            break;
+    }
+}
+
+}  // namespace talvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/LanguageTable.h"
+#include "data/ConfigRecords.h"
+#include "data/CustomerHeader.h"
+#include "helpers/ModelTable.h"
+#include "ui/logic/CustomerStore.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace talvo {
+
+// The customer form: the customer's particulars, a free code on request,
+// a note; OK stores the customer with the configuration image.
+class TfrmCliente final : public QDialog {
+    Q_OBJECT
+public:
+    TfrmCliente(Tag_Cliente& cliente, const Tag_GlobalBuffer& image, CustomerStore& store,
+                const ModelNameTable& modelNames, const LanguageTable& texts,
+                QWidget* parent = nullptr);
+
+    QLineEdit* txtNome;
+    QLineEdit* txtIndirizzo;
+    QLineEdit* txtComune;
+    QLineEdit* txtNumTelCliente;
+    QLineEdit* txtDescrImpianto;
+    QLineEdit* txtCodiceCliente;
+    QPushButton* btnfindcode;
+    QLineEdit* txtLastChange;
+    QLineEdit* txtTipoCentrale;
+    QLineEdit* txtFirmware;
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;  // OK
+    QPushButton* BitBtn2;  // Cancel
+
+    void btnfindcodeClick();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+
+    Tag_Cliente& cliente_;
+    const Tag_GlobalBuffer& image_;
+    CustomerStore& store_;
+    const ModelNameTable& modelNames_;
+    const LanguageTable& texts_;
+    QList<QPair<QLabel*, int>> captions_;
+};
+
+}  // namespace talvo

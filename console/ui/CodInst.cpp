@@ -1,0 +1,106 @@
+#include "ui/CodInst.h"
+
+#include "core/SettingsStore.h"
+#include "helpers/MessageBox.h"
+#include "ui/UiTexts.h"
+#include "ui/logic/DialogChoices.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+constexpr int kPanelCaptionText = 10313;
+constexpr int kFirmwareLabelText = 10314;
+constexpr int kModelEntries = 3;
+}  // namespace
+
+TfrmCodInst::TfrmCodInst(Tag_Cliente& cliente, ConsoleSettings& settings,
+                         const ModelNameTable& modelNames, const LanguageTable& texts,
+                         Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent),
+      cliente_(cliente),
+      settings_(settings),
+      modelNames_(modelNames),
+      texts_(texts),
+      dialogs_(dialogs),
+      lblModel_(new QLabel(this)),
+      lblFirmware_(new QLabel(this)),
+      cbModel_(new QComboBox(this)),
+      cbFirmware_(new QComboBox(this)),
+      actOk_(new QAction(this)),
+      actCancel_(new QAction(this)) {
+    setObjectName(QStringLiteral("frmCodInst"));
+    cbModel_->setObjectName(QStringLiteral("cbModel"));
+    cbFirmware_->setObjectName(QStringLiteral("cbFirmware"));
+    actOk_->setObjectName(QStringLiteral("actOk"));
+    actOk_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    actCancel_->setObjectName(QStringLiteral("actCancel"));
+    actCancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    auto* tools = new QToolBar(this);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addAction(actOk_);
+    tools->addAction(actCancel_);
+    connect(actOk_, &QAction::triggered, this, &TfrmCodInst::actOkExecute);
+    connect(actCancel_, &QAction::triggered, this, &QDialog::reject);
+    connect(cbModel_, &QComboBox::currentIndexChanged, this, &TfrmCodInst::cbModelChange);
+
+    auto* form = new QFormLayout;
+    form->addRow(lblModel_, cbModel_);
+    form->addRow(lblFirmware_, cbFirmware_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addLayout(form);
+    setMinimumWidth(320);
+}
+
+void TfrmCodInst::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmCodInst::FormShow() {
+    setWindowTitle(texts_.lookupText(kPanelCaptionText));
+    lblModel_->setText(texts_.lookupText(kPanelCaptionText));
+    lblFirmware_->setText(texts_.lookupText(kFirmwareLabelText));
+    actOk_->setText(texts_.lookupText(uitext::kOk));
+    actCancel_->setText(texts_.lookupText(uitext::kCancel));
+    {
+        const QSignalBlocker quiet(cbModel_);
+        cbModel_->clear();
+        for (int entry = 0; entry < kModelEntries; ++entry)
+            cbModel_->addItem(ModelName(modelNames_, ModelOfEntry(entry)));
+        cbModel_->setCurrentIndex(ModelEntryOf(cliente_.TipoCentrale));
+    }
+    fillFirmwares();
+}
+
+void TfrmCodInst::cbModelChange() { fillFirmwares(); }
+
+void TfrmCodInst::fillFirmwares() {
+    cbFirmware_->clear();
+    cbFirmware_->addItems(FirmwareEntries());
+    cbFirmware_->setCurrentIndex(FirmwareEntryOf(cliente_.Rel_firmware));
+}
+
+void TfrmCodInst::actOkExecute() {
+    const std::uint8_t model = ModelOfEntry(cbModel_->currentIndex());
+    // No model chosen (a header of another product line): keep the type.
+    if (model != 0) cliente_.TipoCentrale = model;
+    cliente_.Rel_firmware = cbFirmware_->currentText().left(kFirmwareTextWidth);
+    settings_.TipoCentrale = cliente_.TipoCentrale;
+    settings_.Rel_firmware = cliente_.Rel_firmware;
+    QString error;
+    if (!SaveSettings(settings_, SettingsGroup::PanelType, &error))
+        ShowMessageBox(dialogs_, error, MessageKind::Error);
+    accept();
+}
+
+}  // namespace talvo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ConsoleSettings.h"
+#include "core/LanguageTable.h"
+#include "data/CustomerHeader.h"
+#include "helpers/ModelTable.h"
+#include "platform/Dialogs.h"
+
+#include <QDialog>
+
+class QAction;
+class QComboBox;
+class QLabel;
+
+namespace talvo {
+
+// Settings -> panel: the panel model and firmware release when no panel is
+// at hand. OK writes them into the customer header and saves them.
+class TfrmCodInst final : public QDialog {
+    Q_OBJECT
+public:
+    TfrmCodInst(Tag_Cliente& cliente, ConsoleSettings& settings, const ModelNameTable& modelNames,
+                const LanguageTable& texts, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    [[nodiscard]] QComboBox* models() const { return cbModel_; }
+    [[nodiscard]] QComboBox* firmwares() const { return cbFirmware_; }
+    [[nodiscard]] QAction* okAction() const { return actOk_; }
+    [[nodiscard]] QAction* cancelAction() const { return actCancel_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void cbModelChange();
+    void fillFirmwares();
+    void actOkExecute();
+
+    Tag_Cliente& cliente_;
+    ConsoleSettings& settings_;
+    const ModelNameTable& modelNames_;
+    const LanguageTable& texts_;
+    Dialogs& dialogs_;
+    QLabel* lblModel_;
+    QLabel* lblFirmware_;
+    QComboBox* cbModel_;
+    QComboBox* cbFirmware_;
+    QAction* actOk_;
+    QAction* actCancel_;
+};
+
+}  // namespace talvo

@@ -1,0 +1,100 @@
+#include "ui/Logo.h"
+
+#include "ui/UiTexts.h"
+#include "widgets/FormLayout.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+// The product: a panel front with its display and a row of LEDs.
+QPixmap ProductPicture() {
+    QPixmap picture(220, 150);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 20, 20), 2));
+    p.setBrush(QColor(200, 40, 40));
+    p.drawRoundedRect(QRectF(10, 10, 200, 130), 12, 12);
+    p.setBrush(QColor(230, 230, 220));
+    p.drawRoundedRect(QRectF(30, 28, 160, 40), 4, 4);
+    const QColor leds[] = {Qt::green, Qt::yellow, Qt::red, Qt::yellow, Qt::green};
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(leds[i]);
+        p.drawEllipse(QPointF(50 + i * 30, 95), 7, 7);
+    }
+    p.setBrush(QColor(60, 60, 60));
+    p.drawRect(QRectF(70, 115, 80, 10));
+    return picture;
+}
+
+}  // namespace
+
+TfrmLogo::TfrmLogo(const LanguageTable& texts, QWidget* parent, UrlOpener openUrl)
+    : QWidget(parent),
+      openUrl_(std::move(openUrl)),
+      panel_(new QWidget(this)),
+      lblLink_(new QLabel(panel_)) {
+    setObjectName(QStringLiteral("frmLogo"));
+    if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+    panel_->setObjectName(QStringLiteral("pnlLogo"));
+    auto* picture = new QLabel(panel_);
+    picture->setObjectName(QStringLiteral("imgProduct"));
+    picture->setPixmap(ProductPicture());
+    auto* release = new QLabel(texts.lookupText(uitext::kSplashRelease), panel_);
+    release->setObjectName(QStringLiteral("lblRelease"));
+    auto* maker = new QLabel(texts.lookupText(uitext::kSplashMaker), panel_);
+    maker->setObjectName(QStringLiteral("lblMaker"));
+    lblLink_->setObjectName(QStringLiteral("lblLink"));
+    lblLink_->setText(texts.lookupText(uitext::kSplashLink));
+    QFont linkFont = lblLink_->font();
+    linkFont.setUnderline(true);
+    lblLink_->setFont(linkFont);
+    lblLink_->setStyleSheet(QStringLiteral("color: #0645ad;"));
+    lblLink_->setCursor(Qt::PointingHandCursor);
+    lblLink_->installEventFilter(this);
+
+    auto* layout = new QVBoxLayout(panel_);
+    for (QLabel* label : {picture, release, maker, lblLink_}) {
+        label->setAlignment(Qt::AlignHCenter);
+        layout->addWidget(label, 0, Qt::AlignHCenter);
+    }
+    panel_->adjustSize();
+}
+
+void TfrmLogo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    centrePanel();
+}
+
+void TfrmLogo::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centrePanel();
+}
+
+void TfrmLogo::centrePanel() {
+    CentreHorizontally(*panel_, *this);
+    CentreVertically(*panel_, *this);
+}
+
+bool TfrmLogo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblLink_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lblLinkClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmLogo::lblLinkClick() { openUrl_(QUrl(QString::fromLatin1(kMakerWebAddress))); }
+
+}  // namespace talvo

@@ -1,0 +1,578 @@
+#include "ui/Main.h"
+
+#include "core/OpenHelp.h"
+#include "helpers/MessageBox.h"
+#include "ui/Cliente.h"
+#include "ui/CodInst.h"
+#include "ui/Seriali.h"
+#include "ui/TreeIcons.h"
+#include "ui/logic/LeftPanelLayout.h"
+#include "widgets/FormLayout.h"
+#include "widgets/WaitCursor.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace talvo {
+
+namespace {
+
+struct CommandText {
+    Command command;
+    int text;
+};
+
+// Captions of the menu commands.
+constexpr CommandText kCommandTexts[] = {
+    {Command::NewCustomer, 10010},
+    {Command::SaveConfiguration, 10011},
+    {Command::Print, 10012},
+    {Command::Exit, 10013},
+    {Command::Read, 10014},
+    {Command::Send, 10015},
+    {Command::SerialPort, 10016},
+    {Command::Languages, 10017},
+    {Command::PrintSetup, 10018},
+    {Command::Panel, 10019},
+    {Command::LcdStrings, 10480},
+    {Command::LayoutPages, 10025},
+    {Command::LayoutCustomers, 10026},
+    {Command::Help, 10488},
+};
+
+// Captions of the two pop-up menus.
+constexpr CommandText kPopupTexts[] = {
+    {Command::TreeRead, 10014},   {Command::TreeSend, 10015},     {Command::TreePrint, 10012},
+    {Command::TreeSelect, 10041}, {Command::OpenCustomer, 10014}, {Command::DeleteCustomer, 10024},
+};
+
+constexpr int kMenuTitleTexts[] = {10000, 10001, 10002, 10003, 10487};
+constexpr int kPagesHeaderText = 10025;
+constexpr int kCustomersHeaderText = 10026;
+constexpr int kFoldedHeaderText = 10200;
+constexpr int kNameColumnText = 10022;
+constexpr int kCodeColumnText = 10023;
+constexpr int kFoldedHeaderPoints = 6;
+
+constexpr int kPositionRole = Qt::UserRole;
+
+QToolButton* PinButton(QWidget* parent, QStyle::StandardPixmap picture, const char* name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setAutoRaise(true);
+    return button;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(ConsoleSession& session, MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent), session_(session), services_(std::move(services)) {
+    setObjectName(QStringLiteral("frmMain"));
+    if (!services_.pages) services_.pages = SplashPageFactory(session_.state().texts);
+    createActions();
+    createMenus();
+    createPanels();
+    resize(1024, 700);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createActions() {
+    for (const CommandText& entry : kCommandTexts) {
+        auto* action = new QAction(this);
+        actions_[entry.command] = action;
+        connect(action, &QAction::triggered, this, [this, c = entry.command] { run(c); });
+    }
+    actions_[Command::LayoutPages]->setCheckable(true);
+    actions_[Command::LayoutPages]->setChecked(true);
+    actions_[Command::LayoutCustomers]->setCheckable(true);
+    actions_[Command::LayoutCustomers]->setChecked(true);
+    actions_[Command::Exit]->setShortcut(QKeySequence::Quit);
+    actions_[Command::SaveConfiguration]->setShortcut(QKeySequence::Save);
+    actions_[Command::NewCustomer]->setShortcut(QKeySequence::New);
+    actions_[Command::Help]->setShortcut(QKeySequence::HelpContents);
+    for (const CommandText& entry : kPopupTexts) {
+        auto* action = new QAction(this);
+        popupActions_[entry.command] = action;
+        actions_[entry.command] = action;
+        connect(action, &QAction::triggered, this, [this, c = entry.command] { run(c); });
+    }
+}
+
+void TfrmMain::createMenus() {
+    QFont menuFont(QStringLiteral("Tahoma"), 8);
+    menuBar()->setFont(menuFont);
+    const std::array<std::vector<Command>, 5> groups{{
+        {Command::NewCustomer, Command::SaveConfiguration, Command::Print, Command::Exit},
+        {Command::Read, Command::Send},
+        {Command::SerialPort, Command::Languages, Command::PrintSetup, Command::Panel,
+         Command::LcdStrings},
+        {Command::LayoutPages, Command::LayoutCustomers},
+        {Command::Help},
+    }};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        menus_[i] = menuBar()->addMenu(QString());
+        for (Command command : groups[i]) {
+            if (command == Command::Exit) menus_[i]->addSeparator();
+            menus_[i]->addAction(actions_.at(command));
+        }
+    }
+
+    auto* tools = addToolBar(QStringLiteral("tools"));
+    tools->setObjectName(QStringLiteral("tbPage"));
+    tools->setMovable(false);
+    btnPage_ = new QToolButton(tools);
+    btnPage_->setObjectName(QStringLiteral("btnPage"));
+    btnPage_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QFont bold = btnPage_->font();
+    bold.setBold(true);
+    btnPage_->setFont(bold);
+    tools->addWidget(btnPage_);
+    connect(btnPage_, &QToolButton::clicked, this, [this] {
+        // Folded: the tree comes back floating until the pointer leaves it.
+        if (!folded_) return;
+        pnlPages_->setVisible(true);
+        tvPages_->setVisible(true);
+    });
+}
+
+void TfrmMain::createPanels() {
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("splMain"));
+    split->setHandleWidth(3);
+    pnlLeft_ = new QSplitter(Qt::Vertical, split);
+    pnlLeft_->setObjectName(QStringLiteral("pnlLeft"));
+    pnlLeft_->setHandleWidth(kLeftSplitterHeight);
+    pnlLeft_->setChildrenCollapsible(false);
+
+    pnlPages_ = new QWidget(pnlLeft_);
+    pnlPages_->setObjectName(QStringLiteral("pnlPages"));
+    auto* pagesLayout = new QVBoxLayout(pnlPages_);
+    pagesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
+    lblPages_ = new QLabel(pnlPages_);
+    lblPages_->setObjectName(QStringLiteral("lblPages"));
+    btnPin_ = PinButton(pnlPages_, QStyle::SP_TitleBarMinButton, "btnPin");
+    btnUnpin_ = PinButton(pnlPages_, QStyle::SP_TitleBarNormalButton, "btnUnpin");
+    btnUnpin_->setVisible(false);
+    header->addWidget(lblPages_, 1);
+    header->addWidget(btnPin_);
+    header->addWidget(btnUnpin_);
+    pagesLayout->addLayout(header);
+    tvPages_ = new QTreeWidget(pnlPages_);
+    tvPages_->setObjectName(QStringLiteral("tvPages"));
+    tvPages_->setHeaderHidden(true);
+    tvPages_->setExpandsOnDoubleClick(false);
+    tvPages_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tvPages_->installEventFilter(this);
+    pagesLayout->addWidget(tvPages_);
+    connect(btnPin_, &QToolButton::clicked, this, &TfrmMain::btnPinClick);
+    connect(btnUnpin_, &QToolButton::clicked, this, &TfrmMain::btnUnpinClick);
+
+    pnlCustomers_ = new QWidget(pnlLeft_);
+    pnlCustomers_->setObjectName(QStringLiteral("pnlCustomers"));
+    auto* customersLayout = new QVBoxLayout(pnlCustomers_);
+    customersLayout->setContentsMargins(0, 0, 0, 0);
+    lblCustomers_ = new QLabel(pnlCustomers_);
+    lblCustomers_->setObjectName(QStringLiteral("lblCustomers"));
+    customersLayout->addWidget(lblCustomers_);
+    lvCustomers_ = new QTreeWidget(pnlCustomers_);
+    lvCustomers_->setObjectName(QStringLiteral("lvCustomers"));
+    lvCustomers_->setColumnCount(2);
+    lvCustomers_->setRootIsDecorated(false);
+    lvCustomers_->setUniformRowHeights(true);
+    lvCustomers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvCustomers_->setColumnWidth(0, 165);
+    lvCustomers_->setColumnWidth(1, 60);
+    lvCustomers_->header()->setSectionsClickable(true);
+    lvCustomers_->setContextMenuPolicy(Qt::CustomContextMenu);
+    customersLayout->addWidget(lvCustomers_);
+
+    pnlCentral_ = new QWidget(split);
+    pnlCentral_->setObjectName(QStringLiteral("pnlCentral"));
+    auto* centralLayout = new QVBoxLayout(pnlCentral_);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({leftWidth_, 800});
+    setCentralWidget(split);
+
+    pmPages_ = new QMenu(this);
+    for (Command c :
+         {Command::TreeRead, Command::TreeSend, Command::TreePrint, Command::TreeSelect})
+        pmPages_->addAction(popupActions_.at(c));
+    pmCustomers_ = new QMenu(this);
+    for (Command c : {Command::OpenCustomer, Command::DeleteCustomer})
+        pmCustomers_->addAction(popupActions_.at(c));
+
+    connect(tvPages_, &QTreeWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { pmPages_->popup(tvPages_->viewport()->mapToGlobal(at)); });
+    connect(lvCustomers_, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        updateCommands();
+        pmCustomers_->popup(lvCustomers_->viewport()->mapToGlobal(at));
+    });
+    connect(tvPages_, &QTreeWidget::itemDoubleClicked, this, [this] { tvPagesDblClick(); });
+    connect(tvPages_, &QTreeWidget::currentItemChanged, this, [this] { tvPagesChange(); });
+    auto* altT = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_T), tvPages_);
+    altT->setContext(Qt::WidgetShortcut);
+    connect(altT, &QShortcut::activated, this, &TfrmMain::tvPagesAltT);
+    connect(lvCustomers_, &QTreeWidget::itemDoubleClicked, this,
+            [this] { run(Command::OpenCustomer); });
+    connect(lvCustomers_, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::updateCommands);
+    connect(lvCustomers_->header(), &QHeaderView::sectionClicked, this,
+            &TfrmMain::lvCustomersColumnClick);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    FormShow();
+}
+
+void TfrmMain::FormShow() {
+    try {
+        applyTexts();
+    } catch (const std::exception& e) {
+        ShowMessageBox(*services_.dialogs, QString::fromLocal8Bit(e.what()), MessageKind::Warning);
+    }
+    if (const QScreen* screen = this->screen()) {
+        screenWidth_ = screen->size().width();
+        screenHeight_ = screen->size().height();
+    }
+    session_.start();
+    buildTree();
+    session_.state().transfer = TransferState{};
+    selectNode(kRootPosition);
+    btnPage_->setText(session_.tree().title(kRootPosition));
+    leftWidth_ = pnlLeft_->width() > 0 ? pnlLeft_->width() : leftWidth_;
+    tvPages_->expandAll();
+    fillCustomers();
+    updateCommands();
+}
+
+void TfrmMain::applyTexts() {
+    setWindowTitle(session_.windowCaption());
+    for (const CommandText& entry : kCommandTexts)
+        actions_.at(entry.command)->setText(text(entry.text));
+    for (const CommandText& entry : kPopupTexts)
+        actions_.at(entry.command)->setText(text(entry.text));
+    for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i]->setTitle(text(kMenuTitleTexts[i]));
+    lblPages_->setText(text(folded_ ? kFoldedHeaderText : kPagesHeaderText));
+    lblCustomers_->setText(text(kCustomersHeaderText));
+    lvCustomers_->setHeaderLabels({text(kNameColumnText), text(kCodeColumnText)});
+    btnPage_->setText(session_.modelName());
+}
+
+void TfrmMain::buildTree() {
+    const QSignalBlocker quiet(tvPages_);
+    tvPages_->clear();
+    const auto& nodes = PageNodes();
+    for (int i = 0; i < kPageNodeCount; ++i) {
+        const PageNode& node = nodes[static_cast<std::size_t>(i)];
+        QTreeWidgetItem* item =
+            node.parent < 0 ? new QTreeWidgetItem(tvPages_)
+                            : new QTreeWidgetItem(items_[static_cast<std::size_t>(node.parent)]);
+        item->setData(0, kPositionRole, i);
+        item->setIcon(0, PageNodeIcon(*style(), i));
+        items_[static_cast<std::size_t>(i)] = item;
+    }
+    showTreeState();
+}
+
+QTreeWidgetItem* TfrmMain::nodeItem(int position) const {
+    return items_.at(static_cast<std::size_t>(position));
+}
+
+void TfrmMain::showTreeState() {
+    const PageTreeModel& tree = session_.tree();
+    for (int i = 0; i < kPageNodeCount; ++i) {
+        QTreeWidgetItem* item = items_[static_cast<std::size_t>(i)];
+        if (item == nullptr) continue;
+        item->setText(0, tree.title(i));
+        // No mark shows no box at all, as the tree's state image did.
+        item->setData(0, Qt::CheckStateRole, tree.marked(i) ? QVariant(Qt::Checked) : QVariant());
+    }
+}
+
+void TfrmMain::fillCustomers() {
+    lvCustomers_->clear();
+    QList<QTreeWidgetItem*> rows;
+    const auto& customers = session_.customers();
+    rows.reserve(static_cast<qsizetype>(customers.size()));
+    for (const CustomerRow& customer : customers)
+        rows.append(new QTreeWidgetItem(QStringList{customer.nome, customer.codiceCliente}));
+    lvCustomers_->addTopLevelItems(rows);
+    updateCommands();
+}
+
+void TfrmMain::selectNode(int position) {
+    settingSelection_ = true;
+    tvPages_->setCurrentItem(nodeItem(position));
+    settingSelection_ = false;
+    showPage(position);
+}
+
+void TfrmMain::tvPagesChange() {
+    if (settingSelection_) return;
+    const QTreeWidgetItem* item = tvPages_->currentItem();
+    if (item != nullptr) showPage(item->data(0, kPositionRole).toInt());
+}
+
+void TfrmMain::showPage(int position) {
+    if (position == shownPosition_) {
+        if (folded_) applyLeftLayout();
+        return;
+    }
+    QTreeWidgetItem* item = nodeItem(position);
+    btnPage_->setText(item->text(0));
+    btnPage_->setIcon(item->icon(0));
+    pnlCentral_->setUpdatesEnabled(false);
+    try {
+        delete page_;
+        page_ = nullptr;
+        shownPosition_ = position;
+        if (services_.progress != nullptr)
+            services_.progress->setSectionTitle(session_.tree().title(position));
+        page_ = services_.pages(PageOfNode(position, session_.cliente().TipoCentrale), pnlCentral_);
+        if (page_ != nullptr) {
+            pnlCentral_->layout()->addWidget(page_);
+            ScaleFormToScreen(*page_, screenWidth_, screenHeight_);
+            page_->show();
+        }
+    } catch (const std::exception& e) {
+        ShowMessageBox(*services_.dialogs, QString::fromLocal8Bit(e.what()), MessageKind::Warning);
+    }
+    pnlCentral_->setUpdatesEnabled(true);
+}
+
+void TfrmMain::refreshAfterCustomerChange() {
+    setWindowTitle(session_.windowCaption());
+    showTreeState();
+    selectNode(kRootPosition);
+    btnPage_->setText(session_.tree().title(kRootPosition));
+    btnPage_->setIcon(QIcon());
+    updateCommands();
+}
+
+int TfrmMain::selectedCustomerRow() const {
+    QTreeWidgetItem* item = lvCustomers_->currentItem();
+    if (item == nullptr || !item->isSelected()) return -1;
+    return lvCustomers_->indexOfTopLevelItem(item);
+}
+
+void TfrmMain::updateCommands() {
+    CommandContext context;
+    context.transferIdle = session_.state().transfer.TransferIdle;
+    context.tipoCentrale = session_.cliente().TipoCentrale;
+    context.customerRowSelected = selectedCustomerRow() >= 0;
+    for (const auto& [command, action] : actions_)
+        action->setEnabled(CommandEnabled(command, context));
+    if (services_.transfer == nullptr) {
+        for (Command c : {Command::Read, Command::Send, Command::TreeRead, Command::TreeSend})
+            actions_.at(c)->setEnabled(false);
+    }
+}
+
+void TfrmMain::runModal(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        ShowMessageBox(*services_.dialogs, QString::fromLocal8Bit(e.what()), MessageKind::Error);
+    }
+}
+
+void TfrmMain::run(Command command) {
+    CommandContext context;
+    context.transferIdle = session_.state().transfer.TransferIdle;
+    context.tipoCentrale = session_.cliente().TipoCentrale;
+    context.customerRowSelected = selectedCustomerRow() >= 0;
+    if (!CommandEnabled(command, context)) return;
+
+    switch (command) {
+        case Command::NewCustomer:
+            selectNode(kRootPosition);
+            session_.newCustomer();
+            fillCustomers();
+            refreshAfterCustomerChange();
+            break;
+        case Command::SaveConfiguration:
+            if (session_.saveConfiguration()) {
+                fillCustomers();
+                refreshAfterCustomerChange();
+            }
+            break;
+        case Command::OpenCustomer: {
+            const int row = selectedCustomerRow();
+            WaitCursor busy;
+            selectNode(kRootPosition);
+            session_.openCustomer(row);
+            fillCustomers();
+            refreshAfterCustomerChange();
+            break;
+        }
+        case Command::DeleteCustomer:
+            if (session_.deleteCustomer(selectedCustomerRow())) fillCustomers();
+            break;
+        case Command::Exit:
+            close();
+            break;
+        case Command::Read:
+            runTransfer(TransferMode::Read, true);
+            break;
+        case Command::Send:
+            runTransfer(TransferMode::Send, true);
+            break;
+        case Command::TreeRead:
+            runTransfer(TransferMode::Read, false);
+            break;
+        case Command::TreeSend:
+            runTransfer(TransferMode::Send, false);
+            break;
+        case Command::TreeSelect:
+            tvPagesDblClick();
+            break;
+        case Command::SerialPort:
+            runModal([this] {
+                TfrmSerial dialog(session_.state().settings, session_.state().texts,
+                                  *services_.dialogs, this);
+                dialog.exec();
+            });
+            break;
+        case Command::Languages:
+            session_.changeLanguage(services_.chooser, actions_.at(Command::Languages)->text());
+            applyTexts();
+            showTreeState();
+            selectNode(kRootPosition);
+            break;
+        case Command::Panel:
+            selectNode(kRootPosition);
+            runModal([this] {
+                TfrmCodInst dialog(session_.cliente(), session_.state().settings,
+                                   session_.state().modelNames, session_.state().texts,
+                                   *services_.dialogs, this);
+                if (dialog.exec() != QDialog::Accepted) return;
+                session_.panelIdentified();
+                showTreeState();
+                btnPage_->setText(session_.tree().title(kRootPosition));
+                updateCommands();
+            });
+            break;
+        case Command::LayoutPages:
+        case Command::LayoutCustomers:
+            if (command == Command::LayoutPages && actions_.at(command)->isChecked() && folded_)
+                btnUnpinClick();
+            applyLeftLayout();
+            break;
+        case Command::Help:
+            if (services_.documents != nullptr)
+                OpenHelp(session_.state().settings, session_.state().texts, *services_.documents,
+                         *services_.dialogs);
+            break;
+        case Command::Print:
+        case Command::PrintSetup:
+        case Command::LcdStrings:
+        case Command::TreePrint:
+            // Their windows are not part of this build; the commands stay disabled.
+            break;
+    }
+}
+
+void TfrmMain::runTransfer(TransferMode mode, bool whole) {
+    if (services_.transfer == nullptr) return;
+    selectNode(kRootPosition);
+    if (whole) {
+        session_.tree().setMarked(kRootPosition, true);
+        showTreeState();
+    }
+    updateCommands();
+    // Commands stay off while the transfer runs; the session sets the flag.
+    for (const auto& entry : actions_) entry.second->setEnabled(false);
+    session_.transfer(mode, *services_.transfer, whole);
+    showTreeState();
+    btnPage_->setText(session_.tree().title(kRootPosition));
+    updateCommands();
+}
+
+void TfrmMain::tvPagesDblClick() {
+    const QTreeWidgetItem* item = tvPages_->currentItem();
+    if (item == nullptr) return;
+    if (session_.tree().toggleMark(item->data(0, kPositionRole).toInt(), MarkGesture::DoubleClick))
+        showTreeState();
+}
+
+void TfrmMain::tvPagesAltT() {
+    const QTreeWidgetItem* item = tvPages_->currentItem();
+    if (item == nullptr) return;
+    if (session_.tree().toggleMark(item->data(0, kPositionRole).toInt(), MarkGesture::AltT))
+        showTreeState();
+}
+
+void TfrmMain::lvCustomersColumnClick(int column) {
+    session_.listCustomers(OrderOfListColumn(column));
+    fillCustomers();
+}
+
+void TfrmMain::applyLeftLayout() {
+    const bool pages = actions_.at(Command::LayoutPages)->isChecked();
+    const bool customers = actions_.at(Command::LayoutCustomers)->isChecked();
+    const LeftPanelHeights heights =
+        LayOutLeftPanel(pages || folded_, customers, pnlLeft_->height());
+    pnlLeft_->setVisible(heights.leftVisible);
+    pnlPages_->setVisible(pages || folded_);
+    tvPages_->setVisible(!folded_);
+    pnlCustomers_->setVisible(customers);
+    if (heights.leftVisible) pnlLeft_->setSizes({heights.pages, heights.customers});
+}
+
+void TfrmMain::btnPinClick() {
+    folded_ = true;
+    actions_.at(Command::LayoutPages)->setChecked(false);
+    QFont small = lblPages_->font();
+    small.setPointSize(kFoldedHeaderPoints);
+    lblPages_->setFont(small);
+    lblPages_->setText(text(kFoldedHeaderText));
+    btnPin_->setVisible(false);
+    btnUnpin_->setVisible(true);
+    applyLeftLayout();
+}
+
+void TfrmMain::btnUnpinClick() {
+    folded_ = false;
+    actions_.at(Command::LayoutPages)->setChecked(true);
+    lblPages_->setFont(QFont());
+    lblPages_->setText(text(kPagesHeaderText));
+    btnPin_->setVisible(true);
+    btnUnpin_->setVisible(false);
+    applyLeftLayout();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    // The floating tree of a folded panel folds again when left.
+    if (watched == tvPages_ && event->type() == QEvent::Leave && folded_)
+        tvPages_->setVisible(false);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (shownOnce_) applyLeftLayout();
+}
+
+}  // namespace talvo

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "helpers/DocumentOpener.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgressSink.h"
+#include "ui/PageFactory.h"
+#include "ui/logic/Commands.h"
+#include "ui/logic/ConfigTransfer.h"
+#include "ui/logic/ConsoleSession.h"
+
+#include <QMainWindow>
+#include <QSplitter>
+
+#include <array>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace talvo {
+
+// What the main window works with besides the session.
+struct MainWindowServices {
+    Dialogs* dialogs = nullptr;           // required
+    ConfigTransfer* transfer = nullptr;   // null: no panel link in this build
+    ProgressSink* progress = nullptr;     // takes the section title of the page shown
+    DocumentOpener* documents = nullptr;  // help documents
+    LanguageChooser chooser;
+    PageFactory pages;
+};
+
+// The console's main window: menus, the page tree, the customer list and
+// the page of the selected node. Every decision is the session's.
+class TfrmMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    TfrmMain(ConsoleSession& session, MainWindowServices services, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    [[nodiscard]] QAction* action(Command command) const { return actions_.at(command); }
+    [[nodiscard]] QTreeWidget* pageTree() const { return tvPages_; }
+    [[nodiscard]] QTreeWidget* customerList() const { return lvCustomers_; }
+    [[nodiscard]] QToolButton* pageButton() const { return btnPage_; }
+    [[nodiscard]] QWidget* currentPage() const { return page_; }
+    [[nodiscard]] int shownPosition() const { return shownPosition_; }
+    [[nodiscard]] QTreeWidgetItem* nodeItem(int position) const;
+    [[nodiscard]] QWidget* pagesPanel() const { return pnlPages_; }
+    [[nodiscard]] QWidget* customersPanel() const { return pnlCustomers_; }
+    [[nodiscard]] QWidget* leftPanel() const { return pnlLeft_; }
+    [[nodiscard]] bool folded() const { return folded_; }
+
+    // Commands, as the menus, pop-ups and keys run them.
+    void run(Command command);
+    void tvPagesDblClick();
+    void tvPagesAltT();
+    void lvCustomersColumnClick(int column);
+    void btnPinClick();
+    void btnUnpinClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void createActions();
+    void createMenus();
+    void createPanels();
+    void applyTexts();
+    void buildTree();
+    void showTreeState();
+    void fillCustomers();
+    void refreshAfterCustomerChange();
+    void selectNode(int position);
+    void tvPagesChange();
+    void showPage(int position);
+    void applyLeftLayout();
+    void updateCommands();
+    void runTransfer(TransferMode mode, bool whole);
+    void runModal(const std::function<void()>& work);
+    [[nodiscard]] int selectedCustomerRow() const;
+    [[nodiscard]] QString text(int number) const { return session_.text(number); }
+
+    ConsoleSession& session_;
+    MainWindowServices services_;
+    std::map<Command, QAction*> actions_;
+    std::array<QMenu*, 5> menus_{};
+    QToolButton* btnPage_ = nullptr;
+    QSplitter* pnlLeft_ = nullptr;
+    QWidget* pnlPages_ = nullptr;
+    QWidget* pnlCustomers_ = nullptr;
+    QWidget* pnlCentral_ = nullptr;
+    QLabel* lblPages_ = nullptr;
+    QLabel* lblCustomers_ = nullptr;
+    QToolButton* btnPin_ = nullptr;
+    QToolButton* btnUnpin_ = nullptr;
+    QTreeWidget* tvPages_ = nullptr;
+    QTreeWidget* lvCustomers_ = nullptr;
+    QMenu* pmPages_ = nullptr;
+    QMenu* pmCustomers_ = nullptr;
+    std::map<Command, QAction*> popupActions_;
+    std::array<QTreeWidgetItem*, kPageNodeCount> items_{};
+
+    QWidget* page_ = nullptr;
+    int shownPosition_ = -1;
+    bool settingSelection_ = false;
+    bool folded_ = false;
+    bool shownOnce_ = false;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    int leftWidth_ = 238;
+};
+
+}  // namespace talvo

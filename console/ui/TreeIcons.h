@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+class QStyle;
+
+namespace talvo {
+
+// The icon of page-tree node `position`; the root has none.
+[[nodiscard]] QIcon PageNodeIcon(const QStyle& style, int position);
+
+}  // namespace talvo

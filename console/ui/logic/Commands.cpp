@@ -1,0 +1,33 @@
+#include "ui/logic/Commands.h"
+
+#include "data/PanelModel.h"
+
+namespace talvo {
+
+bool CommandEnabled(Command command, const CommandContext& context) {
+    switch (command) {
+        case Command::LayoutPages:
+        case Command::LayoutCustomers:
+        case Command::Help:
+            return true;
+        default:
+            break;
+    }
+    if (!context.transferIdle) return false;
+    switch (command) {
+        case Command::Print:
+        case Command::PrintSetup:
+        case Command::TreePrint:
+            return context.printingAvailable;
+        case Command::LcdStrings:
+            return context.lcdTextsAvailable &&
+                   context.tipoCentrale == PanelTypeByte(PanelTypeCode::Talvo8_24);
+        case Command::OpenCustomer:
+        case Command::DeleteCustomer:
+            return context.customerRowSelected;
+        default:
+            return true;
+    }
+}
+
+}  // namespace talvo

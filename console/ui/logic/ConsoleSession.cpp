@@ -1,0 +1,153 @@
+#include "ui/logic/ConsoleSession.h"
+
+#include "core/LanguageLoading.h"
+#include "core/SettingsStore.h"
+#include "helpers/MessageBox.h"
+#include "ui/logic/TransferPlan.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstring>
+
+namespace talvo {
+
+namespace {
+
+constexpr int kLanguageBufferLength = 255;  // blanks, then the zero
+
+}  // namespace
+
+ConsoleSession::ConsoleSession(ConsoleState& state, CustomerStore& store, Dialogs& dialogs,
+                               Clock& clock)
+    : state_(state), store_(store), dialogs_(dialogs), clock_(clock) {}
+
+ResetSources ConsoleSession::resetSources() {
+    return {[this](int number) { return text(number); }, store_.nextFreeCustomerCode(),
+            clock_.currentDateTime()};
+}
+
+void ConsoleSession::start() {
+    resetCustomer();
+    tree_.retitle([this](int number) { return text(number); });
+    panelIdentified();
+    listCustomers(CustomerOrder::Nome);
+}
+
+void ConsoleSession::resetCustomer() {
+    ResetImage(working_, cliente_, resetSources());
+    reference_ = working_;
+    syncSettingsFromHeader();
+}
+
+void ConsoleSession::listCustomers(CustomerOrder order) {
+    order_ = order;
+    customers_ = store_.listCustomers(order);
+}
+
+void ConsoleSession::newCustomer() {
+    if (unsavedChanges() &&
+        ShowMessageBox(dialogs_, text(kAskSaveChangesText), MessageKind::Confirmation,
+                       MessageButtons::YesNo) == DialogAnswer::Yes)
+        saveConfiguration();
+    resetCustomer();
+    refreshTitles();
+}
+
+bool ConsoleSession::openCustomer(int row) {
+    if (row < 0 || row >= static_cast<int>(customers_.size())) return false;
+    const int serialCli = customers_[static_cast<std::size_t>(row)].serialCli;
+    newCustomer();
+    if (!store_.loadCustomer(serialCli, cliente_, working_)) return false;
+    reference_ = working_;
+    syncSettingsFromHeader();
+    refreshTitles();
+    return true;
+}
+
+bool ConsoleSession::deleteCustomer(int row) {
+    if (row < 0 || row >= static_cast<int>(customers_.size())) return false;
+    const CustomerRow customer = customers_[static_cast<std::size_t>(row)];
+    const QString question =
+        text(kAskDeleteCustomerText) + QLatin1Char('\n') + customer.nome + QStringLiteral(" ?");
+    if (ShowMessageBox(dialogs_, question, MessageKind::Warning, MessageButtons::YesNo) !=
+        DialogAnswer::Yes)
+        return false;
+    const bool deleted = store_.deleteCustomer(customer.serialCli);
+    listCustomers(order_);
+    return deleted;
+}
+
+bool ConsoleSession::saveConfiguration() {
+    if (!customerForm_ || !customerForm_()) return false;
+    reference_ = working_;
+    syncSettingsFromHeader();
+    listCustomers(order_);
+    refreshTitles();
+    return true;
+}
+
+void ConsoleSession::changeLanguage(const LanguageChooser& chooser, const QString& commandCaption) {
+    std::array<char, kLanguageBufferLength + 1> buffer{};
+    const QByteArray current = state_.settings.Language.toUtf8()
+                                   .left(kLanguageBufferLength)
+                                   .leftJustified(kLanguageBufferLength, ' ');
+    std::memcpy(buffer.data(), current.constData(), kLanguageBufferLength);
+    buffer[kLanguageBufferLength] = '\0';
+
+    const QByteArray caption = ChooserCaption(commandCaption).toUtf8();
+    if (chooser) chooser(kChooserIniName, buffer.data(), caption.constData());
+    // The chooser promises a zero; the last byte is one whatever it did.
+    buffer[kLanguageBufferLength] = '\0';
+
+    state_.settings.Language = QString::fromUtf8(buffer.data()).trimmed();
+    QString error;
+    if (!SaveSettings(state_.settings, SettingsGroup::Language, &error))
+        ShowMessageBox(dialogs_, error, MessageKind::Error);
+    LoadLanguage(state_.texts, state_.settings.LanguageFolder, state_.settings.Language, dialogs_);
+    tree_.retitle([this](int number) { return text(number); });
+}
+
+bool ConsoleSession::transfer(TransferMode mode, ConfigTransfer& transfer, bool whole) {
+    if (!state_.transfer.TransferIdle) return false;
+    if (whole) tree_.setMarked(kRootPosition, true);
+    const std::vector<SectionJob> jobs = SectionsToMove(tree_, cliente_.TipoCentrale);
+    state_.transfer.TransferIdle = false;
+    const bool done = transfer.run(mode, jobs);
+    state_.transfer.TransferIdle = true;
+    if (done) tree_.clearTransferMarks();
+    if (whole) tree_.setMarked(kRootPosition, false);
+    syncSettingsFromHeader();
+    return done;
+}
+
+void ConsoleSession::panelIdentified() {
+    syncSettingsFromHeader();
+    tree_.setRootTitle(modelName() + QLatin1Char(' ') + cliente_.Rel_firmware);
+}
+
+void ConsoleSession::refreshTitles() {
+    tree_.setRootTitle(modelName() + QStringLiteral(" - ") + cliente_.Rel_firmware);
+}
+
+QString ConsoleSession::windowCaption() const {
+    const QString title = QString::fromLatin1(kApplicationTitle);
+    return cliente_.Nome.isEmpty() ? title : title + QStringLiteral(" - ") + cliente_.Nome;
+}
+
+QString ConsoleSession::modelName() const {
+    return ModelName(state_.modelNames, cliente_.TipoCentrale);
+}
+
+void ConsoleSession::syncSettingsFromHeader() {
+    state_.settings.TipoCentrale = cliente_.TipoCentrale;
+    state_.settings.Rel_firmware = cliente_.Rel_firmware;
+}
+
+QString ChooserCaption(const QString& commandCaption) {
+    QString caption = commandCaption;
+    caption.remove(QLatin1Char('&')).remove(QLatin1Char('.'));
+    return caption;
+}
+
+}  // namespace talvo

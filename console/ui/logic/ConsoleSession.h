@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/ConsoleStartup.h"
+#include "data/ConfigRecords.h"
+#include "data/ConfigReset.h"
+#include "data/CustomerHeader.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "ui/logic/ConfigTransfer.h"
+#include "ui/logic/CustomerStore.h"
+#include "ui/logic/PageTree.h"
+
+#include <functional>
+#include <vector>
+
+namespace talvo {
+
+inline constexpr int kAskSaveChangesText = 10204;
+inline constexpr int kAskDeleteCustomerText = 10214;
+
+// The language chooser as exported by the chooser library.
+using LanguageChooser =
+    std::function<void(const char* iniName, char* languageBuffer, const char* caption)>;
+inline constexpr auto kChooserIniName = "ZANDOR8.INI";
+
+// The one customer the console works on and everything the main window
+// decides about it: the images, the page tree's titles and marks, the
+// customer list, the unsaved-changes question, the transfers. The window
+// only shows this state and forwards its commands.
+class ConsoleSession {
+public:
+    ConsoleSession(ConsoleState& state, CustomerStore& store, Dialogs& dialogs, Clock& clock);
+
+    // Shows the customer form modally; true when it stored the customer.
+    using CustomerFormRunner = std::function<bool()>;
+    void setCustomerForm(CustomerFormRunner runner) { customerForm_ = std::move(runner); }
+
+    [[nodiscard]] ConsoleState& state() { return state_; }
+    [[nodiscard]] Tag_Cliente& cliente() { return cliente_; }
+    [[nodiscard]] Tag_GlobalBuffer& working() { return working_; }
+    [[nodiscard]] const Tag_GlobalBuffer& reference() const { return reference_; }
+    [[nodiscard]] PageTreeModel& tree() { return tree_; }
+    [[nodiscard]] const PageTreeModel& tree() const { return tree_; }
+    [[nodiscard]] const std::vector<CustomerRow>& customers() const { return customers_; }
+    [[nodiscard]] CustomerStore& store() { return store_; }
+    [[nodiscard]] QString text(int number) const { return state_.texts.lookupText(number); }
+    [[nodiscard]] ResetSources resetSources();
+
+    // First show: reset header and image, titles, customer list by name.
+    void start();
+
+    void listCustomers(CustomerOrder order);
+    [[nodiscard]] CustomerOrder order() const { return order_; }
+
+    // File -> new customer: asks about unsaved changes (Yes saves through
+    // the customer form), then starts from a reset header and image.
+    void newCustomer();
+    // Opens the customer of list row `row`; false when nothing was loaded.
+    bool openCustomer(int row);
+    // Asks, deletes and lists again; false when nothing was deleted.
+    bool deleteCustomer(int row);
+    // File -> save configuration; true when the form stored the customer.
+    bool saveConfiguration();
+
+    // Settings -> languages with the chooser; `commandCaption` is the
+    // languages command's caption.
+    void changeLanguage(const LanguageChooser& chooser, const QString& commandCaption);
+
+    // A read or send of the marked pages (`whole`: of every page, as the
+    // Programming menu does). Ignored while another transfer runs.
+    bool transfer(TransferMode mode, ConfigTransfer& transfer, bool whole);
+
+    // The panel type or firmware changed (panel dialog, identity check).
+    void panelIdentified();
+
+    [[nodiscard]] bool unsavedChanges() const { return !ImageUnchanged(working_, reference_); }
+    [[nodiscard]] QString windowCaption() const;
+    [[nodiscard]] QString modelName() const;
+    // The header's panel type and firmware into the settings saved at exit.
+    void syncSettingsFromHeader();
+
+private:
+    void resetCustomer();
+    void refreshTitles();
+
+    ConsoleState& state_;
+    CustomerStore& store_;
+    Dialogs& dialogs_;
+    Clock& clock_;
+    CustomerFormRunner customerForm_;
+
+    Tag_Cliente cliente_;
+    Tag_GlobalBuffer working_;
+    Tag_GlobalBuffer reference_;
+    PageTreeModel tree_;
+    std::vector<CustomerRow> customers_;
+    CustomerOrder order_ = CustomerOrder::Nome;
+};
+
+// "&Languages..." -> "Languages": the chooser's caption.
+[[nodiscard]] QString ChooserCaption(const QString& commandCaption);
+
+}  // namespace talvo
