@@ -186,7 +186,7 @@ TEST_F(UpdaterTest, OlderDescriptionIsReplacedAndBringsNewColumns) {
 
 // As a new user runs it: the built program on an empty folder, twice.
 TEST_F(UpdaterTest, ProgramTurnsAnEmptyFolderIntoADatabaseAndASecondRunChangesNothing) {
-    const QString program = talvo::test::ProgramsFolder() + "/talvo-migrator";
+    const QString program = QStringLiteral(TALVO_MIGRATOR_PROGRAM);
     ASSERT_TRUE(QFile::exists(program)) << program.toStdString();
     QProcess first;
     first.start(program, {folder.path()});
