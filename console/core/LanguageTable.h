@@ -22,8 +22,11 @@ public:
     [[nodiscard]] bool isEmpty() const { return lines_.isEmpty(); }
 
 private:
-    QStringList lines_;     // every line, non-entries as "00000", sorted
-    QStringList keyIndex_;  // five-digit keys of lines_, same order, sorted
+    // Sorted together by key, so keyIndex_[k] is always the key of lines_[k]
+    // (also for numbers of other than five digits). Non-entries are kept as
+    // "00000" with an empty key, which no lookup searches.
+    QStringList lines_;
+    QStringList keyIndex_;  // numbers padded to five digits, sorted
 };
 
 }  // namespace talvo
