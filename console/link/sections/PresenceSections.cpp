@@ -1,0 +1,94 @@
+// Expansion boards, power stations and remote devices: presence bits only.
+#include "link/sections/SectionRun.h"
+#include "link/sections/Sections.h"
+#include "link/sections/WireCodec.h"
+
+#include <array>
+
+namespace talvo {
+
+namespace {
+
+constexpr int kPresenceMaximum = 1;
+constexpr int kExpansionFirstBit = 2;
+constexpr int kStationFirstBit = 4;
+
+template <std::size_t N>
+std::array<std::uint8_t, N> presenceOf(const std::array<Tag_Dispositivo, N>& devices) {
+    std::array<std::uint8_t, N> presente{};
+    for (std::size_t i = 0; i < N; ++i) presente[i] = devices[i].Presente;
+    return presente;
+}
+
+template <std::size_t N>
+void takePresence(std::uint8_t byte, int firstBit, std::array<Tag_Dispositivo, N>& devices) {
+    for (std::size_t i = 0; i < N; ++i)
+        devices[i].Presente =
+            static_cast<std::uint8_t>((byte >> (firstBit + static_cast<int>(i))) & 1);
+}
+
+// Reads byte A and hands it to `apply`.
+template <class Apply>
+bool readPresenceA(TComm& port, LinkParams& params, Apply apply) {
+    SectionRun run(port, params);
+    if (!run.begin(kPresenceMaximum, false)) return false;
+    std::array<std::uint8_t, 1> byte{};
+    if (!run.read(wire::kPresenceAAddress, byte)) return false;
+    apply(byte[0]);
+    return run.finish();
+}
+
+// Changes only the bits of one kind of device, keeping the panel's others.
+template <std::size_t N>
+bool updatePresenceA(TComm& port, LinkParams& params, int firstBit,
+                     const std::array<std::uint8_t, N>& presente) {
+    SectionRun run(port, params);
+    if (!run.begin(kPresenceMaximum, false)) return false;
+    std::array<std::uint8_t, 1> byte{};
+    if (!run.read(wire::kPresenceAAddress, byte)) return false;
+    byte[0] = WithPresence(byte[0], firstBit, presente);
+    if (!run.write(wire::kPresenceAAddress, byte)) return false;
+    return run.finish();
+}
+
+}  // namespace
+
+bool ReadExpansions(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
+    return readPresenceA(port, params, [&](std::uint8_t byte) {
+        takePresence(byte, kExpansionFirstBit, image.Espansioni);
+    });
+}
+
+bool SendExpansions(TComm& port, const Tag_GlobalBuffer& image, LinkParams& params) {
+    return updatePresenceA(port, params, kExpansionFirstBit, presenceOf(image.Espansioni));
+}
+
+bool ReadPowerStations(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
+    return readPresenceA(port, params, [&](std::uint8_t byte) {
+        takePresence(byte, kStationFirstBit, image.Stazioni);
+    });
+}
+
+bool SendPowerStations(TComm& port, const Tag_GlobalBuffer& image, LinkParams& params) {
+    return updatePresenceA(port, params, kStationFirstBit, presenceOf(image.Stazioni));
+}
+
+bool ReadRemoteDevices(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
+    SectionRun run(port, params);
+    if (!run.begin(kPresenceMaximum, false)) return false;
+    std::array<std::uint8_t, 1> byte{};
+    if (!run.read(wire::kPresenceBAddress, byte)) return false;
+    takePresence(byte[0], 0, image.Lcds);
+    takePresence(byte[0], 4, image.Sinottici);
+    return run.finish();
+}
+
+bool SendRemoteDevices(TComm& port, const Tag_GlobalBuffer& image, LinkParams& params) {
+    SectionRun run(port, params);
+    if (!run.begin(kPresenceMaximum, false)) return false;
+    // Byte B belongs to the remote devices alone: built whole, never read.
+    if (!run.writeByte(wire::kPresenceBAddress, PresenceByteB(image))) return false;
+    return run.finish();
+}
+
+}  // namespace talvo

@@ -1,0 +1,88 @@
+#include "link/sections/SectionRun.h"
+
+#include "link/Protocol.h"
+#include "link/TransferErrors.h"
+
+#include <vector>
+
+namespace talvo {
+
+SectionRun::SectionRun(TComm& port, LinkParams& params) : port_(port), params_(params) {}
+
+bool SectionRun::begin(int maximum, bool stoppable) {
+    if (params_.progress) params_.progress->setStopEnabled(stoppable);
+    params_.post(ProgressAction::ShowLabel);
+    params_.post(ProgressAction::ShowCaption);
+    params_.post(ProgressAction::SetMaximum, maximum);
+    return !abortPending();
+}
+
+bool SectionRun::abortPending() const { return params_.flags && params_.flags->AbortRequested; }
+
+bool SectionRun::afterStep() {
+    if (!abortPending()) return true;
+    params_.post(ProgressAction::Hide);
+    return false;
+}
+
+bool SectionRun::failed(bool isRead, std::uint16_t address) {
+    const QString text =
+        TransferErrorText(isRead ? TransferKind::Read : TransferKind::Write, address, params_);
+    if (params_.dialogs)
+        params_.dialogs->showMessage(text, MessageKind::Warning, MessageButtons::Ok, 0);
+    params_.post(ProgressAction::Hide);
+    if (params_.flags) params_.flags->AbortRequested = true;
+    return false;
+}
+
+bool SectionRun::read(std::uint16_t address, std::span<std::uint8_t> destination) {
+    if (!ReadRange(address, static_cast<int>(destination.size()), destination, port_, params_))
+        return failed(true, address);
+    return afterStep();
+}
+
+bool SectionRun::write(std::uint16_t address, std::span<const std::uint8_t> source) {
+    if (!WriteRange(address, static_cast<int>(source.size()), source, port_, params_))
+        return failed(false, address);
+    return afterStep();
+}
+
+bool SectionRun::writeByte(std::uint16_t address, std::uint8_t value) {
+    const std::array<std::uint8_t, 1> byte{value};
+    return write(address, byte);
+}
+
+bool SectionRun::command(std::uint16_t address, int count) {
+    std::vector<std::uint8_t> ignored(static_cast<std::size_t>(count));
+    return read(address, ignored);
+}
+
+bool SectionRun::pause(int milliseconds) {
+    params_.clock->sleep(std::chrono::milliseconds(milliseconds));
+    return afterStep();
+}
+
+void SectionRun::busyWait(int milliseconds) {
+    params_.clock->sleep(std::chrono::milliseconds(milliseconds));
+}
+
+bool SectionRun::deviceSilent(const QString& description, bool setAbort) {
+    params_.post(ProgressAction::Hide);
+    if (params_.dialogs)
+        params_.dialogs->showMessage(params_.lookup(10215) + QLatin1Char(' ') + description,
+                                     MessageKind::Warning, MessageButtons::Ok, 0);
+    if (setAbort && params_.flags) params_.flags->AbortRequested = true;
+    return false;
+}
+
+void SectionRun::discardWaiting() {
+    while (CommAvailable(port_) > 0)
+        if (!CommGetByte(port_, 0.1)) break;
+}
+
+bool SectionRun::finish() {
+    params_.post(ProgressAction::Hide);
+    return true;
+}
+
+}  // namespace talvo

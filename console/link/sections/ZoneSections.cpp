@@ -1,0 +1,104 @@
+#include "link/Frames.h"
+#include "link/sections/SectionRun.h"
+#include "link/sections/Sections.h"
+#include "link/sections/WireCodec.h"
+
+#include <array>
+
+namespace talvo {
+
+namespace {
+
+constexpr int kReadZonesMaximum = 54;
+constexpr int kReadPerBoard = 69;
+constexpr int kSendZonesMaximum = 54;
+constexpr int kSendPerBoard = 181;
+// The board needs this long to fill the mailbox after a block command.
+constexpr int kBoardReadPause = 500;
+constexpr int kBoardWritePause = 150;
+constexpr int kMailboxReplyLength = wire::kExpansionBlockLength + 2;
+
+int fittedBoards(const Tag_GlobalBuffer& image) {
+    int fitted = 0;
+    for (const Tag_Espansione& board : image.Espansioni) fitted += board.Presente != 0 ? 1 : 0;
+    return fitted;
+}
+
+int maximumFor(const LinkParams& params, const Tag_GlobalBuffer& image, int base, int perBoard) {
+    return params.TipoCentrale == kPanelType8Zones ? base + perBoard * fittedBoards(image) : base;
+}
+
+bool readBoard(SectionRun& run, Tag_GlobalBuffer& image, int board) {
+    ExpansionImage boardImage{};
+    for (int j = 0; j < wire::kExpansionBlocks; ++j) {
+        if (!run.command(wire::ExpansionBlockCommand(board, j), wire::kExpansionBlockLength))
+            return false;
+        if (!run.pause(kBoardReadPause)) return false;
+        std::array<std::uint8_t, kMailboxReplyLength> reply{};
+        if (!run.read(kMailboxAddress, reply)) return false;
+        if (reply.back() == wire::kDeviceSilent)
+            return run.deviceSilent(image.Espansioni[static_cast<std::size_t>(board)].Descrizione,
+                                    true);
+        std::copy_n(reply.begin(), wire::kExpansionBlockLength,
+                    boardImage.begin() + wire::kExpansionBlockLength * j);
+    }
+    // Only a board read whole reaches the zones.
+    UnpackExpansionImage(boardImage, image.Zone, board, run.params().Rel_firmware);
+    return true;
+}
+
+bool sendBoard(SectionRun& run, const Tag_GlobalBuffer& image, int board) {
+    const ExpansionImage boardImage = PackExpansionImage(image.Zone, board);
+    for (int j = 0; j < wire::kExpansionBlocks; ++j) {
+        const auto block = std::span<const std::uint8_t>(boardImage)
+                               .subspan(static_cast<std::size_t>(wire::kExpansionBlockLength * j),
+                                        wire::kExpansionBlockLength);
+        if (!run.write(kMailboxAddress, block)) return false;
+        // The board takes the block from the mailbox; the bytes of this
+        // frame are not looked at.
+        if (!run.write(
+                wire::ExpansionBlockCommand(board, j),
+                std::span<const std::uint8_t>(boardImage).first(wire::kExpansionBlockLength)))
+            return false;
+        if (!run.pause(kBoardWritePause)) return false;
+        std::array<std::uint8_t, kMailboxReplyLength> reply{};
+        if (!run.read(kMailboxAddress, reply)) return false;
+        if (reply.back() == wire::kDeviceSilent)
+            return run.deviceSilent(image.Espansioni[static_cast<std::size_t>(board)].Descrizione,
+                                    true);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadZones(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
+    SectionRun run(port, params);
+    if (!run.begin(maximumFor(params, image, kReadZonesMaximum, kReadPerBoard), true)) return false;
+    ZoneBlock block{};
+    if (!run.read(wire::kZoneBlockAddress, block)) return false;
+    UnpackZoneBlock(block, image.Zone, 0);
+    OptionPlanes planes{};
+    if (!run.read(wire::kOptionPlanesAddress, planes)) return false;
+    UnpackOptionPlanes(planes, image.Zone, 0, params.Rel_firmware);
+    for (int board = 0; board < kExpansionEntries; ++board)
+        if (image.Espansioni[static_cast<std::size_t>(board)].Presente != 0 &&
+            !readBoard(run, image, board))
+            return false;
+    return run.finish();
+}
+
+bool SendZones(TComm& port, const Tag_GlobalBuffer& image, LinkParams& params) {
+    SectionRun run(port, params);
+    if (!run.begin(maximumFor(params, image, kSendZonesMaximum, kSendPerBoard), false))
+        return false;
+    if (!run.write(wire::kZoneBlockAddress, PackZoneBlock(image.Zone, 0))) return false;
+    if (!run.write(wire::kOptionPlanesAddress, PackOptionPlanes(image.Zone, 0))) return false;
+    for (int board = 0; board < kExpansionEntries; ++board)
+        if (image.Espansioni[static_cast<std::size_t>(board)].Presente != 0 &&
+            !sendBoard(run, image, board))
+            return false;
+    return run.finish();
+}
+
+}  // namespace talvo
