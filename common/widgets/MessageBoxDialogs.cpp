@@ -1,7 +1,11 @@
 #include "widgets/MessageBoxDialogs.h"
 
+#include "widgets/Headless.h"
+
 #include <QApplication>
 #include <QMessageBox>
+
+#include <cstdio>
 
 namespace talvo {
 namespace {
@@ -62,6 +66,12 @@ public:
 
 DialogAnswer MessageBoxDialogs::showMessage(const QString& text, MessageKind kind,
                                             MessageButtons buttons, int /*helpContext*/) {
+    // Nobody could see or answer a box: say it on standard error instead of
+    // waiting for ever.
+    if (HeadlessPlatform()) {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return FirstButton(buttons);
+    }
     QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, ButtonsOf(buttons),
                     parent_);
     const ArrowCursorScope arrow;

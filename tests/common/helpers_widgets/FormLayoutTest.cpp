@@ -1,6 +1,7 @@
 #include "widgets/FormLayout.h"
 
 #include "AutoSizeControl.h"
+#include "TestApplication.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,17 +14,9 @@
 namespace talvo {
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_common_widgets";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class FormLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { App(); }
+    void SetUp() override { test::TestApplication(); }
 };
 
 TEST_F(FormLayoutTest, CentringRoundsTowardZeroAndKeepsTheOtherAxis) {
