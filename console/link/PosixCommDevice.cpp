@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,12 @@ QString openFailureReason(const QString& path, int error) {
         reason += QStringLiteral("; another program is using the port");
     }
     return reason;
+}
+
+bool isPseudoTerminal(int fd) {
+    struct stat info {};
+    // Unix98 pseudo-terminal slaves use majors 136 to 143.
+    return ::fstat(fd, &info) == 0 && major(info.st_rdev) >= 136 && major(info.st_rdev) <= 143;
 }
 
 int byteMicrosecondsFor(const TComm& port) {
@@ -71,6 +78,9 @@ void PosixCommDevice::noteSystemError() { systemError_ = errnoText(errno); }
 int PosixCommDevice::available() {
     int count = 0;
     if (::ioctl(fd_, FIONREAD, &count) != 0) {
+        // A device that cannot even count its input (EIO after a hang-up)
+        // will not deliver any more.
+        lineLost_ = true;
         noteSystemError();
         return -1;
     }
@@ -112,8 +122,9 @@ void PosixCommDevice::waitForInput(int count, Clock::Duration timeout) {
         if (waiting == 0) {
             pollfd entry{fd_, POLLIN, 0};
             const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
-            if (ready > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-                (entry.revents & POLLIN) == 0)
+            // Nothing is waiting, so a hang-up here (often reported together
+            // with POLLIN for the end of file) means the other end is gone.
+            if (ready > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
                 lineLost_ = true;
             if (ready < 0 && errno != EINTR) return;
         } else {
@@ -189,8 +200,13 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
     if (::tcgetattr(fd, &settings) != 0) return fail(errnoText(errno));
     if (!ApplyLineSettings(settings, port))
         return fail(LineErrorText(LineError::ModeUnsupported).trimmed());
-    // Every setting in one call: a pseudo-terminal silently drops parity,
-    // so nothing here reads the settings back to compare.
+    // A pseudo-terminal has no parity: the kernel drops PARENB on the first
+    // request and refuses every later one with EINVAL.
+    if (isPseudoTerminal(fd)) {
+        settings.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
+        settings.c_iflag &= ~static_cast<tcflag_t>(INPCK);
+    }
+    // Every setting in one call, and nothing read back to compare.
     if (::tcsetattr(fd, TCSANOW, &settings) != 0) return fail(errnoText(errno));
     port.dcb = settings;
     return std::make_unique<PosixCommDevice>(fd, byteMicrosecondsFor(port), port.timeSource());

@@ -1,0 +1,33 @@
+#include "SectionFixture.h"
+
+#include "data/ConfigReset.h"
+#include "link/Frames.h"
+
+namespace talvo::test {
+
+std::uint8_t TypeOfModel(std::uint8_t model) {
+    return model == 2 ? kPanelType2Zones : model == 4 ? kPanelType4Zones : kPanelType8Zones;
+}
+
+SectionFixture::SectionFixture(std::uint8_t model, std::uint8_t releaseByte, const QString& faults)
+    : link(panelsim::PanelState::factoryDefault(model, releaseByte), faults) {
+    ResetImage(image, cliente,
+               ResetSources{NumberedText, QStringLiteral("0001"), link.clock.currentDateTime()});
+    link.params.dialogs = &dialogs;
+    link.params.flags = &flags;
+    link.params.progress = &progress;
+    link.params.TipoCentrale = TypeOfModel(model);
+    link.params.Rel_firmware =
+        QStringLiteral("%1.%2").arg(releaseByte >> 4).arg(releaseByte & 0x0F);
+    link.open();
+}
+
+void SectionFixture::useRelease(const QString& relFirmware) {
+    link.params.Rel_firmware = relFirmware;
+}
+
+std::vector<SimulatedLine::Exchange> SectionFixture::exchanges() const {
+    return link.line().exchanges();
+}
+
+}  // namespace talvo::test
