@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUrl>
 
 #include <atomic>
@@ -39,7 +40,8 @@ QSqlDatabase Connect(const QString& connectionName, const QString& path, bool cr
     return db;
 }
 
-Record ToRecord(const QSqlRecord& row) {
+Record ToRecord(const QSqlQuery& query) {
+    const QSqlRecord row = query.record();
     Record record;
     for (int i = 0; i < row.count(); ++i) record.set(row.fieldName(i), row.value(i));
     return record;
@@ -111,7 +113,7 @@ void Table::detectTableName(const QString& requested) {
     QStringList tables;
     select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> ?"),
-           {kOptionsTable}, [&](const QSqlRecord& row) {
+           {kOptionsTable}, [&](const QSqlQuery& row) {
                tables.append(row.value(0).toString());
                return true;
            });
@@ -133,7 +135,7 @@ QString Table::quotedName() const { return QuoteIdentifier(name_); }
 QStringList Table::fieldNames() const {
     QStringList names;
     select(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {name_},
-           [&](const QSqlRecord& row) {
+           [&](const QSqlQuery& row) {
                names.append(row.value(0).toString());
                return true;
            });
@@ -152,20 +154,20 @@ void Table::execute(const QString& sql, const QVariantList& params) {
 }
 
 void Table::select(const QString& sql, const QVariantList& params,
-                   const std::function<bool(const QSqlRecord&)>& visit) const {
+                   const std::function<bool(const QSqlQuery&)>& visit) const {
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql)) fail(query.lastError().text());
     for (const QVariant& param : params) query.addBindValue(param);
     if (!query.exec()) fail(query.lastError().text());
     while (query.next())
-        if (!visit(query.record())) break;
+        if (!visit(query)) break;
     if (query.lastError().isValid()) fail(query.lastError().text());
 }
 
 std::vector<Record> Table::selectAll(const QString& sql, const QVariantList& params) const {
     std::vector<Record> rows;
-    select(sql, params, [&](const QSqlRecord& row) {
+    select(sql, params, [&](const QSqlQuery& row) {
         rows.push_back(ToRecord(row));
         return true;
     });
@@ -176,7 +178,7 @@ std::optional<Record> Table::seek(const QString& field, const QVariant& value) c
     std::optional<Record> found;
     select(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid LIMIT 1")
                .arg(quotedName(), QuoteIdentifier(field)),
-           {value}, [&](const QSqlRecord& row) {
+           {value}, [&](const QSqlQuery& row) {
                found = ToRecord(row);
                return false;
            });
@@ -186,7 +188,7 @@ std::optional<Record> Table::seek(const QString& field, const QVariant& value) c
 void Table::walk(const QStringList& orderBy,
                  const std::function<bool(const Record&)>& visit) const {
     select(QStringLiteral("SELECT * FROM %1").arg(quotedName()) + OrderClause(orderBy), {},
-           [&](const QSqlRecord& row) { return visit(ToRecord(row)); });
+           [&](const QSqlQuery& row) { return visit(ToRecord(row)); });
 }
 
 std::vector<Record> Table::rowsWhere(const QString& field, const QVariant& value,
@@ -200,7 +202,7 @@ std::vector<Record> Table::rowsWhere(const QString& field, const QVariant& value
 qint64 Table::count() const {
     qint64 rows = 0;
     select(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName()), {},
-           [&](const QSqlRecord& row) {
+           [&](const QSqlQuery& row) {
                rows = row.value(0).toLongLong();
                return false;
            });
@@ -283,7 +285,7 @@ void Table::setOption(const QString& option, const QString& value) {
 std::optional<QString> Table::option(const QString& option) const {
     bool present = false;
     select(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
-           {kOptionsTable}, [&](const QSqlRecord&) {
+           {kOptionsTable}, [&](const QSqlQuery&) {
                present = true;
                return false;
            });
@@ -291,7 +293,7 @@ std::optional<QString> Table::option(const QString& option) const {
     std::optional<QString> value;
     select(
         QStringLiteral("SELECT value FROM %1 WHERE name = ?").arg(QuoteIdentifier(kOptionsTable)),
-        {option.toUpper()}, [&](const QSqlRecord& row) {
+        {option.toUpper()}, [&](const QSqlQuery& row) {
             value = row.value(0).toString();
             return false;
         });

@@ -3,7 +3,7 @@
 #include "Record.h"
 
 #include <QSqlDatabase>
-#include <QSqlRecord>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,7 +46,7 @@ public:
     void execute(const QString& sql, const QVariantList& params = {});
     // Calls `visit` for every row of a query until it returns false.
     void select(const QString& sql, const QVariantList& params,
-                const std::function<bool(const QSqlRecord&)>& visit) const;
+                const std::function<bool(const QSqlQuery&)>& visit) const;
     [[nodiscard]] std::vector<Record> selectAll(const QString& sql,
                                                 const QVariantList& params = {}) const;
 

@@ -8,7 +8,7 @@
 #include "helpers/MessageBox.h"
 #include "helpers/TextHelpers.h"
 
-#include <QSqlRecord>
+#include <QSqlQuery>
 
 #include <bitset>
 
@@ -34,7 +34,7 @@ void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) c
             QStringLiteral(
                 "SELECT SerialCli, Nome, CodiceCliente, TipoCentrale FROM %1 ORDER BY %2, rowid")
                 .arg(customers.quotedName(), db::QuoteIdentifier(order)),
-            {}, [&](const QSqlRecord& row) {
+            {}, [&](const QSqlQuery& row) {
                 if (!IsConsoleModel(row.value(3).toInt())) return true;
                 if (list.count >= CustomerList::kCapacity) {
                     ShowMessageBox(
@@ -59,7 +59,7 @@ QString CustomerDb::NextFreeCustomerCode() const {
         customers.select(
             QStringLiteral("SELECT DISTINCT CodiceCliente FROM %1 WHERE length(CodiceCliente) = 4")
                 .arg(customers.quotedName()),
-            {}, [&](const QSqlRecord& row) {
+            {}, [&](const QSqlQuery& row) {
                 const QString code = row.value(0).toString();
                 bool numeric = false;
                 const int n = code.toInt(&numeric);

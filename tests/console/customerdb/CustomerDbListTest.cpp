@@ -1,7 +1,5 @@
 #include "CustomerDbFixture.h"
 
-#include <QSqlRecord>
-
 namespace talvo::test {
 namespace {
 
