@@ -2,6 +2,7 @@
 
 #include "link/Frames.h"
 #include "link/sections/Sections.h"
+#include "link/sections/WireCodec.h"
 
 #include <gtest/gtest.h>
 
