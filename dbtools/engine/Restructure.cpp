@@ -8,6 +8,7 @@
 #include "TableOption.h"
 #include "TableSchema.h"
 
+#include "helpers/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/NativePath.h"
 #include "platform/ProgressSink.h"
@@ -61,6 +62,16 @@ private:
     ProgressSink* sink_;
     bool showPath_;
 };
+
+// A PATH of the description names folders below the target, never outside it.
+void CheckSubFolder(const QString& path) {
+    const QStringList parts = QString(path)
+                                  .replace(QLatin1Char('/'), QLatin1Char('\\'))
+                                  .split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (!IsPlainName(part))
+            throw DatabaseError(QStringLiteral("Invalid table folder \"%1\"").arg(path));
+}
 
 void LogStatement(const QString& targetFolder, const QStringList& lines) {
     QString error;
@@ -119,6 +130,7 @@ RestructureResult RestructureDatabase(const QString& structureFolder, const QStr
             progress.table(entry.path, name);
             QString folder = target;
             if (!entry.path.isEmpty()) {
+                CheckSubFolder(entry.path);
                 folder = target + QLatin1Char('\\') + entry.path;
                 if (!FolderExists(folder) && !QDir().mkpath(NativePath(folder)))
                     throw DatabaseError(

@@ -162,6 +162,16 @@ TEST_F(RestructureDatabaseTest, FailureIsShownEndsTheLoopAndIsReported) {
     EXPECT_TRUE(QFile::exists(target + "/AltFlag.501")) << "end steps still run";
 }
 
+TEST_F(RestructureDatabaseTest, DescriptionCannotReachOutsideTheTarget) {
+    StructureDescription hostile = SmallDescription();
+    hostile.tables[1].path = QStringLiteral("..\\outside");
+    WriteStructureTables(hostile, structure);
+    const RestructureResult result = run(false);
+    EXPECT_FALSE(result.completed);
+    EXPECT_FALSE(QFile::exists(folder.file("outside/Zone.DB")));
+    EXPECT_TRUE(dialogs.lastText().contains("outside"));
+}
+
 TEST_F(RestructureDatabaseTest, LevelFiveIsSetOnNewTablesWhenAsked) {
     RestructureDatabase(structure, target, false, nullptr, true, {dialogs, nullptr, false});
     const Table customers = Table::open(target, "Clienti");
