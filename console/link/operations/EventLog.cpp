@@ -21,9 +21,9 @@ bool ReadEventLog(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
     const int slotCount = EventSlotCount(params.Rel_firmware);
     params.post(ProgressAction::SetMaximum, kEventSlotBytes * slotCount - 1);
     std::vector<std::uint8_t> ring(static_cast<std::size_t>(kEventSlotBytes * slotCount));
-    if (!run.read(kEventSlotsAddress, ring)) return false;
+    if (!run.fetch(kEventSlotsAddress, ring)) return false;
     CopyEventRing(ring, pointer, image.Eventi);
-    return run.finish();
+    return run.proceed() && run.finish();
 }
 
 }  // namespace talvo

@@ -68,9 +68,10 @@ bool ReadKeypadZoneNames(TComm& port, int keypad, Tag_GlobalBuffer& image, LinkP
         if (!run.command(textAddress(keypad), kKeypadTextMaximum)) return false;
         run.busyWait(kKeypadPause);
         std::array<std::uint8_t, kKeypadTextMaximum> name{};
-        if (!run.read(kMailboxAddress, name)) return false;
+        if (!run.fetch(kMailboxAddress, name)) return false;
         image.Zone[static_cast<std::size_t>(i - kFirstZoneText)].Descrizione = DecodeWindows1252(
             QByteArray(reinterpret_cast<const char*>(name.data()), kKeypadTextMaximum));
+        if (!run.proceed()) return false;
     }
     return run.finish();
 }

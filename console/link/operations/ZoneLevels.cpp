@@ -23,24 +23,25 @@ bool ReadZoneLevels(TComm& port, int zone, std::uint8_t& extra, Tag_GlobalBuffer
     SectionRun run(port, params);
     if (!run.begin(kLevelsMaximum, false)) return false;
     std::array<std::uint8_t, 9> panelBoard{};
-    if (!run.read(kLiveReadingsAddress, panelBoard)) return false;
+    if (!run.fetch(kLiveReadingsAddress, panelBoard)) return false;
     extra = panelBoard[8];
     if (zone < kZonesPerBoard) {
         std::copy_n(panelBoard.begin(), kZonesPerBoard, image.LettureZone.begin());
-        return run.finish();
+        return run.proceed() && run.finish();
     }
+    if (!run.proceed()) return false;
     const int board = zone < 2 * kZonesPerBoard ? 0 : 1;
     if (!run.command(boardReadingsCommand(board), kZonesPerBoard)) return false;
     if (!run.pause(kBoardReadingsPause)) return false;
     std::array<std::uint8_t, kZonesPerBoard + 2> reply{};
-    if (!run.read(kMailboxAddress, reply)) return false;
+    if (!run.fetch(kMailboxAddress, reply)) return false;
     // A silent board leaves the mailbox as it was: those bytes are no readings.
     if (reply.back() == wire::kDeviceSilent)
         return run.deviceSilent(image.Espansioni[static_cast<std::size_t>(board)].Descrizione,
                                 true);
     std::copy_n(reply.begin(), kZonesPerBoard,
                 image.LettureZone.begin() + ExpansionFirstZone(board));
-    return run.finish();
+    return run.proceed() && run.finish();
 }
 
 }  // namespace talvo

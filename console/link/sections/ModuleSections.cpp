@@ -40,11 +40,12 @@ bool ReadModules(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
         // Whatever arrived since the command is stale; the reply starts clean.
         run.discardWaiting();
         std::vector<std::uint8_t> reply(static_cast<std::size_t>(n + 2));
-        if (!run.read(kMailboxAddress, reply)) return false;
+        if (!run.fetch(kMailboxAddress, reply)) return false;
         if (reply.back() == wire::kDeviceSilent) return run.deviceSilent(module.Descrizione, false);
         module.Presente = 1;
         UnpackModule(std::span<const std::uint8_t>(reply).first(static_cast<std::size_t>(n)),
                      module, params.Rel_firmware);
+        if (!run.proceed()) return false;
     }
     return run.finish();
 }

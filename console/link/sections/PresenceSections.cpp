@@ -33,9 +33,9 @@ bool readPresenceA(TComm& port, LinkParams& params, Apply apply) {
     SectionRun run(port, params);
     if (!run.begin(kPresenceMaximum, false)) return false;
     std::array<std::uint8_t, 1> byte{};
-    if (!run.read(wire::kPresenceAAddress, byte)) return false;
+    if (!run.fetch(wire::kPresenceAAddress, byte)) return false;
     apply(byte[0]);
-    return run.finish();
+    return run.proceed() && run.finish();
 }
 
 // Changes only the bits of one kind of device, keeping the panel's others.
@@ -77,10 +77,10 @@ bool ReadRemoteDevices(TComm& port, Tag_GlobalBuffer& image, LinkParams& params)
     SectionRun run(port, params);
     if (!run.begin(kPresenceMaximum, false)) return false;
     std::array<std::uint8_t, 1> byte{};
-    if (!run.read(wire::kPresenceBAddress, byte)) return false;
+    if (!run.fetch(wire::kPresenceBAddress, byte)) return false;
     takePresence(byte[0], 0, image.Lcds);
     takePresence(byte[0], 4, image.Sinottici);
-    return run.finish();
+    return run.proceed() && run.finish();
 }
 
 bool SendRemoteDevices(TComm& port, const Tag_GlobalBuffer& image, LinkParams& params) {

@@ -19,7 +19,7 @@ bool SectionRun::begin(int maximum, bool stoppable) {
 
 bool SectionRun::abortPending() const { return params_.flags && params_.flags->AbortRequested; }
 
-bool SectionRun::afterStep() {
+bool SectionRun::proceed() {
     if (!abortPending()) return true;
     params_.post(ProgressAction::Hide);
     return false;
@@ -35,16 +35,20 @@ bool SectionRun::failed(bool isRead, std::uint16_t address) {
     return false;
 }
 
-bool SectionRun::read(std::uint16_t address, std::span<std::uint8_t> destination) {
+bool SectionRun::fetch(std::uint16_t address, std::span<std::uint8_t> destination) {
     if (!ReadRange(address, static_cast<int>(destination.size()), destination, port_, params_))
         return failed(true, address);
-    return afterStep();
+    return true;
+}
+
+bool SectionRun::read(std::uint16_t address, std::span<std::uint8_t> destination) {
+    return fetch(address, destination) && proceed();
 }
 
 bool SectionRun::write(std::uint16_t address, std::span<const std::uint8_t> source) {
     if (!WriteRange(address, static_cast<int>(source.size()), source, port_, params_))
         return failed(false, address);
-    return afterStep();
+    return proceed();
 }
 
 bool SectionRun::writeByte(std::uint16_t address, std::uint8_t value) {
@@ -59,7 +63,7 @@ bool SectionRun::command(std::uint16_t address, int count) {
 
 bool SectionRun::pause(int milliseconds) {
     params_.clock->sleep(std::chrono::milliseconds(milliseconds));
-    return afterStep();
+    return proceed();
 }
 
 void SectionRun::busyWait(int milliseconds) {

@@ -22,6 +22,12 @@ public:
     // abort was already pending.
     bool begin(int maximum, bool stoppable);
 
+    // One range from the panel. The caller stores what arrived, then asks
+    // proceed(): a stop ends the operation after the step, data kept.
+    bool fetch(std::uint16_t address, std::span<std::uint8_t> destination);
+    // The abort test after a step that succeeded.
+    bool proceed();
+    // fetch() and proceed() for bytes that are only looked at later.
     bool read(std::uint16_t address, std::span<std::uint8_t> destination);
     bool write(std::uint16_t address, std::span<const std::uint8_t> source);
     bool writeByte(std::uint16_t address, std::uint8_t value);
@@ -45,7 +51,6 @@ public:
     [[nodiscard]] LinkParams& params() { return params_; }
 
 private:
-    bool afterStep();
     bool failed(bool isRead, std::uint16_t address);
 
     TComm& port_;

@@ -41,20 +41,22 @@ bool ReadOutputs(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
     if (!run.begin(kOutputsMaximum, true)) return false;
     Tag_Uscite& u = image.Uscite;
     std::array<std::uint8_t, wire::kPatternsLength> patterns{};
-    if (!run.read(wire::kPatternsAddress, patterns)) return false;
+    if (!run.fetch(wire::kPatternsAddress, patterns)) return false;
     u.PatternPreNac1 = patterns[0];
     u.PatternPreNac2 = patterns[1];
     u.PatternAllNac1 = patterns[2];
     u.PatternAllNac2 = patterns[3];
     u.PatternRele = patterns[4];
     std::array<std::uint8_t, 2> pgm{};
-    if (!run.read(wire::kPgmAddress, pgm)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kPgmAddress, pgm)) return false;
     u.FunzionePGM = pgm[0];
     u.TacitUscite = pgm[1];
     std::array<std::uint8_t, 1> delay{};
-    if (!run.read(wire::kDelayTimeAddress, delay)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kDelayTimeAddress, delay)) return false;
     u.TempoRitardo = delay[0];
-    return run.finish();
+    return run.proceed() && run.finish();
 }
 
 bool SendOutputs(TComm& port, const Tag_GlobalBuffer& image, LinkParams& params) {
@@ -75,28 +77,34 @@ bool ReadPanelSettings(TComm& port, Tag_GlobalBuffer& image, LinkParams& params)
     if (!run.begin(kReadSettingsMaximum, true)) return false;
     Tag_Centrale& c = image.Centrale;
     std::array<std::uint8_t, 1> one{};
-    if (!run.read(wire::kSilenceTimeoutAddress, one)) return false;
+    if (!run.fetch(wire::kSilenceTimeoutAddress, one)) return false;
     c.TOut_Tacitazione = one[0];
-    if (!run.read(wire::kAlarmWindowAddress, one)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kAlarmWindowAddress, one)) return false;
     c.Finestra_Allarme = one[0];
     std::array<std::uint8_t, 2> two{};
-    if (!run.read(wire::kResetTimesAddress, two)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kResetTimesAddress, two)) return false;
     c.Riarmo_Spegnimento = two[0];
     c.Riarmo_Stabilizzaz = two[1];
     std::array<std::uint8_t, 6> six{};
-    if (!run.read(wire::kSwitchTimesAddress, six)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kSwitchTimesAddress, six)) return false;
     c.Giorno_Notte = BigEndian16(std::span(six).subspan<0, 2>());
     c.Notte_Giorno = BigEndian16(std::span(six).subspan<2, 2>());
     c.Codice = BigEndian16(std::span(six).subspan<4, 2>());
     std::array<std::uint8_t, 4> clock{};
-    if (!run.read(wire::kPanelClockAddress, clock)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kPanelClockAddress, clock)) return false;
     c.DataCentrale = BigEndian16(std::span(clock).first<2>());
     c.OraCentrale = BigEndian16(std::span(clock).last<2>());
-    if (!run.read(wire::kWarningDelayAddress, two)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kWarningDelayAddress, two)) return false;
     c.Rit_Avviso = BigEndian16(two);
-    if (!run.read(wire::kEndCodeAddress, two)) return false;
+    if (!run.proceed()) return false;
+    if (!run.fetch(wire::kEndCodeAddress, two)) return false;
     c.CodiceFineEstinzione = BigEndian16(two);
-    return run.finish();
+    return run.proceed() && run.finish();
 }
 
 bool SendPanelSettings(TComm& port, const Tag_GlobalBuffer& image, LinkParams& params) {

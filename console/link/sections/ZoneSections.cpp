@@ -35,12 +35,13 @@ bool readBoard(SectionRun& run, Tag_GlobalBuffer& image, int board) {
             return false;
         if (!run.pause(kBoardReadPause)) return false;
         std::array<std::uint8_t, kMailboxReplyLength> reply{};
-        if (!run.read(kMailboxAddress, reply)) return false;
+        if (!run.fetch(kMailboxAddress, reply)) return false;
         if (reply.back() == wire::kDeviceSilent)
             return run.deviceSilent(image.Espansioni[static_cast<std::size_t>(board)].Descrizione,
                                     true);
         std::copy_n(reply.begin(), wire::kExpansionBlockLength,
                     boardImage.begin() + wire::kExpansionBlockLength * j);
+        if (!run.proceed()) return false;
     }
     // Only a board read whole reaches the zones.
     UnpackExpansionImage(boardImage, image.Zone, board, run.params().Rel_firmware);
@@ -76,11 +77,13 @@ bool ReadZones(TComm& port, Tag_GlobalBuffer& image, LinkParams& params) {
     SectionRun run(port, params);
     if (!run.begin(maximumFor(params, image, kReadZonesMaximum, kReadPerBoard), true)) return false;
     ZoneBlock block{};
-    if (!run.read(wire::kZoneBlockAddress, block)) return false;
+    if (!run.fetch(wire::kZoneBlockAddress, block)) return false;
     UnpackZoneBlock(block, image.Zone, 0);
+    if (!run.proceed()) return false;
     OptionPlanes planes{};
-    if (!run.read(wire::kOptionPlanesAddress, planes)) return false;
+    if (!run.fetch(wire::kOptionPlanesAddress, planes)) return false;
     UnpackOptionPlanes(planes, image.Zone, 0, params.Rel_firmware);
+    if (!run.proceed()) return false;
     for (int board = 0; board < kExpansionEntries; ++board)
         if (image.Espansioni[static_cast<std::size_t>(board)].Presente != 0 &&
             !readBoard(run, image, board))

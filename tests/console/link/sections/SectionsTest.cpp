@@ -350,9 +350,10 @@ TEST(Sections, StopEndsTheReadAfterTheCurrentStep) {
     f.panel().memory[0x40] = 0x66;
     StopAfterAdvances stop(f.flags, 1);
     f.link.params.progress = &stop;
+    const std::uint8_t pgmBefore = f.image.Uscite.FunzionePGM;
     EXPECT_FALSE(ReadOutputs(f.link.port, f.image, f.link.params));
     EXPECT_EQ(f.image.Uscite.PatternPreNac1, 0x55) << "the step under way completed";
-    EXPECT_EQ(f.image.Uscite.FunzionePGM, 0) << "the next step never ran";
+    EXPECT_EQ(f.image.Uscite.FunzionePGM, pgmBefore) << "the next step never ran";
     EXPECT_EQ(f.exchanges().size(), 1u);
     EXPECT_TRUE(stop.hidden());
     EXPECT_TRUE(f.dialogs.shown().empty()) << "a stop shows no message";

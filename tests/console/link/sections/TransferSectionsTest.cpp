@@ -47,6 +47,7 @@ TEST(TransferSections, AFailedSectionStopsAndKeepsWhatArrivedBefore) {
     f.panel().memory[0x42] = 0b0000'1100;  // both boards, no modules
     f.panel().memory[0x00] = 0x71;         // zone 1 Salca
     f.panel().memory[0x30] = 0x2A;         // an output pattern
+    const Tag_Uscite outputsBefore = f.image.Uscite;
     const TransferOutcome outcome = TransferSections(TransferMode::Read, SectionSet::all(),
                                                      f.link.port, f.image, f.link.params);
     EXPECT_TRUE(outcome.started);
@@ -57,7 +58,7 @@ TEST(TransferSections, AFailedSectionStopsAndKeepsWhatArrivedBefore) {
     EXPECT_EQ(f.image.Espansioni[0].Presente, 1);
     EXPECT_EQ(f.image.ModuliExt[0].Presente, 0);
     EXPECT_EQ(f.image.Zone[0].Salca, 0x71) << "the panel board's zones arrived";
-    EXPECT_EQ(f.image.Uscite.PatternPreNac1, 0) << "outputs never read";
+    EXPECT_EQ(f.image.Uscite, outputsBefore) << "outputs never read";
     EXPECT_TRUE(f.flags.TransferIdle);
     EXPECT_FALSE(f.link.port.isOpen());
 }
@@ -111,14 +112,15 @@ TEST(TransferSections, StopDuringTheZonesEndsTheTransfer) {
     SectionFixture f;
     f.panel().memory[0x42] = 0;  // no boards, no modules: one advance per presence read
     f.panel().memory[0x30] = 0x2A;
-    // Four presence reads, then the first block of the zones.
-    StopOnAdvance stop(f.flags, 5);
+    // The identity, four presence reads, then the first block of the zones.
+    StopOnAdvance stop(f.flags, 6);
     f.link.params.progress = &stop;
+    const Tag_Uscite outputsBefore = f.image.Uscite;
     const TransferOutcome outcome = TransferSections(TransferMode::Read, SectionSet::all(),
                                                      f.link.port, f.image, f.link.params);
     EXPECT_FALSE(outcome.allSucceeded);
     EXPECT_EQ(outcome.moved.size(), 4u);
-    EXPECT_EQ(f.image.Uscite.PatternPreNac1, 0);
+    EXPECT_EQ(f.image.Uscite, outputsBefore);
     EXPECT_TRUE(f.dialogs.shown().empty());
     EXPECT_TRUE(f.flags.TransferIdle);
 }
