@@ -162,6 +162,16 @@ TEST_F(RestructureDatabaseTest, FailureIsShownEndsTheLoopAndIsReported) {
     EXPECT_TRUE(QFile::exists(target + "/AltFlag.501")) << "end steps still run";
 }
 
+TEST_F(RestructureDatabaseTest, MissingDescriptionIsShownAndNothingIsCreated) {
+    const RestructureResult result = RestructureDatabase(folder.file("nowhere"), target, false,
+                                                         nullptr, false, {dialogs, nullptr, false});
+    EXPECT_FALSE(result.completed);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(dialogs.lastText().contains("DBSTRUCT1.DB"));
+    EXPECT_FALSE(TableExists(target, "Clienti"));
+    EXPECT_TRUE(QFile::exists(target + "/AltFlag.501"));
+}
+
 TEST_F(RestructureDatabaseTest, DescriptionCannotReachOutsideTheTarget) {
     StructureDescription hostile = SmallDescription();
     hostile.tables[1].path = QStringLiteral("..\\outside");
