@@ -1,0 +1,84 @@
+#include "panelsim/Faults.h"
+
+#include <gtest/gtest.h>
+
+namespace talvo::panelsim {
+namespace {
+
+std::vector<bool> noEchoPattern(const QString& spec, int exchanges, std::uint32_t seed = 1) {
+    auto plan = FaultPlan::parse(spec, seed, nullptr);
+    EXPECT_TRUE(plan.has_value());
+    std::vector<bool> hits;
+    for (int i = 0; i < exchanges && plan; ++i) hits.push_back(plan->next().noEcho);
+    return hits;
+}
+
+struct WhenCase {
+    const char* spec;
+    std::vector<bool> hits;  // exchanges 1-5
+};
+
+class FaultWhenTest : public ::testing::TestWithParam<WhenCase> {};
+
+TEST_P(FaultWhenTest, HitsTheNumberedExchanges) {
+    EXPECT_EQ(noEchoPattern(QString::fromLatin1(GetParam().spec), 5), GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultWhenTest,
+    ::testing::Values(WhenCase{"noecho@3", {false, false, true, false, false}},
+                      WhenCase{"noecho@2-3", {false, true, true, false, false}},
+                      WhenCase{"noecho@4-", {false, false, false, true, true}},
+                      WhenCase{"noecho@*", {true, true, true, true, true}},
+                      WhenCase{"noecho", {true, true, true, true, true}},
+                      WhenCase{"NoEcho@1, noecho@5", {true, false, false, false, true}},
+                      WhenCase{"noecho@p0", {false, false, false, false, false}},
+                      WhenCase{"noecho@p1", {true, true, true, true, true}},
+                      WhenCase{"", {false, false, false, false, false}}));
+
+TEST(Faults, RandomFaultsRepeatWithTheSeed) {
+    const auto first = noEchoPattern(QStringLiteral("noecho@p0.5"), 64, 42);
+    EXPECT_EQ(first, noEchoPattern(QStringLiteral("noecho@p0.5"), 64, 42));
+    EXPECT_NE(first, noEchoPattern(QStringLiteral("noecho@p0.5"), 64, 43));
+    const auto hits = std::count(first.begin(), first.end(), true);
+    EXPECT_GT(hits, 10);
+    EXPECT_LT(hits, 54);
+}
+
+TEST(Faults, ArgumentsAndDevices) {
+    auto plan = FaultPlan::parse(
+        QStringLiteral("delay@1:250,noise@1:6,silent:lcd2,wrongsum@2,unplug@3"), 1, nullptr);
+    ASSERT_TRUE(plan);
+    const ExchangeFaults first = plan->next();
+    EXPECT_EQ(first.delayMs, 250);
+    EXPECT_EQ(first.noiseBytes, 6);
+    EXPECT_EQ(first.silentDevices, std::vector<std::string>{"lcd2"});
+    EXPECT_FALSE(first.wrongSum);
+    EXPECT_TRUE(plan->next().wrongSum);
+    EXPECT_TRUE(plan->next().unplug);
+    EXPECT_EQ(plan->exchangesSeen(), 3);
+}
+
+TEST(Faults, DefaultArguments) {
+    auto plan = FaultPlan::parse(QStringLiteral("delay,noise"), 1, nullptr);
+    ASSERT_TRUE(plan);
+    const ExchangeFaults faults = plan->next();
+    EXPECT_EQ(faults.delayMs, 5000);
+    EXPECT_EQ(faults.noiseBytes, 3);
+}
+
+class BadSpec : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadSpec, IsRefusedWithAReason) {
+    QString error;
+    EXPECT_FALSE(FaultPlan::parse(QString::fromLatin1(GetParam()), 1, &error).has_value());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadSpec,
+                         ::testing::Values("bogus", "noecho@0", "noecho@5-2", "noecho@x",
+                                           "noecho@p1.5", "delay:abc", "silent:exp3", "silent",
+                                           "noecho@1:2:3"));
+
+}  // namespace
+}  // namespace talvo::panelsim

@@ -1,0 +1,94 @@
+#include "TestFolders.h"
+
+#include "panelsim/SimulatorProcess.h"
+#include "panelsim/StateFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace talvo::panelsim {
+namespace {
+
+// Talks to the simulator through a raw descriptor, as any program could.
+std::vector<std::uint8_t> exchange(const QString& device, const std::vector<std::uint8_t>& request,
+                                   std::size_t replyLength) {
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0) return {};
+    termios settings{};
+    ::tcgetattr(fd, &settings);
+    ::cfmakeraw(&settings);
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 20;  // each read gives up after 2 s
+    ::tcsetattr(fd, TCSANOW, &settings);
+    (void)::write(fd, request.data(), request.size());
+    std::vector<std::uint8_t> reply(replyLength);
+    std::size_t got = 0;
+    while (got < replyLength) {
+        const ssize_t n = ::read(fd, reply.data() + got, replyLength - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    reply.resize(got);
+    return reply;
+}
+
+TEST(Program, PrintsItsDeviceLinksItAndSavesItsStateWhenEnded) {
+    test::TestFolder folder;
+    const QString link = folder.file(QStringLiteral("panel-tty"));
+    const QString save = folder.file(QStringLiteral("saved.json"));
+    SimulatorProcess simulator;
+    QString error;
+    ASSERT_TRUE(simulator.start(
+        {QStringLiteral("--model"), QStringLiteral("2"), QStringLiteral("--release"),
+         QStringLiteral("11"), QStringLiteral("--link"), link, QStringLiteral("--save"), save},
+        &error))
+        << error.toStdString();
+    EXPECT_TRUE(simulator.devicePath().startsWith(QStringLiteral("/dev/pts/")));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), simulator.devicePath());
+
+    // Identity through the link: echo, release 0x11, model 2, checksum.
+    const auto reply = exchange(link, {0xF0, 0x01, 0x80, 0x01, 0x00, 0x72}, 9);
+    EXPECT_EQ(reply,
+              (std::vector<std::uint8_t>{0xF0, 0x01, 0x80, 0x01, 0x00, 0x72, 0x11, 0x02, 0x13}));
+    // A write to the output patterns, acknowledged by the echo.
+    const auto echo = exchange(link, {0x0F, 0x30, 0x00, 0x00, 0x00, 0x3F, 0x42, 0x42}, 6);
+    EXPECT_EQ(echo, (std::vector<std::uint8_t>{0x0F, 0x30, 0x00, 0x00, 0x00, 0x3F}));
+
+    EXPECT_TRUE(simulator.stop());
+    EXPECT_FALSE(QFileInfo::exists(link)) << "the link goes with the simulator";
+    auto saved = LoadStateFile(save, PanelState{}, &error);
+    ASSERT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(saved->model, 2);
+    EXPECT_EQ(saved->releaseByte, 0x11);
+    EXPECT_EQ(saved->memory[0x30], 0x42);
+}
+
+class BadArguments : public ::testing::TestWithParam<std::vector<const char*>> {};
+
+TEST_P(BadArguments, EndWithStatus2AndAReason) {
+    QStringList arguments;
+    for (const char* a : GetParam()) arguments << QString::fromLatin1(a);
+    QProcess process;
+    process.start(SimulatorProcess::DefaultProgram(), arguments);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_FALSE(process.readAllStandardError().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, BadArguments,
+                         ::testing::Values(std::vector<const char*>{"--model", "3"},
+                                           std::vector<const char*>{"--release", "zz"},
+                                           std::vector<const char*>{"--faults", "nonsense"},
+                                           std::vector<const char*>{"--state",
+                                                                    "/nonexistent/state.json"}));
+
+}  // namespace
+}  // namespace talvo::panelsim
