@@ -108,7 +108,8 @@ void ConfigPortPersonality::runCommand(const Request& request, PanelState& state
     if (device == devices_.end()) return;
     // Data of n bytes, one spare byte, then the status: at n + 1.
     const auto statusIndex = static_cast<std::size_t>(
-        std::clamp(request.count + 1, 1, static_cast<int>(PanelState::kMailboxSize) - 1));
+        std::clamp((*device)->mailboxOffset(request.address) + request.count + 1, 1,
+                   static_cast<int>(PanelState::kMailboxSize) - 1));
     const bool answers =
         (*device)->fitted(state) && !conditions.silentDevices.contains((*device)->name());
     if (!answers) {

@@ -54,19 +54,26 @@ class ExtinguishingModuleDevice final : public MailboxDevice {
 public:
     explicit ExtinguishingModuleDevice(int module)
         : module_(module), name_("ext" + std::to_string(module + 1)) {}
-    bool owns(std::uint16_t address) const override { return address == unitBase(module_) + 0x20; }
+    bool owns(std::uint16_t address) const override {
+        return address == unitBase(module_) + 0x20 || address == unitBase(module_) + 0x28;
+    }
+    int mailboxOffset(std::uint16_t address) const override {
+        return address - (unitBase(module_) + 0x20);
+    }
     bool fitted(const PanelState& state) const override {
         return state.modules[static_cast<std::size_t>(module_)].fitted;
     }
     const char* name() const override { return name_.c_str(); }
-    void command(std::uint16_t, bool isRead, int count, PanelState& state) override {
+    void command(std::uint16_t address, bool isRead, int count, PanelState& state) override {
         auto& data = state.modules[static_cast<std::size_t>(module_)].data;
+        const int offset = mailboxOffset(address);
         const auto n =
-            static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(data.size())));
+            static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(data.size()) - offset));
+        const auto first = static_cast<std::size_t>(offset);
         if (isRead)
-            std::copy_n(data.begin(), n, state.mailbox.begin());
+            std::copy_n(data.begin() + first, n, state.mailbox.begin() + first);
         else
-            std::copy_n(state.mailbox.begin(), n, data.begin());
+            std::copy_n(state.mailbox.begin() + first, n, data.begin() + first);
     }
 
 private:

@@ -22,12 +22,16 @@ public:
     [[nodiscard]] virtual const char* name() const = 0;
     // Carries out the command; `count` is the exchange's byte count.
     virtual void command(std::uint16_t address, bool isRead, int count, PanelState& state) = 0;
+    // Where in the mailbox the command's data start: a range longer than one
+    // block continues at the next command address and mailbox position.
+    [[nodiscard]] virtual int mailboxOffset(std::uint16_t /*address*/) const { return 0; }
 };
 
 // Expansion board e (0 or 1): image blocks j = 0-6 at 0xB280 + 0x100 e + 8j,
 // zone readings at 0xB214 + 0x100 e.
 [[nodiscard]] std::unique_ptr<MailboxDevice> MakeExpansionBoard(int board);
-// Extinguishing module m (0 or 1) at 0xB020 + 0x100 m.
+// Extinguishing module m (0 or 1) at 0xB020 + 0x100 m; its bytes 8-9 also
+// at 0xB028 + 0x100 m, for consoles that move 10 bytes in blocks of 8.
 [[nodiscard]] std::unique_ptr<MailboxDevice> MakeExtinguishingModule(int module);
 // LCD keypad k (0-3) at 0xB800 + 0x100 k: +0x2B selects the text numbered by
 // the mailbox's first byte, +0x80 moves the selected text.
