@@ -1,29 +1,16 @@
 #pragma once
 
-#include "ui/logic/PageTree.h"
-
-#include <QString>
-
-#include <vector>
+#include "link/sections/TransferSections.h"
 
 namespace talvo {
 
-enum class TransferMode { Read, Send };
-
-// One section of a whole-configuration transfer, in tree order.
-struct SectionJob {
-    int position;  // tree node
-    TransferSection section;
-    QString title;  // what the progress window shows
-};
-
-// Runs the section operations of a read or send over the panel link: opens
-// the port, checks the panel's identity, moves the sections in order and
-// closes the port. True when every section succeeded.
+// Runs a read or send of the chosen sections over the panel link: opens
+// the port, checks the panel's identity, moves the sections in their fixed
+// order and closes the port. True when every section succeeded.
 class ConfigTransfer {
 public:
     virtual ~ConfigTransfer() = default;
-    virtual bool run(TransferMode mode, const std::vector<SectionJob>& jobs) = 0;
+    virtual bool run(TransferMode mode, SectionSet sections) = 0;
 };
 
 }  // namespace talvo

@@ -111,9 +111,8 @@ void ConsoleSession::changeLanguage(const LanguageChooser& chooser, const QStrin
 bool ConsoleSession::transfer(TransferMode mode, ConfigTransfer& transfer, bool whole) {
     if (!state_.transfer.TransferIdle) return false;
     if (whole) tree_.setMarked(kRootPosition, true);
-    const std::vector<SectionJob> jobs = SectionsToMove(tree_, cliente_.TipoCentrale);
     state_.transfer.TransferIdle = false;
-    const bool done = transfer.run(mode, jobs);
+    const bool done = transfer.run(mode, SectionsToMove(tree_));
     state_.transfer.TransferIdle = true;
     if (done) tree_.clearTransferMarks();
     if (whole) tree_.setMarked(kRootPosition, false);

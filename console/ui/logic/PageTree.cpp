@@ -6,7 +6,7 @@ namespace talvo {
 
 const std::array<PageNode, kPageNodeCount>& PageNodes() {
     using P = PageKind;
-    using S = TransferSection;
+    using S = Section;
     static const std::array<PageNode, kPageNodeCount> nodes{{
         {0, -1, P::Splash, std::nullopt},
         {1, 0, P::Splash, std::nullopt},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/sections/TransferSections.h"
+
 #include <QString>
 
 #include <array>
@@ -24,17 +26,6 @@ enum class PageKind {
     OccasionalRegister,
 };
 
-// The configuration sections the read and send commands move.
-enum class TransferSection {
-    Expansions,
-    Modules,
-    PowerStations,
-    RemoteDevices,
-    Zones,
-    Outputs,
-    PanelSettings,
-};
-
 inline constexpr int kPageNodeCount = 13;
 inline constexpr int kRootPosition = 0;
 inline constexpr int kEventLogPosition = 9;
@@ -46,7 +37,7 @@ struct PageNode {
     int level;
     int parent;  // -1 for the root
     PageKind page;
-    std::optional<TransferSection> section;
+    std::optional<Section> section;  // what a read or send moves for it
 };
 
 [[nodiscard]] const std::array<PageNode, kPageNodeCount>& PageNodes();

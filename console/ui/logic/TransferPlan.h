@@ -1,17 +1,13 @@
 #pragma once
 
-#include "ui/logic/ConfigTransfer.h"
+#include "link/sections/TransferSections.h"
 #include "ui/logic/PageTree.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace talvo {
 
-// The sections a read or send moves, in tree order: nodes 0..9 that are
-// leaves selected for transfer and carry a section; power stations and
-// remote devices only on the 8/24-zone model.
-[[nodiscard]] std::vector<SectionJob> SectionsToMove(const PageTreeModel& tree,
-                                                     std::uint8_t tipoCentrale);
+// The sections of the tree's nodes 0..9 that a read or send moves: those of
+// the leaves selected for transfer. (Which of them a model has is the
+// transfer's own rule.)
+[[nodiscard]] SectionSet SectionsToMove(const PageTreeModel& tree);
 
 }  // namespace talvo

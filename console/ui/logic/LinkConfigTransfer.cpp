@@ -1,0 +1,47 @@
+#include "ui/logic/LinkConfigTransfer.h"
+
+namespace talvo {
+
+LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, TComm& port, TransferFlags& flags,
+                                       Clock& clock, Dialogs& dialogs, ProgressSink* progress)
+    : session_(session),
+      port_(port),
+      flags_(flags),
+      clock_(clock),
+      dialogs_(dialogs),
+      progress_(progress) {}
+
+bool LinkConfigTransfer::run(TransferMode mode, SectionSet sections) {
+    const ConsoleSettings& settings = session_.state().settings;
+    Tag_Cliente& cliente = session_.cliente();
+    // The serial dialog may have changed the port since the last transfer.
+    port_.portNumber = settings.LocalPort;
+
+    LinkParams params;
+    params.Retry = settings.Retry;
+    params.PauseLocal = settings.PauseLocal;
+    params.TipoCentrale = cliente.TipoCentrale;
+    params.Rel_firmware = cliente.Rel_firmware;
+    params.clock = &clock_;
+    params.dialogs = &dialogs_;
+    params.progress = progress_;
+    params.flags = &flags_;
+    params.text = [this](int number) { return session_.text(number); };
+    params.refreshTitle = [&] {
+        cliente.TipoCentrale = params.TipoCentrale;
+        cliente.Rel_firmware = params.Rel_firmware;
+        session_.panelIdentified();
+        if (onIdentified_) onIdentified_();
+    };
+    params.busyCursor = busyCursor_;
+
+    const TransferOutcome outcome =
+        TransferSections(mode, sections, port_, session_.working(), params);
+    // A refused identity stores the release without a title refresh.
+    cliente.TipoCentrale = params.TipoCentrale;
+    cliente.Rel_firmware = params.Rel_firmware;
+    session_.syncSettingsFromHeader();
+    return outcome.allSucceeded;
+}
+
+}  // namespace talvo

@@ -1,0 +1,189 @@
+#include "SessionFixture.h"
+#include "platform/UserSettings.h"
+
+#include <cstring>
+
+namespace talvo {
+namespace {
+
+class ConsoleSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::LoadEnglishState(state, dialogs);
+        session.setCustomerForm([this] {
+            ++formsShown;
+            return formSaves && store.saveCustomer(QString(), session.cliente(), session.working());
+        });
+        Tag_Cliente stored;
+        stored.Nome = QStringLiteral("Zeta Srl");
+        stored.CodiceCliente = QStringLiteral("0001");
+        stored.TipoCentrale = '4';
+        stored.Rel_firmware = QStringLiteral("1.2");
+        Tag_GlobalBuffer image;
+        image.Zone[0].Descrizione = QStringLiteral("Ingresso");
+        store.stored[1] = {stored, image, QString()};
+        stored.Nome.clear();
+        stored.CodiceCliente = QStringLiteral("0002");
+        store.stored[2] = {stored, image, QString()};
+        session.start();
+    }
+
+    test::TestFolder folder;
+    test::ScriptedDialogs dialogs;
+    VirtualClock clock;
+    test::MemoryCustomerStore store;
+    ConsoleState state;
+    ConsoleSession session{state, store, dialogs, clock};
+    int formsShown = 0;
+    bool formSaves = true;
+};
+
+TEST_F(ConsoleSessionTest, StartResetsTheCustomerAndTitlesTheTree) {
+    EXPECT_FALSE(session.unsavedChanges());
+    EXPECT_EQ(session.cliente().SerialCli, 0);
+    EXPECT_EQ(session.cliente().TipoCentrale, '3');
+    EXPECT_EQ(session.tree().title(0), QStringLiteral("Talvo - 4 1.3"));
+    EXPECT_EQ(session.tree().title(6), QStringLiteral("Zones"));
+    EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console"));
+    ASSERT_EQ(session.customers().size(), 2u);
+    EXPECT_EQ(session.customers()[0].nome, QString()) << "ordered by name";
+}
+
+TEST_F(ConsoleSessionTest, NewCustomerAsksOnlyWhenTheImageChanged) {
+    session.newCustomer();
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    struct Case {
+        DialogAnswer answer;
+        int formsExpected;
+    };
+    for (const Case& c : {Case{DialogAnswer::No, 0}, Case{DialogAnswer::Yes, 1}}) {
+        formsShown = 0;
+        dialogs.clear();
+        session.working().Zone[3].TPreallarme = 9;
+        dialogs.answerNext(c.answer);
+        session.newCustomer();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, session.text(kAskSaveChangesText));
+        EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(formsShown, c.formsExpected);
+        EXPECT_FALSE(session.unsavedChanges()) << "the new customer starts from a reset image";
+        EXPECT_NE(session.working().Zone[3].TPreallarme, 9);
+    }
+}
+
+TEST_F(ConsoleSessionTest, OpeningACustomerLoadsItAndTitlesTheWindow) {
+    ASSERT_TRUE(session.openCustomer(1));  // rows by name: "", "Zeta Srl"
+    EXPECT_EQ(session.cliente().Nome, QStringLiteral("Zeta Srl"));
+    EXPECT_EQ(session.working().Zone[0].Descrizione, QStringLiteral("Ingresso"));
+    EXPECT_FALSE(session.unsavedChanges());
+    EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console - Zeta Srl"));
+    EXPECT_EQ(session.tree().title(0), QStringLiteral("Talvo - 8/24 - 1.2"));
+    EXPECT_EQ(state.settings.TipoCentrale, '4');
+
+    ASSERT_TRUE(session.openCustomer(0));
+    EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console")) << "empty Nome";
+}
+
+TEST_F(ConsoleSessionTest, DeleteAsksWithTheNameAndDeletesOnYes) {
+    dialogs.answerNext(DialogAnswer::No);
+    EXPECT_FALSE(session.deleteCustomer(1));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              session.text(kAskDeleteCustomerText) + QStringLiteral("\nZeta Srl ?"));
+    EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(session.customers().size(), 2u);
+
+    dialogs.answerNext(DialogAnswer::Yes);
+    EXPECT_TRUE(session.deleteCustomer(1));
+    ASSERT_EQ(session.customers().size(), 1u);
+    EXPECT_EQ(store.stored.count(1), 0u);
+}
+
+TEST_F(ConsoleSessionTest, SavingMakesTheWorkingImageTheReferenceAndListsAgain) {
+    session.cliente().Nome = QStringLiteral("Alfa");
+    session.working().Uscite.TempoRitardo = 77;
+    formSaves = false;
+    EXPECT_FALSE(session.saveConfiguration());
+    EXPECT_TRUE(session.unsavedChanges());
+    formSaves = true;
+    EXPECT_TRUE(session.saveConfiguration());
+    EXPECT_FALSE(session.unsavedChanges());
+    EXPECT_EQ(session.customers().size(), 3u);
+    EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console - Alfa"));
+}
+
+TEST_F(ConsoleSessionTest, ChangingTheLanguageGoesThroughTheChooserBuffer) {
+    QByteArray passed;
+    QString caption;
+    session.changeLanguage(
+        [&](const char* ini, char* buffer, const char* title) {
+            EXPECT_STREQ(ini, "ZANDOR8.INI");
+            passed = QByteArray(buffer);
+            caption = QString::fromUtf8(title);
+            std::strcpy(buffer, "  Italiano ");
+        },
+        QStringLiteral("&Languages..."));
+    EXPECT_EQ(passed.size(), 255);
+    EXPECT_TRUE(passed.startsWith("English   "));
+    EXPECT_EQ(caption, QStringLiteral("Languages"));
+    EXPECT_EQ(state.settings.Language, QStringLiteral("Italiano"));
+    EXPECT_EQ(session.tree().title(6), QStringLiteral("Zone"));
+    const IniFile saved = UserSettings::open(QStringLiteral("Software\\Talvoi"));
+    EXPECT_EQ(saved.readString(QStringLiteral("Miscellaneous"), QStringLiteral("Language")),
+              QStringLiteral("Italiano"));
+}
+
+TEST_F(ConsoleSessionTest, AChooserThatChangesNothingReloadsTheCurrentLanguage) {
+    session.changeLanguage([](const char*, char*, const char*) {}, QStringLiteral("Languages"));
+    EXPECT_EQ(state.settings.Language, QStringLiteral("English"));
+    EXPECT_EQ(session.tree().title(6), QStringLiteral("Zones"));
+}
+
+class ScriptedTransfer final : public ConfigTransfer {
+public:
+    bool run(TransferMode mode, SectionSet sections) override {
+        modes.push_back(mode);
+        moved.push_back(sections);
+        idleDuringRun = idle ? *idle : true;
+        return succeed;
+    }
+    bool succeed = true;
+    const bool* idle = nullptr;
+    bool idleDuringRun = true;
+    std::vector<TransferMode> modes;
+    std::vector<SectionSet> moved;
+};
+
+TEST_F(ConsoleSessionTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne) {
+    ScriptedTransfer transfer;
+    transfer.idle = &state.transfer.TransferIdle;
+    struct Case {
+        bool whole;
+        bool succeed;
+        bool zonesMarkedAfter;
+        bool rootMarkedAfter;
+    };
+    for (const Case& c : {Case{false, false, true, false}, Case{false, true, false, false},
+                          Case{true, false, true, false}, Case{true, true, false, false}}) {
+        session.tree().setMarked(6, true);
+        transfer.succeed = c.succeed;
+        EXPECT_EQ(session.transfer(TransferMode::Read, transfer, c.whole), c.succeed);
+        EXPECT_EQ(session.tree().marked(6), c.zonesMarkedAfter);
+        EXPECT_EQ(session.tree().marked(0), c.rootMarkedAfter);
+        EXPECT_FALSE(transfer.idleDuringRun);
+        EXPECT_TRUE(state.transfer.TransferIdle);
+        EXPECT_TRUE(transfer.moved.back() ==
+                    (c.whole ? SectionSet::all() : SectionSet{Section::Zones}));
+    }
+}
+
+TEST_F(ConsoleSessionTest, ASecondTransferIsIgnoredWhileOneRuns) {
+    ScriptedTransfer transfer;
+    state.transfer.TransferIdle = false;
+    EXPECT_FALSE(session.transfer(TransferMode::Send, transfer, true));
+    EXPECT_TRUE(transfer.modes.empty());
+}
+
+}  // namespace
+}  // namespace talvo
