@@ -51,7 +51,7 @@ private:
 int ReadEchoLimitSeconds(int count) { return std::min(10 * (count - 1) + 3000, 30000) / 1000; }
 
 bool ReadBlock(std::uint16_t address, int count, TComm& port, std::span<std::uint8_t> destination,
-               const LinkParams& params) {
+               const LinkParams& params, WaitingBytes waiting) {
     const int limit = ReadEchoLimitSeconds(count);
     const FrameHeader header = BuildHeader(FrameCommand::Read, address, count);
     std::vector<std::uint8_t> data(static_cast<std::size_t>(count));
@@ -59,6 +59,9 @@ bool ReadBlock(std::uint16_t address, int count, TComm& port, std::span<std::uin
         CommFlushInput(port);
         CommWrite(port, header);
         if (IsCommandAddress(address)) return true;
+        if (waiting == WaitingBytes::Discard)
+            while (CommAvailable(port) > 0 && CommGetByte(port, 0.1)) {
+            }
         const bool received = awaitEcho(port, header, limit) && receiveData(port, data, limit);
         params.processEvents();
         params.clock->sleep(milliseconds(params.PauseLocal));
@@ -103,7 +106,7 @@ int WriteBlockLength(std::uint16_t address, int remaining, std::uint8_t panelTyp
 }
 
 bool ReadRange(std::uint16_t address, int count, std::span<std::uint8_t> destination, TComm& port,
-               const LinkParams& params) {
+               const LinkParams& params, WaitingBytes waiting) {
     BusyCursor cursor(params);
     int done = 0;
     while (done < count) {
@@ -112,7 +115,7 @@ bool ReadRange(std::uint16_t address, int count, std::span<std::uint8_t> destina
         if (!ReadBlock(current, length, port,
                        destination.subspan(static_cast<std::size_t>(done),
                                            static_cast<std::size_t>(length)),
-                       params))
+                       params, waiting))
             return false;
         params.post(ProgressAction::Advance, length);
         done += length;

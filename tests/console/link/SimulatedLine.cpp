@@ -41,13 +41,15 @@ int SimulatedLine::write(std::span<const std::uint8_t> bytes) {
     if (panel_.midFrame() && clock_.now() - lastWrite_ > milliseconds(100)) panel_.lineIdle();
     lastWrite_ = clock_.now();
     written_.insert(written_.end(), bytes.begin(), bytes.end());
+    for (std::uint8_t stray : std::exchange(strays_, {}))
+        incoming_.push_back({clock_.now(), stray});
     for (panelsim::Transmission& answer : panel_.receive(bytes)) {
         if (answer.unplug) {
             lost_ = true;
             incoming_.clear();
             return -1;
         }
-        const Clock::TimePoint due = clock_.now() + milliseconds(answer.delayMs);
+        const Clock::TimePoint due = clock_.now() + latency_ + milliseconds(answer.delayMs);
         for (std::uint8_t byte : answer.bytes) incoming_.push_back({due, byte});
     }
     return static_cast<int>(bytes.size());

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] std::vector<Exchange> exchanges() const;
     // Bytes that reach the console without a request, ahead of everything queued.
     void inject(std::span<const std::uint8_t> bytes);
+    // Bytes that arrive together with the next write, ahead of its answer.
+    void injectWithNextWrite(std::vector<std::uint8_t> bytes) { strays_ = std::move(bytes); }
+    // Time from a request to its answer, as the line's own transfer time.
+    void setAnswerLatency(Clock::Duration latency) { latency_ = latency; }
     void refuseDtr() { dtrSupported_ = false; }
     [[nodiscard]] std::optional<bool> dtr() const { return dtr_; }
     void failWritesWith(std::uint32_t lineErrors) { failingWrites_ = lineErrors; }
@@ -61,6 +65,8 @@ private:
     std::optional<bool> dtr_;
     std::uint32_t lineErrors_ = 0;
     std::uint32_t failingWrites_ = 0;
+    std::vector<std::uint8_t> strays_;
+    Clock::Duration latency_{0};
 };
 
 // A panel, its line and the parameters of one test, wired together.
