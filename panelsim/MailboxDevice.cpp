@@ -1,6 +1,7 @@
 #include "panelsim/MailboxDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace talvo::panelsim {
@@ -70,15 +71,20 @@ public:
         const auto n =
             static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(data.size()) - offset));
         const auto first = static_cast<std::size_t>(offset);
-        if (isRead)
+        if (isRead) {
             std::copy_n(data.begin() + first, n, state.mailbox.begin() + first);
-        else
-            std::copy_n(state.mailbox.begin() + first, n, data.begin() + first);
+            return;
+        }
+        // The first block's status lands on the mailbox bytes the second
+        // block stores, so the module keeps the whole mailbox as it was.
+        if (offset == 0) std::copy_n(state.mailbox.begin(), received_.size(), received_.begin());
+        std::copy_n(received_.begin() + first, n, data.begin() + first);
     }
 
 private:
     int module_;
     std::string name_;
+    std::array<std::uint8_t, 10> received_{};
 };
 
 class LcdKeypadDevice final : public MailboxDevice {
