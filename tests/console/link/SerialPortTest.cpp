@@ -62,6 +62,33 @@ TEST(SerialPort, FlushDiscardsWaitingBytesAndPausesOnlyWhenThereWereAny) {
     EXPECT_EQ(fixture.clock.sleeps(), std::vector<Clock::Duration>{milliseconds(100)});
 }
 
+// Claims bytes are waiting but cannot deliver them.
+class StuckDevice final : public CommDevice {
+public:
+    int available() override { return 3; }
+    int read(std::span<std::uint8_t>) override { return -1; }
+    int write(std::span<const std::uint8_t> bytes) override {
+        return static_cast<int>(bytes.size());
+    }
+    void waitForInput(int, Clock::Duration) override {}
+    bool lineLost() const override { return false; }
+    bool setDtr(bool) override { return true; }
+    std::uint32_t takeLineErrors() override { return LineError::ReceiveOverrun; }
+    QString systemError() const override { return {}; }
+    bool close() override { return true; }
+};
+
+TEST(SerialPort, FlushGivesUpOnBytesThatCannotBeRead) {
+    VirtualClock clock;
+    TComm port;
+    port.clock = &clock;
+    port.opener = [](TComm&, QString*) { return std::make_unique<StuckDevice>(); };
+    ASSERT_TRUE(CommOpen(port));
+    CommFlushInput(port);  // returns instead of looping for ever
+    EXPECT_EQ(port.lastError, QStringLiteral("Receive Overrun Error "));
+    EXPECT_TRUE(clock.sleeps().empty());
+}
+
 TEST(SerialPort, ClosedRecordHasNothingWaitingAndIgnoresReads) {
     TComm port;
     EXPECT_FALSE(port.isOpen());
