@@ -1,6 +1,7 @@
-// talvo-console: start-up of the console. The main window joins later; until
-// then a started console reports its settings and ends.
+// talvo-console: start-up of the console, its main window, and the shutdown
+// save.
 
+#include "ConsoleRun.h"
 #include "EchoingDialogs.h"
 #include "core/ConsoleStartup.h"
 #include "core/LanguageLoading.h"
@@ -10,13 +11,13 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int kStartupReportText = 10950;
-constexpr int kNoMainWindowText = 10951;
 
 void Print(const QString& text) {
     if (text.isEmpty()) return;
@@ -28,17 +29,24 @@ void ReportStartupState(const talvo::ConsoleState& state) {
     Print(state.texts.lookupText(kStartupReportText)
               .arg(s.Language, QString::number(s.LocalPort), talvo::NativePath(s.DataPath),
                    state.currentModelName(), s.Rel_firmware));
-    Print(state.texts.lookupText(kNoMainWindowText));
     std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvo-console"));
     QApplication::setApplicationDisplayName(QString::fromLatin1(talvo::kApplicationTitle));
     talvo::EchoingDialogs dialogs;
+    talvo::ConsoleRunOptions options;
+    QString argumentError;
+    if (!talvo::ConsoleRunOptions::parse(QApplication::arguments(), options, &argumentError)) {
+        std::fprintf(stderr, "%s\n", argumentError.toLocal8Bit().constData());
+        return 2;
+    }
 
     const QString here = talvo::CurrentFolder();
     talvo::ConsoleState state;
@@ -54,11 +62,12 @@ int main(int argc, char* argv[]) {
     }
 
     ReportStartupState(state);
+    const int result = talvo::RunConsoleWindow(state, dialogs, options, sinceStart);
 
     QString error;
     if (!talvo::SaveShutdownSettings(state.settings, &error)) {
         talvo::ShowMessageBox(dialogs, error, talvo::MessageKind::Error);
         return 1;
     }
-    return 0;
+    return result;
 }

@@ -36,7 +36,7 @@ protected:
         env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         console.setProcessEnvironment(env);
         console.setWorkingDirectory(inst_.path());
-        console.start(QStringLiteral(TALVO_CONSOLE_PROGRAM), {});
+        console.start(QStringLiteral(TALVO_CONSOLE_PROGRAM), {QStringLiteral("--quit-when-shown")});
         ConsoleRun run;
         if (!console.waitForFinished(60000)) {
             console.kill();

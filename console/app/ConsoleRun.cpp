@@ -1,0 +1,96 @@
+#include "ConsoleRun.h"
+
+#include "FirstPaint.h"
+#include "Harbo32.h"
+#include "Screenshots.h"
+#include "link/ProgressModel.h"
+#include "link/SerialPort.h"
+#include "link/TransferFlags.h"
+#include "platform/Clock.h"
+#include "ui/Main.h"
+#include "ui/Progress.h"
+#include "ui/logic/DatabaseCustomerStore.h"
+#include "ui/logic/LinkConfigTransfer.h"
+#include "widgets/DesktopDocumentOpener.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace talvo {
+
+bool ConsoleRunOptions::parse(const QStringList& arguments, ConsoleRunOptions& options,
+                              QString* error) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--quit-when-shown")) {
+            options.quitWhenShown = true;
+        } else if (argument == QLatin1String("--screenshots") && i + 1 < arguments.size()) {
+            options.screenshotFolder = arguments[++i];
+        } else {
+            if (error) *error = QStringLiteral("unknown argument: %1").arg(argument);
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOptions& options,
+                     const QElapsedTimer& sinceStart) {
+    SystemClock clock;
+    DatabaseCustomerStore store(
+        state.settings.DataPath, dialogs, [&state](int n) { return state.texts.lookupText(n); },
+        state.modelNames, clock);
+    ConsoleSession session(state, store, dialogs, clock);
+
+    TransferFlags flags;
+    TfrmProgress progressWindow(state.texts);
+    ProgressModel progress(progressWindow, flags, clock);
+    progressWindow.attach(progress);
+    QObject::connect(&progressWindow, &TfrmProgress::stopClicked,
+                     [&progress] { progress.pressStop(); });
+
+    TComm port;
+    port.portNumber = state.settings.LocalPort;
+    LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
+    transfer.setBusyCursor([](bool on) {
+        on ? QApplication::setOverrideCursor(Qt::WaitCursor)
+           : QApplication::restoreOverrideCursor();
+    });
+
+    DesktopDocumentOpener documents;
+    MainWindowServices services;
+    services.dialogs = &dialogs;
+    services.transfer = &transfer;
+    services.progress = &progress;
+    services.documents = &documents;
+    services.chooser = &DoSceltaLingua;
+    TfrmMain window(session, services);
+    transfer.setOnIdentified([&window] { window.refreshRootTitle(); });
+
+    FirstPaintWatcher firstPaint(window);
+    if (options.quitWhenShown) {
+        QObject::connect(&firstPaint, &FirstPaintWatcher::painted, [&sinceStart] {
+            std::printf("first paint after %lld ms\n",
+                        static_cast<long long>(sinceStart.elapsed()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    } else if (!options.screenshotFolder.isEmpty()) {
+        QObject::connect(&firstPaint, &FirstPaintWatcher::painted, [&] {
+            QTimer::singleShot(0, qApp, [&] {
+                TakeScreenshots(window, session, progressWindow, progress,
+                                options.screenshotFolder);
+                QCoreApplication::quit();
+            });
+        });
+    }
+
+    window.showMaximized();
+    const int result = QApplication::exec();
+    session.syncSettingsFromHeader();
+    return result;
+}
+
+}  // namespace talvo

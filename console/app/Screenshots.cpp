@@ -1,0 +1,57 @@
+#include "Screenshots.h"
+
+#include "link/ProgressModel.h"
+#include "ui/Cliente.h"
+#include "ui/Main.h"
+#include "ui/Progress.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace talvo {
+
+namespace {
+
+void Save(QWidget& widget, const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name);
+    if (!widget.grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", path.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& progressWindow,
+                     ProgressModel& progress, const QString& folder) {
+    QDir().mkpath(folder);
+    QTreeWidget* customers = window.customerList();
+    if (customers->topLevelItemCount() > 0) {
+        customers->setCurrentItem(customers->topLevelItem(0));
+        window.run(Command::OpenCustomer);
+    }
+    window.pageTree()->setCurrentItem(window.nodeItem(6));
+    window.tvPagesDblClick();
+    window.pageTree()->setCurrentItem(window.nodeItem(7));
+    window.tvPagesDblClick();
+    Save(window, folder, QStringLiteral("main-window.png"));
+
+    TfrmCliente form(session.cliente(), session.working(), session.store(),
+                     session.state().modelNames, session.state().texts, &window);
+    form.show();
+    Save(form, folder, QStringLiteral("customer-form.png"));
+    form.close();
+
+    progress.setSectionTitle(session.tree().sectionTitle(6));
+    progress.post(ProgressAction::ShowCaption);
+    progress.post(ProgressAction::ShowLabel);
+    progress.post(ProgressAction::SetMaximum, 54);
+    progress.post(ProgressAction::Advance, 32);
+    Save(progressWindow, folder, QStringLiteral("progress-window.png"));
+    progressWindow.hide();
+}
+
+}  // namespace talvo

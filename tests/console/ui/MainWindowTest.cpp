@@ -1,0 +1,290 @@
+// The main window driven as a user drives it, on the offscreen platform,
+// over a real customer database and a simulated panel in virtual time.
+
+#include "SessionFixture.h"
+#include "SimulatedLine.h"
+#include "TestApplication.h"
+#include "engine/Restructure.h"
+#include "engine/ShippedStructure.h"
+#include "link/ProgressModel.h"
+#include "panelsim/PanelState.h"
+#include "ui/Cliente.h"
+#include "ui/Main.h"
+#include "ui/Progress.h"
+#include "ui/logic/DatabaseCustomerStore.h"
+#include "ui/logic/LinkConfigTransfer.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstring>
+
+namespace talvo {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::TestApplication();
+        test::LoadEnglishState(state, dialogs);
+        state.settings.DataPath = folder.file(QStringLiteral("Data"));
+        db::InstallShippedStructure(state.settings.DataPath, test::ResourcesFolder());
+        const db::RestructureResult made =
+            db::RestructureDatabase(state.settings.DataPath, state.settings.DataPath, false,
+                                    nullptr, false, {dialogs, nullptr, false});
+        ASSERT_TRUE(made.completed) << made.failure.toStdString();
+
+        // A 4-zone panel, as the reset header expects, with its own thresholds.
+        link.panel->state().memory[0] = 77;  // zone 1 Salca
+        link.panel->state().memory[32] = 9;  // zone 1 TPreallarme
+        store = std::make_unique<DatabaseCustomerStore>(
+            state.settings.DataPath, dialogs, [this](int n) { return state.texts.lookupText(n); },
+            state.modelNames, link.clock);
+        storeCustomer(QStringLiteral("Rossi Logistica Srl"), QStringLiteral("0001"),
+                      QStringLiteral("Uffici"));
+        storeCustomer(QStringLiteral("Bianchi Spa"), QStringLiteral("0002"),
+                      QStringLiteral("Reparto"));
+
+        session = std::make_unique<ConsoleSession>(state, *store, dialogs, link.clock);
+        progressWindow = std::make_unique<TfrmProgress>(state.texts);
+        progress = std::make_unique<ProgressModel>(*progressWindow, flags, link.clock);
+        progressWindow->attach(*progress);
+        transfer = std::make_unique<LinkConfigTransfer>(*session, link.port, flags, link.clock,
+                                                        dialogs, progress.get());
+        MainWindowServices services;
+        services.dialogs = &dialogs;
+        services.transfer = transfer.get();
+        services.progress = progress.get();
+        services.chooser = [this](const char*, char* buffer, const char*) {
+            if (!chosenLanguage.isEmpty()) std::strcpy(buffer, chosenLanguage.toUtf8().constData());
+        };
+        services.pages = [this](PageKind page, QWidget* parent) {
+            pagesMade.push_back(page);
+            return new QWidget(parent);
+        };
+        window = std::make_unique<TfrmMain>(*session, services);
+        window->show();
+        QApplication::processEvents();
+        dialogs.clear();
+    }
+
+    void storeCustomer(const QString& name, const QString& code, const QString& zoneName) {
+        Tag_Cliente cliente;
+        Tag_GlobalBuffer image;
+        ResetImage(image, cliente,
+                   {[this](int n) { return state.texts.lookupText(n); }, code,
+                    link.clock.currentDateTime()});
+        cliente.Nome = name;
+        image.Zone[0].Descrizione = zoneName;
+        ASSERT_TRUE(store->saveCustomer(QString(), cliente, image));
+    }
+
+    int rowOf(const QString& name) const {
+        const auto& customers = session->customers();
+        for (std::size_t i = 0; i < customers.size(); ++i)
+            if (customers[i].nome == name) return static_cast<int>(i);
+        return -1;
+    }
+
+    void openCustomer(const QString& name) {
+        QTreeWidget* list = window->customerList();
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        list->setCurrentItem(list->topLevelItem(row));
+        window->run(Command::OpenCustomer);
+    }
+
+    // Fills in the customer form once it is up and presses OK.
+    void answerCustomerForm(const QString& name) {
+        QTimer::singleShot(0, [this, name] {
+            auto* form = qobject_cast<TfrmCliente*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            formShownFor = form->txtNome->text();
+            if (!name.isEmpty()) form->txtNome->setText(name);
+            form->BitBtn1->click();
+            if (form->isVisible()) form->reject();
+        });
+    }
+
+    void markNode(int position) {
+        window->pageTree()->setCurrentItem(window->nodeItem(position));
+        window->tvPagesDblClick();
+    }
+
+    [[nodiscard]] bool shownMarked(int position) const {
+        return window->nodeItem(position)->data(0, Qt::CheckStateRole) == Qt::Checked;
+    }
+
+    [[nodiscard]] bool dialogShown(int textNumber) const {
+        const QString wanted = state.texts.lookupText(textNumber);
+        for (const auto& shown : dialogs.shown())
+            if (shown.text.startsWith(wanted)) return true;
+        return false;
+    }
+
+    test::TestFolder folder;
+    test::ScriptedDialogs dialogs;
+    ConsoleState state;
+    test::LinkFixture link{panelsim::PanelState::factoryDefault(4, 0x13)};
+    TransferFlags flags;
+    std::unique_ptr<DatabaseCustomerStore> store;
+    std::unique_ptr<ConsoleSession> session;
+    std::unique_ptr<TfrmProgress> progressWindow;
+    std::unique_ptr<ProgressModel> progress;
+    std::unique_ptr<LinkConfigTransfer> transfer;
+    std::unique_ptr<TfrmMain> window;
+    QString chosenLanguage;
+    QString formShownFor;
+    std::vector<PageKind> pagesMade;
+};
+
+TEST_F(MainWindowTest, FirstShowListsCustomersByNameAndTitlesTheTree) {
+    QTreeWidget* list = window->customerList();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Bianchi Spa"));
+    EXPECT_EQ(list->topLevelItem(1)->text(1), QStringLiteral("0001"));
+    EXPECT_EQ(window->nodeItem(0)->text(0), QStringLiteral("Talvo - 4 1.3"));
+    EXPECT_EQ(window->nodeItem(6)->text(0), QStringLiteral("Zones"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Talvo Console"));
+    EXPECT_EQ(window->shownPosition(), 0);
+    EXPECT_FALSE(window->action(Command::OpenCustomer)->isEnabled()) << "no row selected";
+
+    window->lvCustomersColumnClick(1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Rossi Logistica Srl"))
+        << "ordered by code";
+}
+
+TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Talvo Console - Rossi Logistica Srl"));
+    EXPECT_EQ(session->working().Zone[0].Descrizione, QStringLiteral("Uffici"));
+    EXPECT_EQ(window->nodeItem(0)->text(0), QStringLiteral("Talvo - 4 - 1.3"));
+
+    window->run(Command::Read);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(session->working().Zone[0].Salca, 77);
+    EXPECT_EQ(session->working().Zone[0].TPreallarme, 9);
+    EXPECT_TRUE(session->unsavedChanges());
+    EXPECT_FALSE(progressWindow->isVisible()) << "hidden at the end";
+    EXPECT_FALSE(shownMarked(0));
+
+    // Rename a zone and store the customer through its form.
+    session->working().Zone[1].Descrizione = QStringLiteral("Magazzino nord");
+    answerCustomerForm(QString());
+    window->run(Command::SaveConfiguration);
+    EXPECT_EQ(formShownFor, QStringLiteral("Rossi Logistica Srl"));
+    EXPECT_TRUE(dialogShown(10203)) << "overwriting the stored customer is asked";
+    EXPECT_FALSE(session->unsavedChanges());
+
+    Tag_Cliente cliente;
+    Tag_GlobalBuffer stored;
+    ASSERT_TRUE(store->loadCustomer(session->cliente().SerialCli, cliente, stored));
+    EXPECT_EQ(stored.Zone[0].Salca, 77);
+    EXPECT_EQ(stored.Zone[1].Descrizione, QStringLiteral("Magazzino nord"));
+
+    session->working().Zone[1].TPreallarme = 15;
+    window->run(Command::Send);
+    EXPECT_EQ(link.panel->state().memory[33], 15);
+}
+
+TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
+    window->run(Command::NewCustomer);
+    EXPECT_TRUE(dialogs.shown().empty()) << "an unchanged image asks nothing";
+
+    session->working().Uscite.TempoRitardo = 33;
+    dialogs.answerNext(DialogAnswer::No);
+    window->run(Command::NewCustomer);
+    EXPECT_TRUE(dialogShown(10204));
+    EXPECT_FALSE(session->unsavedChanges());
+    EXPECT_EQ(window->customerList()->topLevelItemCount(), 2);
+
+    dialogs.clear();
+    session->working().Uscite.TempoRitardo = 33;
+    dialogs.answerNext(DialogAnswer::Yes);
+    answerCustomerForm(QStringLiteral("Verdi Impianti"));
+    window->run(Command::NewCustomer);
+    EXPECT_TRUE(dialogShown(10204));
+    EXPECT_EQ(window->customerList()->topLevelItemCount(), 3);
+    EXPECT_GE(rowOf(QStringLiteral("Verdi Impianti")), 0);
+    EXPECT_EQ(session->cliente().Nome, QString()) << "then a fresh customer";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Talvo Console"));
+}
+
+TEST_F(MainWindowTest, DeleteAsksAndRemovesTheCustomer) {
+    QTreeWidget* list = window->customerList();
+    list->setCurrentItem(list->topLevelItem(rowOf(QStringLiteral("Bianchi Spa"))));
+    dialogs.answerNext(DialogAnswer::No);
+    window->run(Command::DeleteCustomer);
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(dialogs.lastText(),
+              state.texts.lookupText(10214) + QStringLiteral("\nBianchi Spa ?"));
+
+    list->setCurrentItem(list->topLevelItem(rowOf(QStringLiteral("Bianchi Spa"))));
+    dialogs.answerNext(DialogAnswer::Yes);
+    window->run(Command::DeleteCustomer);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Rossi Logistica Srl"));
+}
+
+TEST_F(MainWindowTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne) {
+    markNode(6);
+    markNode(7);
+    ASSERT_TRUE(shownMarked(6));
+
+    // The port cannot be opened: nothing moves, the marks stay.
+    auto opener = link.port.opener;
+    link.port.opener = [](TComm&, QString* reason) -> std::unique_ptr<CommDevice> {
+        if (reason) *reason = QStringLiteral("busy");
+        return nullptr;
+    };
+    window->run(Command::TreeRead);
+    EXPECT_TRUE(dialogShown(10205));
+    EXPECT_TRUE(shownMarked(6));
+    EXPECT_TRUE(shownMarked(7));
+    EXPECT_EQ(session->working().Zone[0].Salca, session->reference().Zone[0].Salca);
+
+    link.port.opener = opener;
+    window->run(Command::TreeRead);
+    EXPECT_FALSE(shownMarked(6));
+    EXPECT_FALSE(shownMarked(7));
+    EXPECT_EQ(session->working().Zone[0].Salca, 77);
+    EXPECT_TRUE(flags.TransferIdle);
+    EXPECT_TRUE(window->action(Command::Read)->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheEventLogIsMarkedByAltTOnly) {
+    markNode(9);
+    EXPECT_FALSE(shownMarked(9));
+    window->tvPagesAltT();
+    EXPECT_TRUE(shownMarked(9));
+}
+
+TEST_F(MainWindowTest, ChangingTheLanguageRetitlesTheTreeAndTheMenus) {
+    chosenLanguage = QStringLiteral("Italiano");
+    window->run(Command::Languages);
+    EXPECT_EQ(state.settings.Language, QStringLiteral("Italiano"));
+    EXPECT_EQ(window->nodeItem(6)->text(0), state.texts.lookupText(10105));
+    EXPECT_EQ(window->nodeItem(6)->text(0), QStringLiteral("Zone"));
+    EXPECT_EQ(window->action(Command::NewCustomer)->text(), state.texts.lookupText(10010));
+    EXPECT_EQ(window->shownPosition(), 0);
+}
+
+TEST_F(MainWindowTest, TheExpansionNodeShowsTheSplashPageExceptOnTheEightZoneModel) {
+    pagesMade.clear();
+    window->pageTree()->setCurrentItem(window->nodeItem(2));
+    window->pageTree()->setCurrentItem(window->nodeItem(4));
+    window->pageTree()->setCurrentItem(window->nodeItem(0));
+    session->cliente().TipoCentrale = '4';
+    window->pageTree()->setCurrentItem(window->nodeItem(2));
+    EXPECT_EQ(pagesMade, (std::vector<PageKind>{PageKind::Splash, PageKind::PowerStationEditor,
+                                                PageKind::Splash, PageKind::ExpansionEditor}));
+    QWidget* page = window->currentPage();
+    window->pageTree()->setCurrentItem(window->nodeItem(2));
+    EXPECT_EQ(window->currentPage(), page) << "the page shown is not made again";
+}
+
+}  // namespace
+}  // namespace talvo
