@@ -38,10 +38,12 @@ function(talvo_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} talvo_test_support
                         GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
+  # One variable only: gtest_discover_tests splits list-valued properties.
+  # The resource and program folders reach the tests through
+  # talvo_test_support's compile definitions instead.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;TALVO_RESOURCES=${TALVO_RESOURCE_DIR};TALVO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # talvo_add_benchmark(name SOURCES ... LIBS ...)

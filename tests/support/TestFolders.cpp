@@ -47,6 +47,9 @@ CurrentDirScope::~CurrentDirScope() { QDir::setCurrent(previous_); }
 
 QString ResourcesFolder() { return ResourceDir(); }
 
-QString ProgramsFolder() { return qEnvironmentVariable("TALVO_BIN_DIR"); }
+QString ProgramsFolder() {
+    const QString fromEnv = qEnvironmentVariable("TALVO_BIN_DIR");
+    return fromEnv.isEmpty() ? QStringLiteral(TALVO_TEST_BIN_DIR) : fromEnv;
+}
 
 }  // namespace talvo::test

@@ -38,9 +38,9 @@ private:
     QString previous_;
 };
 
-// The shipped resources folder (TALVO_RESOURCES as set by CTest).
+// The shipped resources folder (see ResourceDir).
 [[nodiscard]] QString ResourcesFolder();
-// The folder holding the built programs (TALVO_BIN_DIR as set by CTest).
+// The folder holding the built programs ($TALVO_BIN_DIR, else the build's bin folder).
 [[nodiscard]] QString ProgramsFolder();
 
 }  // namespace talvo::test
