@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace talvo {
@@ -28,9 +30,13 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& progressWindow,
                      ProgressModel& progress, const QString& folder) {
     QDir().mkpath(folder);
+    // A virtual screen has no window manager to maximise the window.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     QTreeWidget* customers = window.customerList();
     if (customers->topLevelItemCount() > 0) {
-        customers->setCurrentItem(customers->topLevelItem(0));
+        // The second customer of the demo list has the 8/24-zone panel.
+        customers->setCurrentItem(
+            customers->topLevelItem(std::min(1, customers->topLevelItemCount() - 1)));
         window.run(Command::OpenCustomer);
     }
     window.pageTree()->setCurrentItem(window.nodeItem(6));
