@@ -1,0 +1,156 @@
+#include "cli/CliArguments.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <map>
+#include <set>
+
+namespace talvo::cli {
+
+namespace {
+
+struct CommandSpec {
+    QStringList words;
+    CliCommand command;
+    std::set<QString> required;
+    std::set<QString> optional;
+};
+
+// --yes is taken by every command that checks the panel's identity, since
+// each may meet a panel of another model.
+const std::array<CommandSpec, 7>& Commands() {
+    static const std::array<CommandSpec, 7> commands{{
+        {{"read"}, CliCommand::Read, {"device", "out"}, {"model", "firmware", "sections", "yes"}},
+        {{"send"}, CliCommand::Send, {"device", "in"}, {"sections", "yes"}},
+        {{"log"}, CliCommand::Log, {"device", "out"}, {"model", "firmware"}},
+        {{"keypad-names", "read"},
+         CliCommand::KeypadNamesRead,
+         {"device", "keypad", "out"},
+         {"in", "yes"}},
+        {{"keypad-names", "send"}, CliCommand::KeypadNamesSend, {"device", "in"}, {"yes"}},
+        {{"keypad-language", "send"},
+         CliCommand::KeypadLanguageSend,
+         {"device", "in", "file"},
+         {"yes"}},
+        {{"zone-levels"}, CliCommand::ZoneLevels, {"device", "zone"}, {"in", "yes"}},
+    }};
+    return commands;
+}
+
+const std::set<QString> kFlags{"yes"};
+
+CliUsageError Invalid(const QString& option, const QString& value) {
+    return {kInvalidValueText, QStringLiteral("--%1 %2").arg(option, value)};
+}
+
+std::optional<int> NumberIn(const QString& text, int low, int high) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<Section> SectionFromName(const QString& name) {
+    static const std::map<QString, Section> names{
+        {"expansions", Section::Expansions},
+        {"modules", Section::Modules},
+        {"stations", Section::PowerStations},
+        {"remote", Section::RemoteDevices},
+        {"zones", Section::Zones},
+        {"outputs", Section::Outputs},
+        {"panel", Section::PanelSettings},
+    };
+    const auto it = names.find(name.trimmed().toLower());
+    if (it == names.end()) return std::nullopt;
+    return it->second;
+}
+
+std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& args) {
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& candidate : Commands()) {
+        if (args.size() >= candidate.words.size() &&
+            args.mid(0, candidate.words.size()) == candidate.words) {
+            spec = &candidate;
+            break;
+        }
+    }
+    if (!spec) return CliUsageError{kUnknownCommandText, args.join(QLatin1Char(' '))};
+
+    std::map<QString, QString> values;
+    for (qsizetype i = spec->words.size(); i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (!arg.startsWith(QStringLiteral("--"))) return CliUsageError{kUnknownOptionText, arg};
+        QString name = arg.mid(2);
+        std::optional<QString> value;
+        if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq >= 0) {
+            value = name.mid(eq + 1);
+            name = name.left(eq);
+        }
+        const bool known = name == QLatin1String("language") || spec->required.contains(name) ||
+                           spec->optional.contains(name);
+        if (!known || values.contains(name)) return CliUsageError{kUnknownOptionText, arg};
+        if (kFlags.contains(name)) {
+            if (value) return CliUsageError{kUnknownOptionText, arg};
+            values[name] = QString();
+            continue;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) return CliUsageError{kMissingValueText, arg};
+            value = args[++i];
+        }
+        if (value->isEmpty()) return CliUsageError{kMissingValueText, arg};
+        values[name] = *value;
+    }
+    for (const QString& name : spec->required)
+        if (!values.contains(name))
+            return CliUsageError{kMissingOptionText, QStringLiteral("--") + name};
+
+    CliRequest request;
+    request.command = spec->command;
+    request.yes = values.contains(QStringLiteral("yes"));
+    for (const auto& [name, value] : values) {
+        if (name == QLatin1String("device")) {
+            request.device = value;
+        } else if (name == QLatin1String("out")) {
+            request.outFile = value;
+        } else if (name == QLatin1String("in")) {
+            request.inFile = value;
+        } else if (name == QLatin1String("file")) {
+            request.keypadFile = value;
+        } else if (name == QLatin1String("language")) {
+            request.language = value;
+        } else if (name == QLatin1String("model")) {
+            static const std::map<QString, std::uint8_t> types{
+                {"2", kPanelType2Zones}, {"4", kPanelType4Zones}, {"8", kPanelType8Zones}};
+            const auto it = types.find(value);
+            if (it == types.end()) return Invalid(name, value);
+            request.panelType = it->second;
+        } else if (name == QLatin1String("firmware")) {
+            static const QRegularExpression release(QStringLiteral("^\\d{1,2}\\.\\d{1,2}$"));
+            if (!release.match(value).hasMatch()) return Invalid(name, value);
+            request.firmware = value;
+        } else if (name == QLatin1String("keypad")) {
+            const auto keypad = NumberIn(value, 1, kLcdEntries);
+            if (!keypad) return Invalid(name, value);
+            request.keypad = *keypad - 1;
+        } else if (name == QLatin1String("zone")) {
+            const auto zone = NumberIn(value, 1, kPanelZones);
+            if (!zone) return Invalid(name, value);
+            request.zone = *zone - 1;
+        } else if (name == QLatin1String("sections")) {
+            request.sections = SectionSet{};
+            for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const auto section = SectionFromName(part);
+                if (!section) return CliUsageError{kUnknownSectionText, part};
+                request.sections.insert(*section);
+            }
+            if (request.sections.empty()) return Invalid(name, value);
+        }
+    }
+    return request;
+}
+
+}  // namespace talvo::cli

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/ConfigRecords.h"
+#include "link/sections/TransferSections.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+namespace talvo::cli {
+
+enum class CliCommand {
+    Read,
+    Send,
+    Log,
+    KeypadNamesRead,
+    KeypadNamesSend,
+    KeypadLanguageSend,
+    ZoneLevels,
+};
+
+// One run of talvo-cli as its command line asks for it.
+struct CliRequest {
+    CliCommand command = CliCommand::Read;
+    QString device;
+    QString outFile;
+    QString inFile;
+    QString keypadFile;  // --file of keypad-language send
+    QString language = QStringLiteral("English");
+    std::optional<std::uint8_t> panelType;    // --model as TipoCentrale
+    std::optional<QString> firmware;          // --firmware
+    SectionSet sections = SectionSet::all();  // --sections, in any order
+    bool yes = false;                         // answers the model question
+    int keypad = 0;                           // 0-3
+    int zone = 0;                             // 0-23
+};
+
+// Language text numbers of the command-line messages.
+enum CliText : int {
+    kUsageText = 13600,
+    kUnknownCommandText = 13601,
+    kUnknownOptionText = 13602,
+    kMissingOptionText = 13603,
+    kInvalidValueText = 13604,
+    kMissingValueText = 13605,
+    kUnknownSectionText = 13606,
+    kReadFileText = 13607,
+    kWriteFileText = 13608,
+    kTransferDoneText = 13609,
+    kNotWrittenText = 13610,
+    kQuestionAnsweredYesText = 13611,
+    kQuestionAnsweredNoText = 13612,
+    kFurtherValueText = 13613,
+    kKeypadFileText = 13614,
+    kOperationFailedText = 13615,
+    kWrittenText = 13616,
+};
+
+// What is wrong with a command line: a text number and the part at fault.
+struct CliUsageError {
+    int text = kUsageText;
+    QString detail;
+};
+
+// Reads the arguments after the program name. `--name value` and
+// `--name=value` are both taken; every option may appear once.
+[[nodiscard]] std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& args);
+
+// "expansions", "modules", "stations", "remote", "zones", "outputs", "panel".
+[[nodiscard]] std::optional<Section> SectionFromName(const QString& name);
+
+}  // namespace talvo::cli

@@ -1,0 +1,219 @@
+#include "cli/CliRun.h"
+
+#include "data/ConfigJson.h"
+#include "data/ConfigReset.h"
+#include "link/LinkParams.h"
+#include "link/PanelIdentity.h"
+#include "link/PortSession.h"
+#include "link/PosixCommDevice.h"
+#include "link/ProgressModel.h"
+#include "link/operations/PanelOperations.h"
+#include "link/sections/TransferSections.h"
+
+#include <stdexcept>
+
+namespace talvo::cli {
+
+namespace {
+
+constexpr int kEventLogTitleText = 10108;
+constexpr int kZonesTitleText = 10105;
+constexpr int kZoneText = 10400;
+
+// Passes message boxes on and remembers whether one was shown, so a failure
+// that a box has already explained gets no second line.
+class CountingDialogs final : public Dialogs {
+public:
+    explicit CountingDialogs(Dialogs& inner) : inner_(inner) {}
+    DialogAnswer showMessage(const QString& text, MessageKind kind, MessageButtons buttons,
+                             int helpContext) override {
+        ++shown_;
+        return inner_.showMessage(text, kind, buttons, helpContext);
+    }
+    [[nodiscard]] int shown() const { return shown_; }
+
+private:
+    Dialogs& inner_;
+    int shown_ = 0;
+};
+
+// One run's configuration, port and protocol parameters.
+class CliRunner {
+public:
+    CliRunner(const CliRequest& request, CliEnvironment& env)
+        : request_(request),
+          env_(env),
+          dialogs_(*env.dialogs),
+          progress_(*env.progressView, flags_, *env.clock),
+          defaults_{env.text, QStringLiteral("0001"), env.clock->currentDateTime()} {
+        ResetImage(image_, cliente_, defaults_);
+        port_.clock = env.clock;
+        port_.opener = env.opener ? env.opener : [this](TComm& port, QString* reason) {
+            return OpenPosixCommDevicePath(request_.device, port, reason);
+        };
+        params_.clock = env.clock;
+        params_.dialogs = &dialogs_;
+        params_.progress = &progress_;
+        params_.flags = &flags_;
+        params_.text = env.text;
+    }
+
+    int run() {
+        switch (request_.command) {
+            case CliCommand::Read:
+                return transfer(TransferMode::Read);
+            case CliCommand::Send:
+                return loadIn() ? transfer(TransferMode::Send) : kExitFailed;
+            case CliCommand::Log:
+                return eventLog();
+            case CliCommand::KeypadNamesRead:
+                if (!request_.inFile.isEmpty() && !loadIn()) return kExitFailed;
+                if (!panelOperation([this] {
+                        return ReadKeypadZoneNames(port_, request_.keypad, image_, params_);
+                    }))
+                    return finished(false);
+                return writeOut() ? kExitDone : kExitFailed;
+            case CliCommand::KeypadNamesSend:
+                if (!loadIn()) return kExitFailed;
+                return finished(
+                    panelOperation([this] { return SendKeypadZoneNames(port_, image_, params_); }));
+            case CliCommand::KeypadLanguageSend:
+                if (!loadIn()) return kExitFailed;
+                return finished(panelOperation([this] { return sendKeypadLanguage(); }));
+            case CliCommand::ZoneLevels:
+                if (!request_.inFile.isEmpty() && !loadIn()) return kExitFailed;
+                return zoneLevels();
+        }
+        return kExitFailed;
+    }
+
+private:
+    void useHeader() {
+        params_.TipoCentrale = request_.panelType.value_or(cliente_.TipoCentrale);
+        params_.Rel_firmware = request_.firmware.value_or(cliente_.Rel_firmware);
+    }
+
+    // The panel's answer to the identity check becomes the file's header.
+    void takePanelIdentity() {
+        cliente_.TipoCentrale = params_.TipoCentrale;
+        cliente_.Rel_firmware = params_.Rel_firmware;
+    }
+
+    void say(int text, const QString& detail = {}) {
+        const QString line =
+            detail.isEmpty() ? env_.text(text) : env_.text(text) + QLatin1Char(' ') + detail;
+        std::fprintf(env_.err, "talvo-cli: %s\n", qPrintable(line));
+    }
+
+    bool loadIn() {
+        ConfigJsonError error;
+        if (!ReadConfigJsonFile(request_.inFile, defaults_, cliente_, image_, &error)) {
+            say(kReadFileText, request_.inFile + QStringLiteral(": ") + error.message());
+            return false;
+        }
+        return true;
+    }
+
+    bool writeOut() {
+        ConfigJsonError error;
+        if (!WriteConfigJsonFile(request_.outFile, cliente_, image_, &error)) {
+            say(kWriteFileText, request_.outFile + QStringLiteral(": ") + error.message());
+            return false;
+        }
+        say(kWrittenText, request_.outFile);
+        return true;
+    }
+
+    int finished(bool ok) {
+        if (!ok && dialogs_.shown() == 0) say(kOperationFailedText);
+        return ok ? kExitDone : kExitFailed;
+    }
+
+    int transfer(TransferMode mode) {
+        useHeader();
+        const TransferOutcome outcome =
+            TransferSections(mode, request_.sections, port_, image_, params_);
+        takePanelIdentity();
+        if (!outcome.allSucceeded) {
+            say(mode == TransferMode::Read ? kNotWrittenText : kOperationFailedText);
+            return kExitFailed;
+        }
+        say(kTransferDoneText);
+        if (mode == TransferMode::Read && !writeOut()) return kExitFailed;
+        return kExitDone;
+    }
+
+    // Port, identity check, the operation, port closed; like a transfer.
+    template <class Operation>
+    bool panelOperation(Operation operation, bool checkIdentity = true) {
+        useHeader();
+        flags_.AbortRequested = false;
+        if (!EnsurePortOpen(port_, params_)) return false;
+        if (checkIdentity && CheckPanelIdentity(port_, params_) != kProceed) {
+            CommClose(port_);
+            return false;
+        }
+        takePanelIdentity();
+        flags_.TransferIdle = false;
+        const bool ok = operation();
+        CommClose(port_);
+        params_.post(ProgressAction::Hide);
+        flags_.TransferIdle = true;
+        return ok;
+    }
+
+    bool sendKeypadLanguage() {
+        try {
+            return SendKeypadLanguage(port_, request_.keypadFile, image_, params_);
+        } catch (const std::runtime_error& e) {
+            // Told as the console's window tells it: in a box of its own.
+            params_.post(ProgressAction::Hide);
+            dialogs_.showMessage(
+                env_.text(kKeypadFileText) + QLatin1Char(' ') + QString::fromLocal8Bit(e.what()),
+                MessageKind::Warning, MessageButtons::Ok, 0);
+            return false;
+        }
+    }
+
+    int eventLog() {
+        progress_.setSectionTitle(env_.text(kEventLogTitleText));
+        const bool ok =
+            panelOperation([this] { return ReadEventLog(port_, image_, params_); }, false);
+        if (!ok) return finished(false);
+        return writeOut() ? kExitDone : kExitFailed;
+    }
+
+    int zoneLevels() {
+        progress_.setSectionTitle(env_.text(kZonesTitleText));
+        std::uint8_t extra = 0;
+        if (!panelOperation(
+                [&] { return ReadZoneLevels(port_, request_.zone, extra, image_, params_); }))
+            return finished(false);
+        const int first = request_.zone / kZonesPerBoard * kZonesPerBoard;
+        for (int z = first; z < first + kZonesPerBoard; ++z)
+            std::fprintf(env_.out, "%s %d: %d\n", qPrintable(env_.text(kZoneText)), z + 1,
+                         image_.LettureZone[static_cast<std::size_t>(z)]);
+        std::fprintf(env_.out, "%s: %d\n", qPrintable(env_.text(kFurtherValueText)), extra);
+        return kExitDone;
+    }
+
+    const CliRequest& request_;
+    CliEnvironment& env_;
+    CountingDialogs dialogs_;
+    TransferFlags flags_;
+    ProgressModel progress_;
+    ResetSources defaults_;
+    Tag_Cliente cliente_;
+    Tag_GlobalBuffer image_;
+    TComm port_;
+    LinkParams params_;
+};
+
+}  // namespace
+
+int RunCli(const CliRequest& request, CliEnvironment& environment) {
+    CliRunner runner(request, environment);
+    return runner.run();
+}
+
+}  // namespace talvo::cli

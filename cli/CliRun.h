@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cli/CliArguments.h"
+#include "link/SerialPort.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgressSink.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+
+namespace talvo::cli {
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// What a run needs from outside: the program supplies the terminal, the
+// system clock and the device path; tests a simulated line and virtual time.
+struct CliEnvironment {
+    std::function<QString(int)> text;
+    Dialogs* dialogs = nullptr;
+    ProgressSink* progressView = nullptr;  // the progress window's drawing
+    Clock* clock = nullptr;
+    CommDeviceOpener opener;  // empty: the device path of the request
+    std::FILE* out = stdout;  // zone readings
+    std::FILE* err = stderr;  // failures no message box has told of
+};
+
+// Carries out one request; returns the exit code (0 only when the whole
+// operation succeeded).
+int RunCli(const CliRequest& request, CliEnvironment& environment);
+
+}  // namespace talvo::cli

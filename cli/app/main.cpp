@@ -1,0 +1,61 @@
+// talvo-cli: the panel operations of the console from the command line.
+#include "cli/CliArguments.h"
+#include "cli/CliOutput.h"
+#include "cli/CliRun.h"
+#include "core/LanguageLoading.h"
+#include "core/LanguageTable.h"
+#include "platform/Clock.h"
+#include "platform/ResourceDir.h"
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <variant>
+
+using namespace talvo;
+using namespace talvo::cli;
+
+namespace {
+
+// The language is needed before the command line is known to be sound, to
+// word what is wrong with it.
+QString LanguageOf(const QStringList& args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--language") && i + 1 < args.size()) return args[i + 1];
+        if (args[i].startsWith(QLatin1String("--language="))) return args[i].mid(11);
+    }
+    return QStringLiteral("English");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+
+    StreamDialogs plain(stderr, false, [](int) { return QString(); });
+    LanguageTable table;
+    const QString languageFolder = ResourceDir() + QStringLiteral("/language");
+    if (!LoadLanguage(table, languageFolder, LanguageOf(args), plain)) return kExitUsage;
+    const auto text = [&table](int number) { return table.lookupText(number); };
+
+    const auto parsed = ParseCliArguments(args);
+    if (const auto* error = std::get_if<CliUsageError>(&parsed)) {
+        std::fprintf(stderr, "talvo-cli: %s %s\n%s\n", qPrintable(text(error->text)),
+                     qPrintable(error->detail), qPrintable(text(kUsageText)));
+        return kExitUsage;
+    }
+    const CliRequest& request = std::get<CliRequest>(parsed);
+
+    StreamDialogs dialogs(stderr, request.yes, text);
+    TerminalProgress progress(stderr, isatty(STDERR_FILENO) == 1);
+    SystemClock clock;
+    CliEnvironment environment;
+    environment.text = text;
+    environment.dialogs = &dialogs;
+    environment.progressView = &progress;
+    environment.clock = &clock;
+    return RunCli(request, environment);
+}
