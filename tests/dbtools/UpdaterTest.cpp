@@ -161,11 +161,21 @@ TEST_F(UpdaterTest, FailedStructureUpdateLeavesTheDatabaseNotCurrent) {
     EXPECT_TRUE(dialogs.shown()[1].text.startsWith("The database structure could not"));
 }
 
-TEST_F(UpdaterTest, MissingLanguageFileCostsABeep) {
-    folder.write("QUESSA.INI", "[Language]\nLanguage=Klingon\n");
-    runUpdater();
-    EXPECT_EQ(view.beeps, 1);
-    EXPECT_TRUE(view.caption.isEmpty()) << "the window keeps its design captions";
+TEST_F(UpdaterTest, LanguageFromTheSettingsOrABeep) {
+    struct Case {
+        const char* language;
+        const char* caption;  // empty: the window keeps its design captions
+        int beeps;
+    };
+    for (const Case& c : {Case{"Italiano", "Aggiornamento database", 0}, Case{"Klingon", "", 1},
+                          Case{"..", "", 1}}) {
+        view = FakeView{};
+        folder.write("QUESSA.INI", QByteArray("[Language]\nLanguage=") + c.language + "\n");
+        Updater updater = makeUpdater();
+        EXPECT_TRUE(updater.prepare());
+        EXPECT_EQ(view.caption, QString::fromUtf8(c.caption)) << c.language;
+        EXPECT_EQ(view.beeps, c.beeps) << c.language;
+    }
 }
 
 TEST_F(UpdaterTest, OlderDescriptionIsReplacedAndBringsNewColumns) {
