@@ -1,0 +1,203 @@
+// The small windows on the offscreen platform: serial port, panel type,
+// splash page, progress window and customer form.
+
+#include "MemoryCustomerStore.h"
+#include "SessionFixture.h"
+#include "TestApplication.h"
+#include "link/ProgressModel.h"
+#include "platform/UserSettings.h"
+#include "ui/Cliente.h"
+#include "ui/CodInst.h"
+#include "ui/Logo.h"
+#include "ui/Progress.h"
+#include "ui/Seriali.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace talvo {
+namespace {
+
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::TestApplication();
+        test::LoadEnglishState(state, dialogs);
+    }
+    [[nodiscard]] QString savedValue(const char* section, const char* key) const {
+        return UserSettings::open(QStringLiteral("Software\\Talvoi"))
+            .readString(QString::fromLatin1(section), QString::fromLatin1(key));
+    }
+
+    test::TestFolder folder;
+    test::ScriptedDialogs dialogs;
+    ConsoleState state;
+};
+
+TEST_F(DialogsTest, SerialPortCancelLeavesPortAndSettingsAlone) {
+    state.settings.LocalPort = 3;
+    TfrmSerial dialog(state.settings, state.texts, dialogs);
+    dialog.show();
+    EXPECT_EQ(dialog.ports()->checkedId(), 2);
+    EXPECT_EQ(dialog.windowTitle(), state.texts.lookupText(10312));
+    dialog.ports()->button(6)->setChecked(true);
+    dialog.cancelButton()->click();
+    EXPECT_EQ(state.settings.LocalPort, 3);
+    EXPECT_FALSE(QFile::exists(UserSettings::fileOf(QStringLiteral("Software\\Talvoi"))));
+}
+
+TEST_F(DialogsTest, SerialPortOkStoresAndSavesTheChosenPort) {
+    TfrmSerial dialog(state.settings, state.texts, dialogs);
+    dialog.show();
+    dialog.ports()->button(4)->setChecked(true);
+    dialog.okButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(state.settings.LocalPort, 5);
+    EXPECT_EQ(savedValue("Communication", "LocalPort"), QStringLiteral("5"));
+}
+
+TEST_F(DialogsTest, APortOutsideTheListShowsNoChoiceAndOkCannotStoreOne) {
+    state.settings.LocalPort = 9;
+    TfrmSerial dialog(state.settings, state.texts, dialogs);
+    dialog.show();
+    EXPECT_EQ(dialog.ports()->checkedId(), -1);
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    dialog.okButton()->click();
+    EXPECT_EQ(state.settings.LocalPort, 9);
+}
+
+TEST_F(DialogsTest, PanelTypePreselectsByTheFirstThreeCharactersAndStoresTheChoice) {
+    struct Case {
+        const char* relFirmware;
+        int shownEntry;
+        int modelEntry;
+        const char* stored;
+        std::uint8_t storedType;
+    };
+    for (const Case& c : {Case{"1.25", 2, 1, "1.2", 51}, Case{"2.0", 0, 2, "1.0", 52}}) {
+        Tag_Cliente cliente;
+        cliente.TipoCentrale = 51;
+        cliente.Rel_firmware = QString::fromLatin1(c.relFirmware);
+        TfrmCodInst dialog(cliente, state.settings, state.modelNames, state.texts, dialogs);
+        dialog.show();
+        EXPECT_EQ(dialog.models()->count(), 3);
+        EXPECT_EQ(dialog.models()->currentText(), QStringLiteral("Talvo - 4"));
+        EXPECT_EQ(dialog.firmwares()->currentIndex(), c.shownEntry) << c.relFirmware;
+        dialog.models()->setCurrentIndex(c.modelEntry);
+        EXPECT_EQ(dialog.firmwares()->currentIndex(), c.shownEntry) << "refilled, chosen again";
+        dialog.okAction()->trigger();
+        EXPECT_EQ(cliente.Rel_firmware, QString::fromLatin1(c.stored));
+        EXPECT_EQ(cliente.TipoCentrale, c.storedType);
+        EXPECT_EQ(savedValue("Miscellaneous", "Firmware"), QString::fromLatin1(c.stored));
+        EXPECT_EQ(savedValue("Miscellaneous", "TipoCentrale"), QString::number(c.storedType));
+    }
+}
+
+TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
+    QUrl opened;
+    TfrmLogo page(state.texts, nullptr, [&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    });
+    page.resize(800, 600);
+    page.show();
+    EXPECT_EQ(page.linkLabel()->text(), state.texts.lookupText(10973));
+    EXPECT_EQ(page.linkLabel()->cursor().shape(), Qt::PointingHandCursor);
+    const QRect panel = page.panel()->geometry();
+    EXPECT_EQ(panel.left(), (800 - panel.width()) / 2);
+    EXPECT_EQ(panel.top(), (600 - panel.height()) / 2);
+    page.lblLinkClick();
+    EXPECT_EQ(opened, QUrl(QString::fromLatin1(kMakerWebAddress)));
+}
+
+TEST_F(DialogsTest, TheProgressWindowFollowsItsMessages) {
+    VirtualClock clock;
+    TransferFlags flags;
+    TfrmProgress window(state.texts);
+    ProgressModel model(window, flags, clock);
+    window.attach(model);
+    QObject::connect(&window, &TfrmProgress::stopClicked, [&model] { model.pressStop(); });
+
+    model.post(ProgressAction::Advance, 4);
+    EXPECT_FALSE(window.isVisible()) << "advancing never shows the window";
+    flags.AbortRequested = true;
+    model.setSectionTitle(QStringLiteral("Panel - Extinguishing modules"));
+    model.post(ProgressAction::ShowCaption);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(flags.AbortRequested) << "showing clears the abort request";
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Panel - Extinguishing modules"));
+    model.post(ProgressAction::ShowLabel);
+    model.post(ProgressAction::SetMaximum, 8);
+    model.post(ProgressAction::Advance, 3);
+    EXPECT_EQ(window.label()->text(), QStringLiteral("Panel - Extinguishing modules"));
+    EXPECT_EQ(window.bar()->maximum(), 8);
+    EXPECT_EQ(window.bar()->value(), 3);
+    EXPECT_EQ(window.stopButton()->text(), state.texts.lookupText(10970));
+
+    window.stopButton()->click();
+    EXPECT_TRUE(flags.AbortRequested);
+    model.setStopEnabled(false);
+    EXPECT_FALSE(window.stopButton()->isEnabled());
+
+    model.post(ProgressAction::Hide);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.bar()->value(), 8);
+    EXPECT_EQ(clock.totalSlept(), std::chrono::milliseconds(500));
+}
+
+class CustomerFormTest : public DialogsTest {
+protected:
+    test::MemoryCustomerStore store;
+    Tag_Cliente cliente;
+    Tag_GlobalBuffer image;
+};
+
+TEST_F(CustomerFormTest, AnEmptyNameStaysOpenAndStoresNothing) {
+    TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), state.texts.lookupText(10300));
+    form.BitBtn1->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(store.saves, 0);
+}
+
+TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
+    cliente.TipoCentrale = 52;
+    cliente.Rel_firmware = QStringLiteral("1.3");
+    TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    form.show();
+    EXPECT_EQ(form.txtTipoCentrale->text(), QStringLiteral("Talvo - 8/24"));
+    EXPECT_TRUE(form.txtFirmware->isReadOnly());
+    form.txtNome->setText(QStringLiteral("Hotel Bellavista"));
+    form.txtCodiceCliente->setText(QStringLiteral("7"));
+    form.BitBtn1->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("0007"));
+    ASSERT_EQ(store.stored.size(), 1u);
+    EXPECT_EQ(store.stored.begin()->second.cliente.CodiceCliente, QStringLiteral("0007"));
+}
+
+TEST_F(CustomerFormTest, TheBoxesRefuseWhatTheyDoNotTakeAndTheFreeCodeIsFilledIn) {
+    TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    form.show();
+    form.txtNumTelCliente->setText(QString());
+    form.txtNumTelCliente->insert(QStringLiteral("0382,1"));
+    form.txtNumTelCliente->insert(QStringLiteral("x"));
+    EXPECT_EQ(form.txtNumTelCliente->text(), QStringLiteral("0382,1"));
+    store.nextCode = QStringLiteral("0042");
+    form.btnfindcode->click();
+    EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("0042"));
+    store.nextCode = QStringLiteral("10000");
+    form.btnfindcode->click();
+    EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("10000"));
+}
+
+}  // namespace
+}  // namespace talvo
