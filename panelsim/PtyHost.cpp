@@ -49,12 +49,10 @@ struct PtyHost::Impl {
     }
 };
 
-PtyHost::PtyHost(SimulatedPanel& panel, int baud) : impl_(new Impl), panel_(panel), baud_(baud) {}
+PtyHost::PtyHost(SimulatedPanel& panel, int baud)
+    : impl_(std::make_unique<Impl>()), panel_(panel), baud_(baud) {}
 
-PtyHost::~PtyHost() {
-    impl_->closeLine();
-    delete impl_;
-}
+PtyHost::~PtyHost() { impl_->closeLine(); }
 
 bool PtyHost::open(QString* error) {
     auto fail = [&](const char* step) {

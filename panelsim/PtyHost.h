@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace talvo::panelsim {
 
 // Serves a simulated panel on a new pseudo-terminal. Answers go out at the
@@ -25,7 +27,7 @@ public:
 
 private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
     SimulatedPanel& panel_;
     int baud_;
     QString devicePath_;
