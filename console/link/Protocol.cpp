@@ -12,6 +12,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// Pauses go through the console's clock, or the port's when none was given.
+void pauseFor(const LinkParams& params, const TComm& port, milliseconds duration) {
+    (params.clock != nullptr ? *params.clock : port.timeSource()).sleep(duration);
+}
+
 // Reads the six echo bytes and compares them with the header.
 bool awaitEcho(TComm& port, const FrameHeader& header, int limitSeconds) {
     if (!CommWaitForBytes(port, 6, limitSeconds)) return false;
@@ -64,7 +69,7 @@ bool ReadBlock(std::uint16_t address, int count, TComm& port, std::span<std::uin
             }
         const bool received = awaitEcho(port, header, limit) && receiveData(port, data, limit);
         params.processEvents();
-        params.clock->sleep(milliseconds(params.PauseLocal));
+        pauseFor(params, port, milliseconds(params.PauseLocal));
         if (received) {
             std::copy(data.begin(), data.end(), destination.begin());
             return true;
@@ -86,10 +91,10 @@ bool WriteBlock(std::uint16_t address, int count, std::span<const std::uint8_t> 
         const bool echoed = awaitEcho(port, header, kWriteEchoLimitSeconds);
         params.processEvents();
         if (echoed) {
-            params.clock->sleep(milliseconds(100));
+            pauseFor(params, port, milliseconds(100));
             return true;
         }
-        if (attempt + 1 < params.Retry) params.clock->sleep(milliseconds(params.PauseLocal));
+        if (attempt + 1 < params.Retry) pauseFor(params, port, milliseconds(params.PauseLocal));
     }
     return false;
 }
@@ -135,7 +140,7 @@ bool WriteRange(std::uint16_t address, int count, std::span<const std::uint8_t> 
             return false;
         params.post(ProgressAction::Advance, length);
         done += length;
-        if (done < count) params.clock->sleep(milliseconds(200));
+        if (done < count) pauseFor(params, port, milliseconds(200));
     }
     return true;
 }
