@@ -3,7 +3,6 @@
 
 #include "MemoryCustomerStore.h"
 #include "SessionFixture.h"
-#include "TestApplication.h"
 #include "link/ProgressModel.h"
 #include "platform/UserSettings.h"
 #include "ui/Cliente.h"
@@ -14,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
@@ -27,10 +27,7 @@ namespace {
 
 class DialogsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::TestApplication();
-        test::LoadEnglishState(state, dialogs);
-    }
+    void SetUp() override { test::LoadEnglishState(state, dialogs); }
     [[nodiscard]] QString savedValue(const char* section, const char* key) const {
         return UserSettings::open(QStringLiteral("Software\\Talvoi"))
             .readString(QString::fromLatin1(section), QString::fromLatin1(key));

@@ -1,7 +1,6 @@
 #include "Harbo32.h"
 #include "LanguageBuffer.h"
 #include "LanguageFolders.h"
-#include "TestApplication.h"
 #include "TestFolders.h"
 
 #include <QApplication>
@@ -51,7 +50,6 @@ TEST(LanguageFoldersTest, ListsFoldersHoldingTheirOwnLanguageFile) {
 class DoSceltaLinguaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        talvo::test::TestApplication();
         folder.write("LANGUAGE/English/English.ln5", "10000=File\n");
         folder.write("LANGUAGE/Italiano/Italiano.ln5", "10000=File\n");
         std::memset(buffer, ' ', sizeof buffer);

@@ -3,7 +3,6 @@
 // demo installation reaches it.
 
 #include "SessionFixture.h"
-#include "TestApplication.h"
 #include "engine/Restructure.h"
 #include "engine/ShippedStructure.h"
 #include "link/ProgressModel.h"
@@ -14,13 +13,13 @@
 #include "ui/logic/DatabaseCustomerStore.h"
 #include "ui/logic/LinkConfigTransfer.h"
 
+#include <QApplication>
 #include <QTreeWidgetItem>
 
 namespace talvo {
 namespace {
 
 TEST(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
-    test::TestApplication();
     test::TestFolder folder;
     test::ScriptedDialogs dialogs;
     ConsoleState state;

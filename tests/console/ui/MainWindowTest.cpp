@@ -3,7 +3,6 @@
 
 #include "SessionFixture.h"
 #include "SimulatedLine.h"
-#include "TestApplication.h"
 #include "engine/Restructure.h"
 #include "engine/ShippedStructure.h"
 #include "link/ProgressModel.h"
@@ -15,6 +14,7 @@
 #include "ui/logic/LinkConfigTransfer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -28,7 +28,6 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::TestApplication();
         test::LoadEnglishState(state, dialogs);
         state.settings.DataPath = folder.file(QStringLiteral("Data"));
         db::InstallShippedStructure(state.settings.DataPath, test::ResourcesFolder());
