@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <cstring>
@@ -283,6 +284,31 @@ TEST_F(MainWindowTest, TheExpansionNodeShowsTheSplashPageExceptOnTheEightZoneMod
     QWidget* page = window->currentPage();
     window->pageTree()->setCurrentItem(window->nodeItem(2));
     EXPECT_EQ(window->currentPage(), page) << "the page shown is not made again";
+}
+
+TEST_F(MainWindowTest, TheLayoutMenuAndThePinShowAndHideTheLeftHalves) {
+    QAction* pages = window->action(Command::LayoutPages);
+    QAction* customers = window->action(Command::LayoutCustomers);
+    customers->trigger();
+    EXPECT_FALSE(window->customersPanel()->isVisible());
+    EXPECT_TRUE(window->pagesPanel()->isVisible());
+    pages->trigger();
+    EXPECT_FALSE(window->leftPanel()->isVisible()) << "neither half: the left panel goes";
+    customers->trigger();
+    pages->trigger();
+    EXPECT_TRUE(window->leftPanel()->isVisible());
+    EXPECT_TRUE(window->customersPanel()->isVisible());
+
+    window->btnPinClick();
+    EXPECT_TRUE(window->folded());
+    EXPECT_FALSE(pages->isChecked());
+    EXPECT_FALSE(window->pageTree()->isVisible());
+    window->pageButton()->click();
+    EXPECT_TRUE(window->pageTree()->isVisible()) << "the tool-bar button brings the tree back";
+    window->btnUnpinClick();
+    EXPECT_FALSE(window->folded());
+    EXPECT_TRUE(pages->isChecked());
+    EXPECT_TRUE(window->pageTree()->isVisible());
 }
 
 }  // namespace
