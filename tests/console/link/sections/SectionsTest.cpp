@@ -243,7 +243,8 @@ TEST_P(ModuleRoundTrip, DataTravelWithTheReleasesEncoding) {
 
 INSTANTIATE_TEST_SUITE_P(Releases, ModuleRoundTrip,
                          ::testing::Values(ModuleCase{8, 0x13, 10, 10}, ModuleCase{8, 0x10, 8, 8},
-                                           ModuleCase{4, 0x12, 10, 8}, ModuleCase{2, 0x13, 10, 10}));
+                                           ModuleCase{4, 0x12, 10, 8},
+                                           ModuleCase{2, 0x13, 10, 10}));
 
 TEST(Sections, ModuleReadOnModelThreeKeepsTheFieldsItDidNotReceive) {
     SectionFixture f(4, 0x12);
