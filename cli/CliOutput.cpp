@@ -25,10 +25,11 @@ void TerminalProgress::post(ProgressAction action, int value) {
     switch (action) {
         case ProgressAction::ShowLabel:
         case ProgressAction::ShowCaption:
-            break;
+            return;
         case ProgressAction::SetMaximum:
             maximum_ = value;
             position_ = 0;
+            sized_ = true;
             break;
         case ProgressAction::Advance:
             position_ += value;
@@ -36,13 +37,16 @@ void TerminalProgress::post(ProgressAction action, int value) {
         case ProgressAction::Hide:
             if (enabled_ && drawn_) std::fputc('\n', stream_);
             drawn_ = false;
+            sized_ = false;
             return;
     }
     draw();
 }
 
 void TerminalProgress::draw() {
-    if (!enabled_) return;
+    // Blocks moved before a section sized the bar (the identity check) are
+    // not worth a line of their own.
+    if (!enabled_ || !sized_) return;
     std::fprintf(stream_, "\r\033[K%s  %d/%d", qPrintable(title_), position_, maximum_);
     std::fflush(stream_);
     drawn_ = true;

@@ -40,6 +40,7 @@ private:
     std::FILE* stream_;
     bool enabled_;
     bool drawn_ = false;
+    bool sized_ = false;
     QString title_;
     int maximum_ = 0;
     int position_ = 0;
