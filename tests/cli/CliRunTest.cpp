@@ -1,0 +1,164 @@
+// The commands of talvo-cli in-process, in virtual time, against the
+// simulated panel: the parts the pseudo-terminal runs do not reach.
+#include "ScriptedDialogs.h"
+#include "SimulatedLine.h"
+#include "TestFolders.h"
+
+#include "cli/CliRun.h"
+#include "data/ConfigJson.h"
+#include "data/ConfigReset.h"
+#include "panelsim/ConfigPortPersonality.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <variant>
+
+namespace talvo::cli {
+namespace {
+
+class NoProgress final : public ProgressSink {
+public:
+    void post(ProgressAction, int) override {}
+    void setSectionTitle(const QString&) override {}
+    void setStopEnabled(bool) override {}
+    void processEvents() override {}
+};
+
+class CliRunTest : public ::testing::Test {
+protected:
+    void usePanel(panelsim::PanelState state) {
+        panel_ = std::make_unique<panelsim::SimulatedPanel>(
+            std::move(state), std::make_unique<panelsim::ConfigPortPersonality>(),
+            panelsim::FaultPlan{}, clock_);
+    }
+
+    int run(const QStringList& arguments) {
+        const auto parsed = ParseCliArguments(arguments);
+        EXPECT_TRUE(std::holds_alternative<CliRequest>(parsed));
+        if (!std::holds_alternative<CliRequest>(parsed)) return -1;
+        out_ = std::tmpfile();
+        err_ = std::tmpfile();
+        CliEnvironment env;
+        env.text = test::NumberedText;
+        env.dialogs = &dialogs_;
+        env.progressView = &view_;
+        env.clock = &clock_;
+        env.opener = [this](TComm&, QString*) -> std::unique_ptr<CommDevice> {
+            return std::make_unique<test::SimulatedLine>(*panel_, clock_);
+        };
+        env.out = out_;
+        env.err = err_;
+        return RunCli(std::get<CliRequest>(parsed), env);
+    }
+
+    static QString contents(std::FILE* file) {
+        std::rewind(file);
+        QByteArray bytes;
+        char buffer[256];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
+            bytes.append(buffer, static_cast<qsizetype>(n));
+        return QString::fromUtf8(bytes);
+    }
+
+    bool load(const QString& path, Tag_Cliente& cliente, Tag_GlobalBuffer& image) {
+        return ReadConfigJsonFile(
+            path,
+            ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()},
+            cliente, image);
+    }
+
+    void TearDown() override {
+        if (out_) std::fclose(out_);
+        if (err_) std::fclose(err_);
+    }
+
+    VirtualClock clock_;
+    std::unique_ptr<panelsim::SimulatedPanel> panel_;
+    test::ScriptedDialogs dialogs_;
+    NoProgress view_;
+    test::TestFolder folder_;
+    std::FILE* out_ = nullptr;
+    std::FILE* err_ = nullptr;
+};
+
+TEST_F(CliRunTest, LogOfARelease1_2PanelHoldsItsFiftySlotsOldestFirst) {
+    panelsim::PanelState state = panelsim::PanelState::factoryDefault(8, 0x12);
+    for (int k = 0; k < 57; ++k) state.appendEvent({static_cast<std::uint16_t>(k), 8000, 4, 1});
+    usePanel(state);
+    const QString out = folder_.file(QStringLiteral("log.json"));
+    ASSERT_EQ(run({"log", "--device", "sim", "--firmware", "1.2", "--out", out}), kExitDone)
+        << contents(err_).toStdString();
+    Tag_Cliente cliente;
+    Tag_GlobalBuffer image;
+    ASSERT_TRUE(load(out, cliente, image));
+    EXPECT_EQ(image.Eventi[0].Ora, 7);
+    EXPECT_EQ(image.Eventi[49].Ora, 56);
+    EXPECT_EQ(image.Eventi[50].Evento, kEmptyEventCode) << "beyond the ring: the reset value";
+    EXPECT_TRUE(dialogs_.shown().empty()) << "no identity check before the log";
+}
+
+TEST_F(CliRunTest, KeypadNamesReadKeepsTheRestOfTheInputFile) {
+    panelsim::PanelState state = panelsim::PanelState::factoryDefault(8, 0x13);
+    state.keypads[1].texts[4] = "Kitchen";
+    usePanel(state);
+    Tag_Cliente cliente;
+    Tag_GlobalBuffer image;
+    ResetImage(image, cliente,
+               ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
+    cliente.TipoCentrale = kPanelType8Zones;
+    image.Uscite.PatternRele = 0x3C;
+    const QString in = folder_.file(QStringLiteral("in.json"));
+    const QString out = folder_.file(QStringLiteral("out.json"));
+    ASSERT_TRUE(WriteConfigJsonFile(in, cliente, image));
+    ASSERT_EQ(
+        run({"keypad-names", "read", "--device", "sim", "--keypad", "2", "--in", in, "--out", out}),
+        kExitDone)
+        << contents(err_).toStdString();
+    Tag_GlobalBuffer back;
+    ASSERT_TRUE(load(out, cliente, back));
+    EXPECT_EQ(back.Zone[2].Descrizione, QStringLiteral("Kitchen         "));
+    EXPECT_EQ(back.Uscite.PatternRele, 0x3C);
+}
+
+TEST_F(CliRunTest, ZoneLevelsPrintTheZonesBoard) {
+    panelsim::PanelState state = panelsim::PanelState::factoryDefault(8, 0x13);
+    state.readings[8] = 0x42;
+    state.expansions[0].readings = {1, 2, 3, 4, 5, 6, 7, 8};
+    usePanel(state);
+    ASSERT_EQ(run({"zone-levels", "--device", "sim", "--zone", "12", "--yes"}), kExitDone);
+    const QStringList lines = contents(out_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], QStringLiteral("T10400 9: 1"));
+    EXPECT_EQ(lines[7], QStringLiteral("T10400 16: 8"));
+    EXPECT_EQ(lines[8], QStringLiteral("T13613: 66"));
+    EXPECT_EQ(dialogs_.shown().size(), 1u)
+        << "the reset header's 4-zone type asked about the model";
+}
+
+TEST_F(CliRunTest, SendMovesOnlyTheNamedSections) {
+    usePanel(panelsim::PanelState::factoryDefault(8, 0x13));
+    Tag_Cliente cliente;
+    Tag_GlobalBuffer image;
+    ResetImage(image, cliente,
+               ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
+    cliente.TipoCentrale = kPanelType8Zones;
+    image.Uscite.PatternPreNac1 = 0x99;
+    image.Centrale.TOut_Tacitazione = 0x77;
+    const QString in = folder_.file(QStringLiteral("in.json"));
+    ASSERT_TRUE(WriteConfigJsonFile(in, cliente, image));
+    ASSERT_EQ(run({"send", "--device", "sim", "--in", in, "--sections", "outputs"}), kExitDone);
+    EXPECT_EQ(panel_->state().memory[0x30], 0x99);
+    EXPECT_EQ(panel_->state().memory[0x35], 0) << "panel settings were not named";
+}
+
+TEST_F(CliRunTest, UnreadableInputFileFailsBeforeTheLine) {
+    usePanel(panelsim::PanelState::factoryDefault(8, 0x13));
+    const QString missing = folder_.file(QStringLiteral("missing.json"));
+    EXPECT_EQ(run({"send", "--device", "sim", "--in", missing}), kExitFailed);
+    EXPECT_TRUE(contents(err_).contains(QStringLiteral("T13607")));
+    EXPECT_EQ(panel_->exchanges(), 0);
+}
+
+}  // namespace
+}  // namespace talvo::cli
