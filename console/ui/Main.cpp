@@ -85,6 +85,7 @@ TfrmMain::TfrmMain(ConsoleSession& session, MainWindowServices services, QWidget
     : QMainWindow(parent), session_(session), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
     if (!services_.pages) services_.pages = SplashPageFactory(session_.state().texts);
+    session_.setCustomerForm([this] { return showCustomerForm(); });
     createActions();
     createMenus();
     createPanels();
@@ -428,7 +429,9 @@ void TfrmMain::run(Command command) {
             break;
         }
         case Command::DeleteCustomer:
-            if (session_.deleteCustomer(selectedCustomerRow())) fillCustomers();
+            // A delete that failed part-way lists again all the same.
+            session_.deleteCustomer(selectedCustomerRow());
+            fillCustomers();
             break;
         case Command::Exit:
             close();
@@ -469,8 +472,7 @@ void TfrmMain::run(Command command) {
                                    *services_.dialogs, this);
                 if (dialog.exec() != QDialog::Accepted) return;
                 session_.panelIdentified();
-                showTreeState();
-                btnPage_->setText(session_.tree().title(kRootPosition));
+                refreshRootTitle();
                 updateCommands();
             });
             break;
@@ -508,6 +510,21 @@ void TfrmMain::runTransfer(TransferMode mode, bool whole) {
     showTreeState();
     btnPage_->setText(session_.tree().title(kRootPosition));
     updateCommands();
+}
+
+bool TfrmMain::showCustomerForm() {
+    bool saved = false;
+    runModal([&] {
+        TfrmCliente form(session_.cliente(), session_.working(), session_.store(),
+                         session_.state().modelNames, session_.state().texts, this);
+        saved = form.exec() == QDialog::Accepted;
+    });
+    return saved;
+}
+
+void TfrmMain::refreshRootTitle() {
+    showTreeState();
+    btnPage_->setText(session_.tree().title(kRootPosition));
 }
 
 void TfrmMain::tvPagesDblClick() {

@@ -61,6 +61,10 @@ public:
     void lvCustomersColumnClick(int column);
     void btnPinClick();
     void btnUnpinClick();
+    // The customer form, modal; true when it stored the customer.
+    bool showCustomerForm();
+    // After the panel's identity check changed model or firmware.
+    void refreshRootTitle();
 
 protected:
     void showEvent(QShowEvent* event) override;
