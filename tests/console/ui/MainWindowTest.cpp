@@ -6,7 +6,10 @@
 #include "engine/Restructure.h"
 #include "engine/ShippedStructure.h"
 #include "link/ProgressModel.h"
+#include "panelsim/ConfigPortPersonality.h"
+#include "panelsim/Faults.h"
 #include "panelsim/PanelState.h"
+#include "panelsim/SimulatedPanel.h"
 #include "ui/Cliente.h"
 #include "ui/Main.h"
 #include "ui/Progress.h"
@@ -309,6 +312,23 @@ TEST_F(MainWindowTest, TheLayoutMenuAndThePinShowAndHideTheLeftHalves) {
     EXPECT_FALSE(window->folded());
     EXPECT_TRUE(pages->isChecked());
     EXPECT_TRUE(window->pageTree()->isVisible());
+}
+
+TEST_F(MainWindowTest, AReadThatFailsPartWayKeepsTheMarksAndSaysWhere) {
+    markNode(6);
+    // From the second exchange on every read block arrives with a wrong sum.
+    QString error;
+    auto faults = panelsim::FaultPlan::parse(QStringLiteral("wrongsum@2-"), 7, &error);
+    ASSERT_TRUE(faults.has_value()) << error.toStdString();
+    link.panel = std::make_unique<panelsim::SimulatedPanel>(
+        link.panel->state(), std::make_unique<panelsim::ConfigPortPersonality>(), *faults,
+        link.clock);
+    window->run(Command::TreeRead);
+    EXPECT_TRUE(dialogShown(10209)) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(shownMarked(6));
+    EXPECT_TRUE(flags.TransferIdle);
+    EXPECT_FALSE(progressWindow->isVisible());
+    EXPECT_TRUE(window->action(Command::TreeRead)->isEnabled());
 }
 
 }  // namespace
