@@ -69,18 +69,18 @@ std::optional<Section> SectionFromName(const QString& name) {
 }
 
 std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& args) {
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* matched = nullptr;
     for (const CommandSpec& candidate : Commands()) {
         if (args.size() >= candidate.words.size() &&
             args.mid(0, candidate.words.size()) == candidate.words) {
-            spec = &candidate;
+            matched = &candidate;
             break;
         }
     }
-    if (!spec) return CliUsageError{kUnknownCommandText, args.join(QLatin1Char(' '))};
+    if (!matched) return CliUsageError{kUnknownCommandText, args.join(QLatin1Char(' '))};
 
     std::map<QString, QString> values;
-    for (qsizetype i = spec->words.size(); i < args.size(); ++i) {
+    for (qsizetype i = matched->words.size(); i < args.size(); ++i) {
         const QString& arg = args[i];
         if (!arg.startsWith(QStringLiteral("--"))) return CliUsageError{kUnknownOptionText, arg};
         QString name = arg.mid(2);
@@ -89,8 +89,8 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
             value = name.mid(eq + 1);
             name = name.left(eq);
         }
-        const bool known = name == QLatin1String("language") || spec->required.contains(name) ||
-                           spec->optional.contains(name);
+        const bool known = name == QLatin1String("language") || matched->required.contains(name) ||
+                           matched->optional.contains(name);
         if (!known || values.contains(name)) return CliUsageError{kUnknownOptionText, arg};
         if (kFlags.contains(name)) {
             if (value) return CliUsageError{kUnknownOptionText, arg};
@@ -104,12 +104,12 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
         if (value->isEmpty()) return CliUsageError{kMissingValueText, arg};
         values[name] = *value;
     }
-    for (const QString& name : spec->required)
+    for (const QString& name : matched->required)
         if (!values.contains(name))
             return CliUsageError{kMissingOptionText, QStringLiteral("--") + name};
 
     CliRequest request;
-    request.command = spec->command;
+    request.command = matched->command;
     request.yes = values.contains(QStringLiteral("yes"));
     for (const auto& [name, value] : values) {
         if (name == QLatin1String("device")) {

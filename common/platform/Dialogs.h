@@ -14,8 +14,8 @@ enum class DialogAnswer { None = 0, Ok, Cancel, Yes, No };
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual DialogAnswer showMessage(const QString& text, MessageKind kind,
-                                     MessageButtons buttons, int helpContext) = 0;
+    virtual DialogAnswer showMessage(const QString& text, MessageKind kind, MessageButtons buttons,
+                                     int helpContext) = 0;
 };
 
 }  // namespace talvo

@@ -11,9 +11,7 @@
 namespace talvo {
 namespace {
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -32,7 +30,8 @@ void IniFile::parse(const QString& text) {
     Section* current = nullptr;
     for (const QString& raw : SplitLines(text)) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             current = &sectionForWrite(line.mid(1, line.size() - 2).trimmed());
@@ -44,8 +43,7 @@ void IniFile::parse(const QString& text) {
         const QString value = line.mid(eq + 1).trimmed();
         auto it = std::find_if(current->entries.begin(), current->entries.end(),
                                [&](const Entry& e) { return SameName(e.key, key); });
-        if (it == current->entries.end())
-            current->entries.push_back({key, value});
+        if (it == current->entries.end()) current->entries.push_back({key, value});
         // A repeated key keeps its first value, as the system's INI reader does.
     }
 }

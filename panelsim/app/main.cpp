@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
                                   QStringLiteral("PATH"));
     const QCommandLineOption faults(QStringLiteral("faults"),
                                     QStringLiteral("Faults to inject: KIND[@WHEN][:ARG],..."),
-                                    QStringLiteral("SPEC"));
+                                    QStringLiteral("LIST"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Seed of the random faults."), QStringLiteral("N"),
                                   QStringLiteral("1"));

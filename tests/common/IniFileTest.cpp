@@ -9,15 +9,18 @@ using talvo::IniFile;
 TEST(IniFile, NamesCompareWithoutCaseAndKeepOrder) {
     IniFile ini;
     ini.parse(QStringLiteral("[Advanced]\r\nPswCMF = 42 \r\n[second]\nB=2\nA=1\n"));
-    EXPECT_EQ(ini.readString(QStringLiteral("ADVANCED"), QStringLiteral("pswcmf")), QStringLiteral("42"));
+    EXPECT_EQ(ini.readString(QStringLiteral("ADVANCED"), QStringLiteral("pswcmf")),
+              QStringLiteral("42"));
     EXPECT_EQ(ini.sections(), (QStringList{QStringLiteral("Advanced"), QStringLiteral("second")}));
-    EXPECT_EQ(ini.keys(QStringLiteral("Second")), (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_EQ(ini.keys(QStringLiteral("Second")),
+              (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
 }
 
 TEST(IniFile, MissingValuesGiveTheDefault) {
     IniFile ini;
     ini.parse(QStringLiteral("[S]\nNum=abc\n"));
-    EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("none"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("none"), QStringLiteral("d")),
+              QStringLiteral("d"));
     EXPECT_EQ(ini.readInteger(QStringLiteral("S"), QStringLiteral("Num"), 7), 7);
     EXPECT_EQ(ini.readInteger(QStringLiteral("Other"), QStringLiteral("Num"), -1), -1);
     EXPECT_TRUE(ini.readBool(QStringLiteral("S"), QStringLiteral("Flag"), true));

@@ -11,7 +11,8 @@ TEST(NativePath, FindsExistingComponentsWithoutRegardToCase) {
     folder.write(QStringLiteral("Data/Talvo/Clienti.DB"), "x");
     talvo::test::CurrentDirScope cwd(folder.path());
 
-    EXPECT_EQ(NativePath(QStringLiteral(".\\DATA\\talvo\\clienti.db")), QStringLiteral("./Data/Talvo/Clienti.DB"));
+    EXPECT_EQ(NativePath(QStringLiteral(".\\DATA\\talvo\\clienti.db")),
+              QStringLiteral("./Data/Talvo/Clienti.DB"));
     EXPECT_TRUE(talvo::FileExists(QStringLiteral("DATA\\TALVO\\CLIENTI.DB")));
     EXPECT_TRUE(talvo::FolderExists(QStringLiteral("data")));
 }
@@ -22,7 +23,8 @@ TEST(NativePath, NewComponentsKeepTheCallersCase) {
     const QString base = folder.path();
     EXPECT_EQ(NativePath(base + QStringLiteral("\\DATA\\NewDir\\New.DB")),
               base + QStringLiteral("/Data/NewDir/New.DB"));
-    EXPECT_EQ(NativePath(base, QStringLiteral("data\\altflag.540")), base + QStringLiteral("/Data/altflag.540"));
+    EXPECT_EQ(NativePath(base, QStringLiteral("data\\altflag.540")),
+              base + QStringLiteral("/Data/altflag.540"));
 }
 
 TEST(NativePath, KeepsTrailingSeparatorAndRelativeDots) {

@@ -14,7 +14,9 @@ TEST(UserSettings, OneIniFilePerKeyPathUnderTheRedirectedRoot) {
     ASSERT_TRUE(key.save());
 
     const auto reread = talvo::UserSettings::open(QStringLiteral("Software\\Talvoi"));
-    EXPECT_EQ(reread.readInteger(QStringLiteral("communication"), QStringLiteral("localport"), 2), 5);
+    EXPECT_EQ(reread.readInteger(QStringLiteral("communication"), QStringLiteral("localport"), 2),
+              5);
     const auto other = talvo::UserSettings::open(QStringLiteral("Software\\Talvo"));
-    EXPECT_EQ(other.readInteger(QStringLiteral("Communication"), QStringLiteral("LocalPort"), 2), 2);
+    EXPECT_EQ(other.readInteger(QStringLiteral("Communication"), QStringLiteral("LocalPort"), 2),
+              2);
 }

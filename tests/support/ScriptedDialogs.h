@@ -22,7 +22,9 @@ public:
 
     void answerNext(DialogAnswer answer) { script_.push_back(answer); }
     [[nodiscard]] const std::vector<Shown>& shown() const { return shown_; }
-    [[nodiscard]] QString lastText() const { return shown_.empty() ? QString() : shown_.back().text; }
+    [[nodiscard]] QString lastText() const {
+        return shown_.empty() ? QString() : shown_.back().text;
+    }
     void clear() { shown_.clear(); }
 
 private:
