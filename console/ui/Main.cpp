@@ -84,7 +84,7 @@ QToolButton* PinButton(QWidget* parent, QStyle::StandardPixmap picture, const ch
 TfrmMain::TfrmMain(ConsoleSession& session, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), session_(session), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
-    if (!services_.pages) services_.pages = SplashPageFactory(session_.state().texts);
+    if (!services_.pages) services_.pages = EditorPageFactory(session_, *services_.dialogs);
     session_.setCustomerForm([this] { return showCustomerForm(); });
     createActions();
     createMenus();

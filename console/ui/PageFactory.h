@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LanguageTable.h"
+#include "platform/Dialogs.h"
 #include "ui/logic/PageTree.h"
 
 #include <functional>
@@ -9,11 +10,17 @@ class QWidget;
 
 namespace talvo {
 
+class ConsoleSession;
+
 // Creates the page of a tree node inside the main window's central panel.
 using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 
-// The pages this build carries: the splash page stands in for every
-// editor, log and register until they join.
+// The splash page for every node.
 [[nodiscard]] PageFactory SplashPageFactory(const LanguageTable& texts);
+
+// The pages this build carries: the zone editor on the zones node; the
+// splash page stands in for every other editor, log and register until
+// they join.
+[[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs);
 
 }  // namespace talvo

@@ -1,0 +1,259 @@
+#include "ui/Zone.h"
+
+#include "helpers/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace talvo {
+
+namespace {
+
+struct BoxInfo {
+    const char* name;
+    int text;
+};
+
+// In ZoneBox order.
+constexpr std::array<BoxInfo, kZoneBoxCount> kBoxes{{
+    {"cbVerificaAllarmi", 10405},
+    {"cbRilevazone", 10406},
+    {"cbOCTacitabile", 10407},
+    {"cbOCPreallarme", 10408},
+    {"cbNacs", 10409},
+    {"cbZoneStileb", 10410},
+    {"cbCallPointMisti", 10411},
+    {"cbgasdetect", 10472},
+    {"cbUscite", 10503},
+}};
+
+// In ThresholdBox order.
+constexpr std::array<const char*, kThresholdBoxCount> kThresholdNames{
+    "txApertoRiposo", "txRiposoAllarme", "txCallPoint", "txAllarmeCorto"};
+
+constexpr int kOptionsGroupText = 10404;
+constexpr int kTimesGroupText = 10403;
+constexpr int kPreAlarmText = 10401;
+constexpr int kInvestigationText = 10402;
+constexpr int kThresholdsGroupText = 10412;
+constexpr int kWizardText = 10225;
+constexpr int kUnlockText = 10505;
+constexpr std::array<int, 5> kUnlockWarningTexts{10497, 10498, 10499, 10500, 10501};
+
+constexpr int kNumberColumn = 0;
+constexpr int kBoardColumn = 1;
+constexpr int kNameColumn = 2;
+
+QSpinBox* TimeSpin(QWidget* parent, const char* name) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(0, kZoneTimeSpinMaximum);
+    spin->setSingleStep(kZoneTimeSpinStep);
+    // Only the arrows change the time, in whole steps.
+    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
+    return spin;
+}
+
+}  // namespace
+
+TfrmZone::TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
+                   const LanguageTable& texts, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), logic_(image, cliente, advancedMode), texts_(texts), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("frmZone"));
+    createControls();
+    applyTexts();
+    box(ZoneBox::CallPointMisti)->setVisible(logic_.mixedCallPointsShown());
+    box(ZoneBox::ZoneStileb)->setVisible(logic_.doubleOutputShown());
+    box(ZoneBox::Uscite)->setVisible(logic_.doubleOutputShown());
+    fillGrid();
+    showZone(0);
+    if (sgZone_->rowCount() > 0) {
+        const QSignalBlocker block(sgZone_);
+        sgZone_->setCurrentCell(0, kNameColumn);
+    }
+}
+
+void TfrmZone::createControls() {
+    sgZone_ = new QTableWidget(0, 3, this);
+    sgZone_->setObjectName(QStringLiteral("sgZone"));
+    sgZone_->verticalHeader()->hide();
+    sgZone_->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgZone_->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+    sgZone_->setColumnWidth(kNumberColumn, 50);
+    sgZone_->setColumnWidth(kBoardColumn, 140);
+    connect(sgZone_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int /*column*/, int previous, int /*previousColumn*/) {
+                if (row != previous) sgZoneSelect(row);
+            });
+    connect(sgZone_, &QTableWidget::cellChanged, this, &TfrmZone::sgZoneEdited);
+
+    gbOpzioni_ = new QGroupBox(this);
+    gbOpzioni_->setObjectName(QStringLiteral("gbOpzioni"));
+    auto* options = new QVBoxLayout(gbOpzioni_);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        auto* check = new QCheckBox(gbOpzioni_);
+        check->setObjectName(QString::fromLatin1(kBoxes.at(i).name));
+        boxes_.at(i) = check;
+        options->addWidget(check);
+        connect(check, &QCheckBox::clicked, this,
+                [this, b = static_cast<ZoneBox>(i)](bool on) { boxClicked(b, on); });
+    }
+    // The pass-through box belongs under the double-output box.
+    options->removeWidget(box(ZoneBox::Uscite));
+    options->insertWidget(static_cast<int>(ZoneBox::ZoneStileb) + 1, box(ZoneBox::Uscite));
+
+    gbTempi_ = new QGroupBox(this);
+    gbTempi_->setObjectName(QStringLiteral("gbTempi"));
+    auto* times = new QFormLayout(gbTempi_);
+    spTePre_ = TimeSpin(gbTempi_, "spTePre");
+    spTeRi_ = TimeSpin(gbTempi_, "spTeRi");
+    lblPre_ = new QLabel(gbTempi_);
+    lblRi_ = new QLabel(gbTempi_);
+    times->addRow(lblPre_, spTePre_);
+    times->addRow(lblRi_, spTeRi_);
+    for (QSpinBox* spin : {spTePre_, spTeRi_})
+        connect(spin, &QSpinBox::valueChanged, this, [this] { storeZone(); });
+
+    gbSoglie_ = new QGroupBox(this);
+    gbSoglie_->setObjectName(QStringLiteral("gbSoglie"));
+    auto* soglie = new QFormLayout(gbSoglie_);
+    for (std::size_t i = 0; i < thresholds_.size(); ++i) {
+        auto* edit = new QLineEdit(gbSoglie_);
+        edit->setObjectName(QString::fromLatin1(kThresholdNames.at(i)));
+        edit->setEnabled(false);  // locked until the user confirms the warning
+        thresholds_.at(i) = edit;
+        thresholdLabels_.at(i) = new QLabel(gbSoglie_);
+        soglie->addRow(thresholdLabels_.at(i), edit);
+        connect(edit, &QLineEdit::editingFinished, this, [this] { storeZone(); });
+    }
+    auto* buttons = new QHBoxLayout;
+    SpeedButton1_ = new QPushButton(gbSoglie_);
+    SpeedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1_->setEnabled(false);  // the threshold wizard is not part of this build
+    BitBtn1_ = new QPushButton(gbSoglie_);
+    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+    connect(BitBtn1_, &QPushButton::clicked, this, &TfrmZone::BitBtn1Click);
+    buttons->addWidget(SpeedButton1_);
+    buttons->addWidget(BitBtn1_);
+    soglie->addRow(buttons);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(gbOpzioni_);
+    right->addWidget(gbTempi_);
+    right->addWidget(gbSoglie_);
+    right->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(sgZone_, 3);
+    layout->addLayout(right, 2);
+}
+
+void TfrmZone::applyTexts() {
+    sgZone_->setHorizontalHeaderLabels(
+        {text(kZoneColumnText), text(kBoardColumnText), text(kNameColumnText)});
+    gbOpzioni_->setTitle(text(kOptionsGroupText));
+    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_.at(i)->setText(text(kBoxes.at(i).text));
+    gbTempi_->setTitle(text(kTimesGroupText));
+    lblPre_->setText(text(kPreAlarmText));
+    lblRi_->setText(text(kInvestigationText));
+    gbSoglie_->setTitle(text(kThresholdsGroupText));
+    SpeedButton1_->setText(text(kWizardText));
+    BitBtn1_->setText(text(kUnlockText));
+}
+
+void TfrmZone::fillGrid() {
+    const QSignalBlocker block(sgZone_);
+    const auto textOf = [this](int number) { return text(number); };
+    sgZone_->setRowCount(logic_.zoneRows());
+    for (int zone = 0; zone < logic_.zoneRows(); ++zone) {
+        auto* number = new QTableWidgetItem(QString::number(zone + 1));
+        auto* board = new QTableWidgetItem(logic_.boardText(zone, textOf));
+        // Only the name can be typed into.
+        number->setFlags(number->flags() & ~Qt::ItemIsEditable);
+        board->setFlags(board->flags() & ~Qt::ItemIsEditable);
+        sgZone_->setItem(zone, kNumberColumn, number);
+        sgZone_->setItem(zone, kBoardColumn, board);
+        sgZone_->setItem(zone, kNameColumn, new QTableWidgetItem(logic_.zoneName(zone)));
+    }
+}
+
+void TfrmZone::showZone(int zone) { showBoxes(logic_.show(zone)); }
+
+void TfrmZone::showBoxes(const ZoneBoxes& boxes) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const QSignalBlocker block(boxes_.at(i));
+        boxes_.at(i)->setChecked(boxes.checked.at(i));
+        boxes_.at(i)->setEnabled(boxes.enabled.at(i));
+    }
+    const std::array<int, kThresholdBoxCount> labels = ZoneEditorLogic::thresholdLabels(boxes);
+    for (std::size_t i = 0; i < thresholds_.size(); ++i) {
+        const QSignalBlocker block(thresholds_.at(i));
+        thresholds_.at(i)->setText(boxes.thresholds.at(i));
+        thresholdLabels_.at(i)->setText(text(labels.at(i)));
+    }
+    const QSignalBlocker blockPre(spTePre_);
+    const QSignalBlocker blockRi(spTeRi_);
+    spTePre_->setValue(boxes.preAlarmSeconds);
+    spTeRi_->setValue(boxes.investigationSeconds);
+}
+
+ZoneBoxes TfrmZone::readBoxes() const {
+    ZoneBoxes boxes;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        boxes.checked.at(i) = boxes_.at(i)->isChecked();
+        boxes.enabled.at(i) = boxes_.at(i)->isEnabled();
+    }
+    for (std::size_t i = 0; i < thresholds_.size(); ++i)
+        boxes.thresholds.at(i) = thresholds_.at(i)->text();
+    boxes.preAlarmSeconds = spTePre_->value();
+    boxes.investigationSeconds = spTeRi_->value();
+    return boxes;
+}
+
+void TfrmZone::storeZone() {
+    // The message box takes the focus, which finishes the edit once more.
+    if (storing_) return;
+    storing_ = true;
+    if (const std::optional<ThresholdFault> fault = logic_.store(readBoxes())) {
+        ShowMessageBox(dialogs_, text(kBadThresholdText).arg(fault->text), MessageKind::Error);
+        thresholds_.at(static_cast<std::size_t>(fault->box))->setFocus();
+    }
+    storing_ = false;
+}
+
+void TfrmZone::boxClicked(ZoneBox which, bool on) {
+    showBoxes(logic_.toggle(readBoxes(), which, on));
+}
+
+void TfrmZone::sgZoneSelect(int row) {
+    if (row < 0) return;
+    const QTableWidgetItem* number = sgZone_->item(row, kNumberColumn);
+    if (number == nullptr) return;
+    showZone(number->text().toInt() - 1);
+}
+
+void TfrmZone::sgZoneEdited(int row, int column) {
+    if (column != kNameColumn) return;
+    const QTableWidgetItem* name = sgZone_->item(row, column);
+    if (name != nullptr) logic_.storeName(row, name->text());
+}
+
+void TfrmZone::BitBtn1Click() {
+    QString warning;
+    for (int number : kUnlockWarningTexts) warning += text(number) + QLatin1Char('\n');
+    if (ShowMessageBox(dialogs_, warning, MessageKind::Warning, MessageButtons::YesNo) !=
+        DialogAnswer::Yes)
+        return;
+    for (QLineEdit* edit : thresholds_) edit->setEnabled(true);
+}
+
+}  // namespace talvo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/LanguageTable.h"
+#include "platform/Dialogs.h"
+#include "ui/logic/ZoneEditorLogic.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace talvo {
+
+// The zones page: one grid row per zone with its name, and the options,
+// times and thresholds of the selected zone. Every change goes straight
+// into the working image.
+class TfrmZone final : public QWidget {
+    Q_OBJECT
+public:
+    TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
+             const LanguageTable& texts, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    [[nodiscard]] QTableWidget* grid() const { return sgZone_; }
+    [[nodiscard]] QCheckBox* box(ZoneBox box) const {
+        return boxes_.at(static_cast<std::size_t>(box));
+    }
+    [[nodiscard]] QLineEdit* threshold(ThresholdBox box) const {
+        return thresholds_.at(static_cast<std::size_t>(box));
+    }
+    [[nodiscard]] QLabel* thresholdLabel(ThresholdBox box) const {
+        return thresholdLabels_.at(static_cast<std::size_t>(box));
+    }
+    [[nodiscard]] QSpinBox* preAlarm() const { return spTePre_; }
+    [[nodiscard]] QSpinBox* investigation() const { return spTeRi_; }
+    [[nodiscard]] QPushButton* unlockButton() const { return BitBtn1_; }
+    [[nodiscard]] QPushButton* wizardButton() const { return SpeedButton1_; }
+    [[nodiscard]] const ZoneEditorLogic& logic() const { return logic_; }
+
+    // The unlock button's click: asks, then frees the threshold boxes.
+    void BitBtn1Click();
+
+private:
+    void createControls();
+    void applyTexts();
+    void fillGrid();
+    void showZone(int zone);
+    void showBoxes(const ZoneBoxes& boxes);
+    [[nodiscard]] ZoneBoxes readBoxes() const;
+    void storeZone();
+    void boxClicked(ZoneBox box, bool on);
+    void sgZoneSelect(int row);
+    void sgZoneEdited(int row, int column);
+    [[nodiscard]] QString text(int number) const { return texts_.lookupText(number); }
+
+    ZoneEditorLogic logic_;
+    const LanguageTable& texts_;
+    Dialogs& dialogs_;
+    bool storing_ = false;
+
+    QTableWidget* sgZone_ = nullptr;
+    QGroupBox* gbOpzioni_ = nullptr;
+    QGroupBox* gbTempi_ = nullptr;
+    QGroupBox* gbSoglie_ = nullptr;
+    std::array<QCheckBox*, kZoneBoxCount> boxes_{};
+    std::array<QLineEdit*, kThresholdBoxCount> thresholds_{};
+    std::array<QLabel*, kThresholdBoxCount> thresholdLabels_{};
+    QLabel* lblPre_ = nullptr;
+    QLabel* lblRi_ = nullptr;
+    QSpinBox* spTePre_ = nullptr;
+    QSpinBox* spTeRi_ = nullptr;
+    QPushButton* SpeedButton1_ = nullptr;
+    QPushButton* BitBtn1_ = nullptr;
+};
+
+}  // namespace talvo

@@ -1,0 +1,178 @@
+#include "ui/logic/ZoneEditorLogic.h"
+
+#include "data/Firmware.h"
+#include "data/PanelModel.h"
+#include "data/Thresholds.h"
+#include "data/TimeUnits.h"
+
+namespace talvo {
+
+namespace {
+
+constexpr int kGasBit = static_cast<int>(ZoneOption::GasOrPassThrough);
+constexpr int kDoubleOutputBit = static_cast<int>(ZoneOption::DoubleOutputGas);
+
+constexpr std::array<int, kThresholdBoxCount> kStandardLabels{10413, 10414, 10416, 10415};
+constexpr std::array<int, kThresholdBoxCount> kGasLabels{10468, 10469, 10470, 10471};
+
+bool BitSet(std::uint8_t value, int bit) { return ((value >> bit) & 1U) != 0; }
+
+void SetBit(std::uint8_t& value, int bit, bool on) {
+    const auto mask = static_cast<std::uint8_t>(1U << bit);
+    value = on ? static_cast<std::uint8_t>(value | mask) : static_cast<std::uint8_t>(value & ~mask);
+}
+
+std::uint8_t& ThresholdField(Tag_Zona& zone, ThresholdBox box) {
+    switch (box) {
+        case ThresholdBox::ApertoRiposo:
+            return zone.Sapri;
+        case ThresholdBox::RiposoAllarme:
+            return zone.Srial;
+        case ThresholdBox::CallPoint:
+            return zone.Scaco;
+        case ThresholdBox::AllarmeCorto:
+            break;
+    }
+    return zone.Salca;
+}
+
+void Clear(ZoneBoxes& boxes, std::initializer_list<ZoneBox> list) {
+    for (ZoneBox box : list) boxes.setChecked(box, false);
+}
+
+}  // namespace
+
+int BitOfBox(ZoneBox box) { return box == ZoneBox::Uscite ? kGasBit : static_cast<int>(box); }
+
+ZoneEditorLogic::ZoneEditorLogic(Tag_GlobalBuffer& image, const Tag_Cliente& cliente,
+                                 bool advancedMode)
+    : image_(image),
+      cliente_(cliente),
+      advancedMode_(advancedMode),
+      mixedAlwaysOn_(FirmwareTextAtLeast1_2(cliente.Rel_firmware)),
+      doubleOutput_(FirmwareAtLeast(cliente.Rel_firmware, FirmwareLevel::Release1_1)) {
+    if (const auto model = PanelTypeFromByte(cliente.TipoCentrale)) rows_ = ZoneCount(*model);
+}
+
+QString ZoneEditorLogic::boardText(int zone, const std::function<QString(int)>& text) const {
+    const int board = zone / kZonesPerBoard;
+    if (board == 0 || cliente_.TipoCentrale != PanelTypeByte(PanelTypeCode::Talvo8_24))
+        return text(kPanelBoardText);
+    const Tag_Espansione& expansion = image_.Espansioni.at(static_cast<std::size_t>(board - 1));
+    return expansion.Presente != 0 ? expansion.Descrizione : text(kMissingExpansionText);
+}
+
+const QString& ZoneEditorLogic::zoneName(int zone) const {
+    return image_.Zone.at(static_cast<std::size_t>(zone)).Descrizione;
+}
+
+bool ZoneEditorLogic::gasOffered(int zone) const {
+    return advancedMode_ || zone % kZonesPerBoard == 0;
+}
+
+void ZoneEditorLogic::applyEnabled(ZoneBoxes& boxes) const {
+    const bool doubleOutput = boxes.isChecked(ZoneBox::ZoneStileb);
+    const bool gas = boxes.isChecked(ZoneBox::GasDetect) && !doubleOutput;
+    boxes.enabled.fill(true);
+    auto disable = [&boxes](std::initializer_list<ZoneBox> list) {
+        for (ZoneBox box : list) boxes.enabled.at(static_cast<std::size_t>(box)) = false;
+    };
+    // Gas zones and double-output zones have no alarm verification, no
+    // detection option and no mixed call points.
+    if (gas)
+        disable({ZoneBox::CallPointMisti, ZoneBox::Rilevazone, ZoneBox::ZoneStileb,
+                 ZoneBox::VerificaAllarmi});
+    if (doubleOutput)
+        disable({ZoneBox::GasDetect, ZoneBox::CallPointMisti, ZoneBox::Rilevazone,
+                 ZoneBox::VerificaAllarmi});
+    else
+        disable({ZoneBox::Uscite});
+    if (!gas && !doubleOutput && !gasOffered(current_)) disable({ZoneBox::GasDetect});
+    // A box whose bit is set stays reachable, so that the user can clear it.
+    for (std::size_t i = 0; i < boxes.checked.size(); ++i)
+        if (boxes.checked.at(i)) boxes.enabled.at(i) = true;
+}
+
+void ZoneEditorLogic::showThresholds(ZoneBoxes& boxes) {
+    for (int i = 0; i < kThresholdBoxCount; ++i) {
+        const auto box = static_cast<ThresholdBox>(i);
+        boxes.thresholds.at(static_cast<std::size_t>(i)) =
+            ThresholdText(ThresholdField(zone(), box));
+    }
+}
+
+ZoneBoxes ZoneEditorLogic::show(int zone) {
+    current_ = zone;
+    const std::uint8_t opt = this->zone().Opt;
+    ZoneBoxes boxes;
+    for (int bit = 0; bit < kGasBit; ++bit)
+        boxes.checked.at(static_cast<std::size_t>(bit)) = BitSet(opt, bit);
+    const bool passThrough = BitSet(opt, kDoubleOutputBit);
+    boxes.setChecked(ZoneBox::Uscite, passThrough && BitSet(opt, kGasBit));
+    boxes.setChecked(ZoneBox::GasDetect, !passThrough && BitSet(opt, kGasBit));
+    applyEnabled(boxes);
+    showThresholds(boxes);
+    boxes.preAlarmSeconds = ZoneTimeSeconds(this->zone().TPreallarme);
+    boxes.investigationSeconds = ZoneTimeSeconds(this->zone().TRicognizione);
+    return boxes;
+}
+
+void ZoneEditorLogic::storeOptionsAndTimes(const ZoneBoxes& boxes) {
+    Tag_Zona& z = zone();
+    for (int bit = 0; bit < kGasBit; ++bit)
+        SetBit(z.Opt, bit, boxes.checked.at(static_cast<std::size_t>(bit)));
+    if (mixedAlwaysOn_) SetBit(z.Opt, static_cast<int>(ZoneOption::MixedCallPoints), true);
+    const ZoneBox owner =
+        boxes.isChecked(ZoneBox::ZoneStileb) ? ZoneBox::Uscite : ZoneBox::GasDetect;
+    SetBit(z.Opt, kGasBit, boxes.isChecked(owner));
+    z.TPreallarme = ZoneTimeRaw(boxes.preAlarmSeconds);
+    z.TRicognizione = ZoneTimeRaw(boxes.investigationSeconds);
+}
+
+std::optional<ThresholdFault> ZoneEditorLogic::store(const ZoneBoxes& boxes) {
+    storeOptionsAndTimes(boxes);
+    for (int i = 0; i < kThresholdBoxCount; ++i) {
+        const auto box = static_cast<ThresholdBox>(i);
+        const QString& text = boxes.thresholds.at(static_cast<std::size_t>(i));
+        const std::optional<std::uint8_t> raw = ThresholdRawFromText(text);
+        if (!raw) return ThresholdFault{box, text};
+        ThresholdField(zone(), box) = *raw;
+    }
+    return std::nullopt;
+}
+
+void ZoneEditorLogic::storeName(int zone, const QString& name) {
+    if (zone < 0 || zone >= rows_) return;
+    image_.Zone.at(static_cast<std::size_t>(zone)).Descrizione = name;
+}
+
+ZoneBoxes ZoneEditorLogic::toggle(ZoneBoxes boxes, ZoneBox box, bool on) {
+    boxes.setChecked(box, on);
+    std::optional<ZoneType> preset;
+    if (box == ZoneBox::GasDetect) {
+        if (on)
+            Clear(boxes, {ZoneBox::CallPointMisti, ZoneBox::Rilevazone, ZoneBox::ZoneStileb,
+                          ZoneBox::VerificaAllarmi, ZoneBox::Uscite});
+        preset = on ? ZoneType::GasDetector : ZoneType::Standard;
+    } else if (box == ZoneBox::ZoneStileb) {
+        if (on)
+            Clear(boxes, {ZoneBox::GasDetect, ZoneBox::CallPointMisti, ZoneBox::Rilevazone,
+                          ZoneBox::VerificaAllarmi});
+        else
+            Clear(boxes, {ZoneBox::Uscite});
+        preset = on ? ZoneType::DoubleOutputGas : ZoneType::Standard;
+    }
+    if (preset) ApplyThresholds(zone(), ThresholdPreset(*preset, cliente_.Rel_firmware));
+    applyEnabled(boxes);
+    storeOptionsAndTimes(boxes);
+    showThresholds(boxes);
+    return boxes;
+}
+
+std::array<int, kThresholdBoxCount> ZoneEditorLogic::thresholdLabels(const ZoneBoxes& boxes) {
+    const bool special =
+        boxes.isChecked(ZoneBox::ZoneStileb) || boxes.isChecked(ZoneBox::GasDetect);
+    return special ? kGasLabels : kStandardLabels;
+}
+
+}  // namespace talvo
