@@ -18,6 +18,8 @@ namespace talvo {
 
 namespace {
 
+constexpr int kZonesPosition = 6;
+
 void Save(QWidget& widget, const QString& folder, const QString& name) {
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(name);
@@ -44,6 +46,8 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& pr
     window.pageTree()->setCurrentItem(window.nodeItem(7));
     window.tvPagesDblClick();
     Save(window, folder, QStringLiteral("main-window.png"));
+    window.pageTree()->setCurrentItem(window.nodeItem(kZonesPosition));
+    Save(window, folder, QStringLiteral("zone-editor.png"));
 
     TfrmCliente form(session.cliente(), session.working(), session.store(),
                      session.state().modelNames, session.state().texts, &window);

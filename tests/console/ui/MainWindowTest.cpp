@@ -3,6 +3,7 @@
 
 #include "SessionFixture.h"
 #include "SimulatedLine.h"
+#include "data/TimeUnits.h"
 #include "engine/Restructure.h"
 #include "engine/ShippedStructure.h"
 #include "link/ProgressModel.h"
@@ -13,6 +14,7 @@
 #include "ui/Cliente.h"
 #include "ui/Main.h"
 #include "ui/Progress.h"
+#include "ui/Zone.h"
 #include "ui/logic/DatabaseCustomerStore.h"
 #include "ui/logic/LinkConfigTransfer.h"
 
@@ -20,6 +22,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -64,8 +68,9 @@ protected:
         services.chooser = [this](const char*, char* buffer, const char*) {
             if (!chosenLanguage.isEmpty()) std::strcpy(buffer, chosenLanguage.toUtf8().constData());
         };
-        services.pages = [this](PageKind page, QWidget* parent) {
+        services.pages = [this](PageKind page, QWidget* parent) -> QWidget* {
             pagesMade.push_back(page);
+            if (realPages) return realPages(page, parent);
             return new QWidget(parent);
         };
         window = std::make_unique<TfrmMain>(*session, services);
@@ -142,6 +147,7 @@ protected:
     QString chosenLanguage;
     QString formShownFor;
     std::vector<PageKind> pagesMade;
+    PageFactory realPages;  // set by tests that work on the real pages
 };
 
 TEST_F(MainWindowTest, FirstShowListsCustomersByNameAndTitlesTheTree) {
@@ -191,6 +197,37 @@ TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
     session->working().Zone[1].TPreallarme = 15;
     window->run(Command::Send);
     EXPECT_EQ(link.panel->state().memory[33], 15);
+}
+
+TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    realPages = EditorPageFactory(*session, dialogs);
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    auto* page = qobject_cast<TfrmZone*>(window->currentPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->grid()->rowCount(), 4) << "the reset header's 4-zone model";
+    EXPECT_EQ(page->grid()->item(0, 2)->text(), QStringLiteral("Uffici"));
+
+    page->grid()->setCurrentCell(1, 2);
+    page->grid()->item(1, 2)->setText(QStringLiteral("Magazzino nord"));
+    const int seconds = page->preAlarm()->value();
+    page->preAlarm()->stepUp();
+    const std::uint8_t raw = ZoneTimeRaw(seconds + kZoneTimeSpinStep);
+    EXPECT_TRUE(session->unsavedChanges());
+
+    answerCustomerForm(QString());
+    window->run(Command::SaveConfiguration);
+    EXPECT_FALSE(session->unsavedChanges());
+    Tag_Cliente cliente;
+    Tag_GlobalBuffer stored;
+    ASSERT_TRUE(store->loadCustomer(session->cliente().SerialCli, cliente, stored));
+    EXPECT_EQ(stored.Zone[1].Descrizione, QStringLiteral("Magazzino nord"));
+    EXPECT_EQ(stored.Zone[1].TPreallarme, raw);
+
+    dialogs.clear();
+    window->run(Command::Send);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(link.panel->state().memory[33], raw);
 }
 
 TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
