@@ -84,7 +84,8 @@ QToolButton* PinButton(QWidget* parent, QStyle::StandardPixmap picture, const ch
 TfrmMain::TfrmMain(ConsoleSession& session, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), session_(session), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
-    if (!services_.pages) services_.pages = EditorPageFactory(session_, *services_.dialogs);
+    if (!services_.pages)
+        services_.pages = EditorPageFactory(session_, *services_.dialogs, services_.transfer);
     session_.setCustomerForm([this] { return showCustomerForm(); });
     createActions();
     createMenus();

@@ -12,12 +12,13 @@ PageFactory SplashPageFactory(const LanguageTable& texts) {
     };
 }
 
-PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs) {
-    return [&session, &dialogs](PageKind page, QWidget* parent) -> QWidget* {
+PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigTransfer* transfer) {
+    return [&session, &dialogs, transfer](PageKind page, QWidget* parent) -> QWidget* {
         const LanguageTable& texts = session.state().texts;
         if (page == PageKind::ZoneEditor)
             return new TfrmZone(session.working(), session.cliente(),
-                                session.state().settings.AdvancedMode, texts, dialogs, parent);
+                                session.state().settings.AdvancedMode, texts, dialogs, transfer,
+                                parent);
         return new TfrmLogo(texts, parent);
     };
 }

@@ -2,6 +2,7 @@
 
 #include "core/LanguageTable.h"
 #include "platform/Dialogs.h"
+#include "ui/logic/ConfigTransfer.h"
 #include "ui/logic/PageTree.h"
 
 #include <functional>
@@ -20,7 +21,9 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 
 // The pages this build carries: the zone editor on the zones node; the
 // splash page stands in for every other editor, log and register until
-// they join.
-[[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs);
+// they join. The zone editor reads and sends its zones through `transfer`
+// (none: its read and send are off).
+[[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs,
+                                            ConfigTransfer* transfer);
 
 }  // namespace talvo

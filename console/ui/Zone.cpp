@@ -2,6 +2,7 @@
 
 #include "helpers/MessageBox.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,8 +13,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace talvo {
 
@@ -47,6 +52,8 @@ constexpr int kPreAlarmText = 10401;
 constexpr int kInvestigationText = 10402;
 constexpr int kThresholdsGroupText = 10412;
 constexpr int kWizardText = 10225;
+constexpr int kReadText = 10014;
+constexpr int kSendText = 10015;
 constexpr int kUnlockText = 10505;
 constexpr std::array<int, 5> kUnlockWarningTexts{10497, 10498, 10499, 10500, 10501};
 
@@ -67,23 +74,45 @@ QSpinBox* TimeSpin(QWidget* parent, const char* name) {
 }  // namespace
 
 TfrmZone::TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
-                   const LanguageTable& texts, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), logic_(image, cliente, advancedMode), texts_(texts), dialogs_(dialogs) {
+                   const LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer,
+                   QWidget* parent)
+    : QWidget(parent),
+      logic_(image, cliente, advancedMode),
+      texts_(texts),
+      dialogs_(dialogs),
+      transfer_(transfer) {
     setObjectName(QStringLiteral("frmZone"));
     createControls();
     applyTexts();
+    showVisibleBoxes();
+    fillGrid();
+    showZone(0);
+    selectFirstRow();
+}
+
+void TfrmZone::showVisibleBoxes() {
     box(ZoneBox::CallPointMisti)->setVisible(logic_.mixedCallPointsShown());
     box(ZoneBox::ZoneStileb)->setVisible(logic_.doubleOutputShown());
     box(ZoneBox::Uscite)->setVisible(logic_.doubleOutputShown());
-    fillGrid();
-    showZone(0);
-    if (sgZone_->rowCount() > 0) {
-        const QSignalBlocker block(sgZone_);
-        sgZone_->setCurrentCell(0, kNameColumn);
-    }
+}
+
+void TfrmZone::selectFirstRow() {
+    if (sgZone_->rowCount() == 0) return;
+    const QSignalBlocker block(sgZone_);
+    sgZone_->setCurrentCell(0, kNameColumn);
 }
 
 void TfrmZone::createControls() {
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("tbZone"));
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
+    actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
+    actRead_->setEnabled(transfer_ != nullptr);
+    actSend_->setEnabled(transfer_ != nullptr);
+    connect(actRead_, &QAction::triggered, this, &TfrmZone::ReadClick);
+    connect(actSend_, &QAction::triggered, this, &TfrmZone::SendClick);
+
     sgZone_ = new QTableWidget(0, 3, this);
     sgZone_->setObjectName(QStringLiteral("sgZone"));
     sgZone_->verticalHeader()->hide();
@@ -152,9 +181,12 @@ void TfrmZone::createControls() {
     right->addWidget(gbTempi_);
     right->addWidget(gbSoglie_);
     right->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(sgZone_, 3);
-    layout->addLayout(right, 2);
+    auto* body = new QHBoxLayout;
+    body->addWidget(sgZone_, 3);
+    body->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addLayout(body);
 }
 
 void TfrmZone::applyTexts() {
@@ -168,6 +200,8 @@ void TfrmZone::applyTexts() {
     gbSoglie_->setTitle(text(kThresholdsGroupText));
     SpeedButton1_->setText(text(kWizardText));
     BitBtn1_->setText(text(kUnlockText));
+    actRead_->setText(text(kReadText));
+    actSend_->setText(text(kSendText));
 }
 
 void TfrmZone::fillGrid() {
@@ -219,15 +253,46 @@ ZoneBoxes TfrmZone::readBoxes() const {
     return boxes;
 }
 
-void TfrmZone::storeZone() {
+bool TfrmZone::storeZone() {
     // The message box takes the focus, which finishes the edit once more.
-    if (storing_) return;
+    if (storing_) return false;
     storing_ = true;
-    if (const std::optional<ThresholdFault> fault = logic_.store(readBoxes())) {
+    const std::optional<ThresholdFault> fault = logic_.store(readBoxes());
+    if (fault) {
         ShowMessageBox(dialogs_, text(kBadThresholdText).arg(fault->text), MessageKind::Error);
         thresholds_.at(static_cast<std::size_t>(fault->box))->setFocus();
     }
     storing_ = false;
+    return !fault;
+}
+
+void TfrmZone::ReadClick() {
+    runTransfer(TransferMode::Read);
+    // The identity check may have changed the model or the firmware.
+    showVisibleBoxes();
+    fillGrid();
+    showZone(0);
+    selectFirstRow();
+}
+
+void TfrmZone::SendClick() {
+    // A threshold the panel would not get as shown stops the send.
+    if (!storeZone()) return;
+    selectFirstRow();
+    showZone(0);
+    runTransfer(TransferMode::Send);
+}
+
+void TfrmZone::runTransfer(TransferMode mode) {
+    if (busy_ || transfer_ == nullptr) return;
+    busy_ = true;
+    try {
+        // The link reports its own failures; only the outcome is left here.
+        static_cast<void>(transfer_->run(mode, SectionSet{Section::Zones}));
+    } catch (const std::exception& e) {
+        ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
+    }
+    busy_ = false;
 }
 
 void TfrmZone::boxClicked(ZoneBox which, bool on) {

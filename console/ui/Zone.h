@@ -2,12 +2,14 @@
 
 #include "core/LanguageTable.h"
 #include "platform/Dialogs.h"
+#include "ui/logic/ConfigTransfer.h"
 #include "ui/logic/ZoneEditorLogic.h"
 
 #include <QWidget>
 
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -20,12 +22,14 @@ namespace talvo {
 
 // The zones page: one grid row per zone with its name, and the options,
 // times and thresholds of the selected zone. Every change goes straight
-// into the working image.
+// into the working image. Its tool bar reads and sends the zones alone
+// through `transfer` (none: the buttons are off).
 class TfrmZone final : public QWidget {
     Q_OBJECT
 public:
     TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
-             const LanguageTable& texts, Dialogs& dialogs, QWidget* parent = nullptr);
+             const LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer = nullptr,
+             QWidget* parent = nullptr);
 
     [[nodiscard]] QTableWidget* grid() const { return sgZone_; }
     [[nodiscard]] QCheckBox* box(ZoneBox box) const {
@@ -42,6 +46,8 @@ public:
     [[nodiscard]] QPushButton* unlockButton() const { return BitBtn1_; }
     [[nodiscard]] QPushButton* wizardButton() const { return SpeedButton1_; }
     [[nodiscard]] const ZoneEditorLogic& logic() const { return logic_; }
+    [[nodiscard]] QAction* readAction() const { return actRead_; }
+    [[nodiscard]] QAction* sendAction() const { return actSend_; }
 
     // The unlock button's click: asks, then frees the threshold boxes.
     void BitBtn1Click();
@@ -53,7 +59,13 @@ private:
     void showZone(int zone);
     void showBoxes(const ZoneBoxes& boxes);
     [[nodiscard]] ZoneBoxes readBoxes() const;
-    void storeZone();
+    // False when a threshold text was refused.
+    bool storeZone();
+    void showVisibleBoxes();
+    void selectFirstRow();
+    void ReadClick();
+    void SendClick();
+    void runTransfer(TransferMode mode);
     void boxClicked(ZoneBox box, bool on);
     void sgZoneSelect(int row);
     void sgZoneEdited(int row, int column);
@@ -62,7 +74,12 @@ private:
     ZoneEditorLogic logic_;
     const LanguageTable& texts_;
     Dialogs& dialogs_;
+    ConfigTransfer* transfer_;
     bool storing_ = false;
+    bool busy_ = false;
+
+    QAction* actRead_ = nullptr;
+    QAction* actSend_ = nullptr;
 
     QTableWidget* sgZone_ = nullptr;
     QGroupBox* gbOpzioni_ = nullptr;

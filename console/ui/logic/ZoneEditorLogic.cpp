@@ -46,12 +46,19 @@ int BitOfBox(ZoneBox box) { return box == ZoneBox::Uscite ? kGasBit : static_cas
 
 ZoneEditorLogic::ZoneEditorLogic(Tag_GlobalBuffer& image, const Tag_Cliente& cliente,
                                  bool advancedMode)
-    : image_(image),
-      cliente_(cliente),
-      advancedMode_(advancedMode),
-      mixedAlwaysOn_(FirmwareTextAtLeast1_2(cliente.Rel_firmware)),
-      doubleOutput_(FirmwareAtLeast(cliente.Rel_firmware, FirmwareLevel::Release1_1)) {
-    if (const auto model = PanelTypeFromByte(cliente.TipoCentrale)) rows_ = ZoneCount(*model);
+    : image_(image), cliente_(cliente), advancedMode_(advancedMode) {}
+
+int ZoneEditorLogic::zoneRows() const {
+    const std::optional<PanelTypeCode> model = PanelTypeFromByte(cliente_.TipoCentrale);
+    return model ? ZoneCount(*model) : 0;
+}
+
+bool ZoneEditorLogic::mixedCallPointsShown() const {
+    return !FirmwareTextAtLeast1_2(cliente_.Rel_firmware);
+}
+
+bool ZoneEditorLogic::doubleOutputShown() const {
+    return FirmwareAtLeast(cliente_.Rel_firmware, FirmwareLevel::Release1_1);
 }
 
 QString ZoneEditorLogic::boardText(int zone, const std::function<QString(int)>& text) const {
@@ -121,7 +128,7 @@ void ZoneEditorLogic::storeOptionsAndTimes(const ZoneBoxes& boxes) {
     Tag_Zona& z = zone();
     for (int bit = 0; bit < kGasBit; ++bit)
         SetBit(z.Opt, bit, boxes.checked.at(static_cast<std::size_t>(bit)));
-    if (mixedAlwaysOn_) SetBit(z.Opt, static_cast<int>(ZoneOption::MixedCallPoints), true);
+    if (!mixedCallPointsShown()) SetBit(z.Opt, static_cast<int>(ZoneOption::MixedCallPoints), true);
     const ZoneBox owner =
         boxes.isChecked(ZoneBox::ZoneStileb) ? ZoneBox::Uscite : ZoneBox::GasDetect;
     SetBit(z.Opt, kGasBit, boxes.isChecked(owner));
@@ -142,7 +149,7 @@ std::optional<ThresholdFault> ZoneEditorLogic::store(const ZoneBoxes& boxes) {
 }
 
 void ZoneEditorLogic::storeName(int zone, const QString& name) {
-    if (zone < 0 || zone >= rows_) return;
+    if (zone < 0 || zone >= zoneRows()) return;
     image_.Zone.at(static_cast<std::size_t>(zone)).Descrizione = name;
 }
 

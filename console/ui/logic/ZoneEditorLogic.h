@@ -78,7 +78,9 @@ public:
     ZoneEditorLogic(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode);
 
     // Zone rows of the grid: 2, 4 or 24 by model (0 for an unknown model).
-    [[nodiscard]] int zoneRows() const { return rows_; }
+    // The model and firmware are looked up each time: a read's identity
+    // check may change them while the page is shown.
+    [[nodiscard]] int zoneRows() const;
     // The board column of grid row `zone` (counted from 0).
     [[nodiscard]] QString boardText(int zone, const std::function<QString(int)>& text) const;
     [[nodiscard]] const QString& zoneName(int zone) const;
@@ -86,8 +88,8 @@ public:
     // From firmware "1.2" (text comparison) mixed call points are always on
     // and their box is hidden; below 1.1 (numeric) the double-output boxes
     // are hidden.
-    [[nodiscard]] bool mixedCallPointsShown() const { return !mixedAlwaysOn_; }
-    [[nodiscard]] bool doubleOutputShown() const { return doubleOutput_; }
+    [[nodiscard]] bool mixedCallPointsShown() const;
+    [[nodiscard]] bool doubleOutputShown() const;
 
     [[nodiscard]] int current() const { return current_; }
     // Makes `zone` current and gives what its boxes show.
@@ -121,9 +123,6 @@ private:
     Tag_GlobalBuffer& image_;
     const Tag_Cliente& cliente_;
     bool advancedMode_;
-    bool mixedAlwaysOn_;
-    bool doubleOutput_;
-    int rows_ = 0;
     int current_ = 0;
 };
 

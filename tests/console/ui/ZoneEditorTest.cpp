@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+
+#include <functional>
+#include <vector>
+
 namespace talvo {
 namespace {
 
@@ -281,6 +286,60 @@ TEST_F(ZoneEditorTest, PageWritesRenamesTimesAndUnlockedThresholdsIntoTheImage) 
     EXPECT_EQ(image.Zone.at(5).Sapri,
               ThresholdPreset(ZoneType::DoubleOutputGas, cliente.Rel_firmware).Sapri);
     EXPECT_TRUE(page.box(ZoneBox::Uscite)->isEnabled());
+}
+
+// A panel link that plays a read or a send on the image.
+class FakeTransfer final : public ConfigTransfer {
+public:
+    std::function<void(TransferMode)> onRun;
+    std::vector<std::pair<TransferMode, SectionSet>> runs;
+
+    bool run(TransferMode mode, SectionSet sections) override {
+        runs.emplace_back(mode, sections);
+        if (onRun) onRun(mode);
+        return true;
+    }
+};
+
+TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
+    test::ScriptedDialogs dialogs;
+    LanguageTable texts;
+    FakeTransfer transfer;
+    TfrmZone page(image, cliente, false, texts, dialogs, &transfer);
+    ASSERT_EQ(page.grid()->rowCount(), 24);
+
+    // The panel turns out to be a 2-zone model with its own zone names.
+    transfer.onRun = [&](TransferMode) {
+        page.readAction()->trigger();  // a second read while one runs is ignored
+        cliente.TipoCentrale = PanelTypeByte(PanelTypeCode::Talvo2);
+        image.Zone.at(1).Descrizione = QStringLiteral("From the panel");
+        image.Zone.at(0).TPreallarme = 3;
+    };
+    page.grid()->setCurrentCell(5, 2);
+    page.readAction()->trigger();
+    ASSERT_EQ(transfer.runs.size(), 1U);
+    EXPECT_EQ(transfer.runs.front().first, TransferMode::Read);
+    EXPECT_EQ(transfer.runs.front().second, SectionSet{Section::Zones});
+    EXPECT_EQ(page.grid()->rowCount(), 2);
+    EXPECT_EQ(page.grid()->item(1, 2)->text(), QStringLiteral("From the panel"));
+    EXPECT_EQ(page.logic().current(), 0);
+    EXPECT_EQ(page.preAlarm()->value(), ZoneTimeSeconds(3));
+
+    // A send first stores what the boxes hold.
+    dialogs.answerNext(DialogAnswer::Yes);
+    page.BitBtn1Click();
+    page.threshold(ThresholdBox::AllarmeCorto)->setText(ThresholdText(60));
+    std::uint8_t sentSalca = 0;
+    transfer.onRun = [&](TransferMode) { sentSalca = image.Zone.at(0).Salca; };
+    page.sendAction()->trigger();
+    ASSERT_EQ(transfer.runs.size(), 2U);
+    EXPECT_EQ(transfer.runs.back().first, TransferMode::Send);
+    EXPECT_EQ(sentSalca, 60);
+
+    // ... and does not send a zone whose threshold text was refused.
+    page.threshold(ThresholdBox::AllarmeCorto)->setText(QStringLiteral("?"));
+    page.sendAction()->trigger();
+    EXPECT_EQ(transfer.runs.size(), 2U);
 }
 
 }  // namespace
