@@ -102,6 +102,11 @@ void TfrmZone::selectFirstRow() {
     sgZone_->setCurrentCell(0, kNameColumn);
 }
 
+TfrmZone::~TfrmZone() {
+    // The children go after this object's members: none may call back.
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
+
 void TfrmZone::createControls() {
     auto* tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("tbZone"));
@@ -236,6 +241,8 @@ void TfrmZone::showBoxes(const ZoneBoxes& boxes) {
     }
     const QSignalBlocker blockPre(spTePre_);
     const QSignalBlocker blockRi(spTeRi_);
+    spTePre_->setMaximum(ZoneTimeSpinMaximum(boxes.preAlarmSeconds));
+    spTeRi_->setMaximum(ZoneTimeSpinMaximum(boxes.investigationSeconds));
     spTePre_->setValue(boxes.preAlarmSeconds);
     spTeRi_->setValue(boxes.investigationSeconds);
 }

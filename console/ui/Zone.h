@@ -30,6 +30,7 @@ public:
     TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
              const LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer = nullptr,
              QWidget* parent = nullptr);
+    ~TfrmZone() override;
 
     [[nodiscard]] QTableWidget* grid() const { return sgZone_; }
     [[nodiscard]] QCheckBox* box(ZoneBox box) const {

@@ -5,6 +5,8 @@
 #include "data/Thresholds.h"
 #include "data/TimeUnits.h"
 
+#include <algorithm>
+
 namespace talvo {
 
 namespace {
@@ -41,6 +43,8 @@ void Clear(ZoneBoxes& boxes, std::initializer_list<ZoneBox> list) {
 }
 
 }  // namespace
+
+int ZoneTimeSpinMaximum(int shownSeconds) { return std::max(kZoneTimeSpinMaximum, shownSeconds); }
 
 int BitOfBox(ZoneBox box) { return box == ZoneBox::Uscite ? kGasBit : static_cast<int>(box); }
 

@@ -53,6 +53,9 @@ struct ZoneBoxes {
 // Spin boxes of the two zone times.
 inline constexpr int kZoneTimeSpinMaximum = 300;
 inline constexpr int kZoneTimeSpinStep = 10;
+// The record holds up to 600 s; a longer time read from the panel widens
+// its box, so that storing the zone for another change keeps it.
+[[nodiscard]] int ZoneTimeSpinMaximum(int shownSeconds);
 
 // Language texts of the editor.
 inline constexpr int kZoneColumnText = 10030;

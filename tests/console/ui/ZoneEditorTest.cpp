@@ -281,6 +281,15 @@ TEST_F(ZoneEditorTest, PageWritesRenamesTimesAndUnlockedThresholdsIntoTheImage) 
     EXPECT_TRUE(dialogs.shown().front().text.contains(QStringLiteral("\"x\"")));
     EXPECT_EQ(image.Zone.at(5).Sapri, 170);
 
+    // A time longer than the box's usual range survives storing the zone.
+    image.Zone.at(6).TRicognizione = 100;
+    grid->setCurrentCell(6, 2);
+    EXPECT_EQ(page.investigation()->value(), ZoneTimeSeconds(100));
+    page.box(ZoneBox::Nacs)->click();
+    EXPECT_TRUE(Has(image.Zone.at(6).Opt, ZoneOption::Nacs));
+    EXPECT_EQ(image.Zone.at(6).TRicognizione, 100);
+
+    grid->setCurrentCell(5, 2);
     page.box(ZoneBox::ZoneStileb)->click();
     EXPECT_TRUE(Has(image.Zone.at(5).Opt, ZoneOption::DoubleOutputGas));
     EXPECT_EQ(image.Zone.at(5).Sapri,
