@@ -85,7 +85,8 @@ TfrmMain::TfrmMain(ConsoleSession& session, MainWindowServices services, QWidget
     : QMainWindow(parent), session_(session), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmMain"));
     if (!services_.pages)
-        services_.pages = EditorPageFactory(session_, *services_.dialogs, services_.transfer);
+        services_.pages = EditorPageFactory(session_, *services_.dialogs, services_.transfer,
+                                            services_.documents);
     session_.setCustomerForm([this] { return showCustomerForm(); });
     createActions();
     createMenus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LanguageTable.h"
+#include "helpers/DocumentOpener.h"
 #include "platform/Dialogs.h"
 #include "ui/logic/ConfigTransfer.h"
 #include "ui/logic/PageTree.h"
@@ -22,8 +23,8 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 // The pages this build carries: the zone editor on the zones node; the
 // splash page stands in for every other editor, log and register until
 // they join. The zone editor reads and sends its zones through `transfer`
-// (none: its read and send are off).
+// and opens the help document with `documents` (none: those are off).
 [[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs,
-                                            ConfigTransfer* transfer);
+                                            ConfigTransfer* transfer, DocumentOpener* documents);
 
 }  // namespace talvo

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 namespace talvo {
 
@@ -54,6 +55,7 @@ constexpr int kThresholdsGroupText = 10412;
 constexpr int kWizardText = 10225;
 constexpr int kReadText = 10014;
 constexpr int kSendText = 10015;
+constexpr int kHelpText = 10487;
 constexpr int kUnlockText = 10505;
 constexpr std::array<int, 5> kUnlockWarningTexts{10497, 10498, 10499, 10500, 10501};
 
@@ -75,12 +77,13 @@ QSpinBox* TimeSpin(QWidget* parent, const char* name) {
 
 TfrmZone::TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
                    const LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer,
-                   QWidget* parent)
+                   std::function<void()> openHelp, QWidget* parent)
     : QWidget(parent),
       logic_(image, cliente, advancedMode),
       texts_(texts),
       dialogs_(dialogs),
-      transfer_(transfer) {
+      transfer_(transfer),
+      openHelp_(std::move(openHelp)) {
     setObjectName(QStringLiteral("frmZone"));
     createControls();
     applyTexts();
@@ -117,6 +120,11 @@ void TfrmZone::createControls() {
     actSend_->setEnabled(transfer_ != nullptr);
     connect(actRead_, &QAction::triggered, this, &TfrmZone::ReadClick);
     connect(actSend_, &QAction::triggered, this, &TfrmZone::SendClick);
+    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QString());
+    actHelp_->setEnabled(static_cast<bool>(openHelp_));
+    connect(actHelp_, &QAction::triggered, this, [this] {
+        if (openHelp_) openHelp_();
+    });
 
     sgZone_ = new QTableWidget(0, 3, this);
     sgZone_->setObjectName(QStringLiteral("sgZone"));
@@ -207,6 +215,7 @@ void TfrmZone::applyTexts() {
     BitBtn1_->setText(text(kUnlockText));
     actRead_->setText(text(kReadText));
     actSend_->setText(text(kSendText));
+    actHelp_->setText(text(kHelpText));
 }
 
 void TfrmZone::fillGrid() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -23,13 +24,14 @@ namespace talvo {
 // The zones page: one grid row per zone with its name, and the options,
 // times and thresholds of the selected zone. Every change goes straight
 // into the working image. Its tool bar reads and sends the zones alone
-// through `transfer` (none: the buttons are off).
+// through `transfer` and opens the help with `openHelp` (none: the button
+// is off).
 class TfrmZone final : public QWidget {
     Q_OBJECT
 public:
     TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
              const LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer = nullptr,
-             QWidget* parent = nullptr);
+             std::function<void()> openHelp = {}, QWidget* parent = nullptr);
     ~TfrmZone() override;
 
     [[nodiscard]] QTableWidget* grid() const { return sgZone_; }
@@ -49,6 +51,7 @@ public:
     [[nodiscard]] const ZoneEditorLogic& logic() const { return logic_; }
     [[nodiscard]] QAction* readAction() const { return actRead_; }
     [[nodiscard]] QAction* sendAction() const { return actSend_; }
+    [[nodiscard]] QAction* helpAction() const { return actHelp_; }
 
     // The unlock button's click: asks, then frees the threshold boxes.
     void BitBtn1Click();
@@ -76,11 +79,13 @@ private:
     const LanguageTable& texts_;
     Dialogs& dialogs_;
     ConfigTransfer* transfer_;
+    std::function<void()> openHelp_;
     bool storing_ = false;
     bool busy_ = false;
 
     QAction* actRead_ = nullptr;
     QAction* actSend_ = nullptr;
+    QAction* actHelp_ = nullptr;
 
     QTableWidget* sgZone_ = nullptr;
     QGroupBox* gbOpzioni_ = nullptr;

@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
 
 TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
-    realPages = EditorPageFactory(*session, dialogs, transfer.get());
+    realPages = EditorPageFactory(*session, dialogs, transfer.get(), nullptr);
     window->pageTree()->setCurrentItem(window->nodeItem(6));
     auto* page = qobject_cast<TfrmZone*>(window->currentPage());
     ASSERT_NE(page, nullptr);

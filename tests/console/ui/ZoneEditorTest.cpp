@@ -261,6 +261,9 @@ TEST_F(ZoneEditorTest, PageWritesRenamesTimesAndUnlockedThresholdsIntoTheImage) 
     page.preAlarm()->stepUp();
     EXPECT_EQ(image.Zone.at(5).TPreallarme, ZoneTimeRaw(ZoneTimeSeconds(2) + kZoneTimeSpinStep));
 
+    EXPECT_FALSE(page.readAction()->isEnabled()) << "no panel link given";
+    EXPECT_FALSE(page.helpAction()->isEnabled()) << "no help given";
+
     QLineEdit* sapri = page.threshold(ThresholdBox::ApertoRiposo);
     EXPECT_FALSE(sapri->isEnabled());
     dialogs.answerNext(DialogAnswer::No);
@@ -314,8 +317,12 @@ TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
     test::ScriptedDialogs dialogs;
     LanguageTable texts;
     FakeTransfer transfer;
-    TfrmZone page(image, cliente, false, texts, dialogs, &transfer);
+    int helpOpened = 0;
+    TfrmZone page(image, cliente, false, texts, dialogs, &transfer,
+                  [&helpOpened] { ++helpOpened; });
     ASSERT_EQ(page.grid()->rowCount(), 24);
+    page.helpAction()->trigger();
+    EXPECT_EQ(helpOpened, 1);
 
     // The panel turns out to be a 2-zone model with its own zone names.
     transfer.onRun = [&](TransferMode) {
