@@ -120,7 +120,7 @@ void TfrmZone::createControls() {
     actSend_->setEnabled(transfer_ != nullptr);
     connect(actRead_, &QAction::triggered, this, &TfrmZone::ReadClick);
     connect(actSend_, &QAction::triggered, this, &TfrmZone::SendClick);
-    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton), QString());
+    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
     actHelp_->setEnabled(static_cast<bool>(openHelp_));
     connect(actHelp_, &QAction::triggered, this, [this] {
         if (openHelp_) openHelp_();

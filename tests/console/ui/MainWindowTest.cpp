@@ -3,6 +3,7 @@
 
 #include "SessionFixture.h"
 #include "SimulatedLine.h"
+#include "data/Thresholds.h"
 #include "data/TimeUnits.h"
 #include "engine/Restructure.h"
 #include "engine/ShippedStructure.h"
@@ -224,10 +225,26 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     EXPECT_EQ(stored.Zone[1].Descrizione, QStringLiteral("Magazzino nord"));
     EXPECT_EQ(stored.Zone[1].TPreallarme, raw);
 
+    // The page's own send and read move the zones over the link. (Saving
+    // showed the root again.)
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    page = qobject_cast<TfrmZone*>(window->currentPage());
+    ASSERT_NE(page, nullptr);
     dialogs.clear();
-    window->run(Command::Send);
+    page->sendAction()->trigger();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(link.panel->state().memory[33], raw);
+    link.panel->state().memory[0] = 88;  // zone 1 Salca
+    page->readAction()->trigger();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(session->working().Zone[0].Salca, 88);
+    EXPECT_EQ(page->threshold(ThresholdBox::AllarmeCorto)->text(), ThresholdText(88));
+    EXPECT_EQ(page->grid()->item(1, 2)->text(), QStringLiteral("Magazzino nord"));
+
+    session->working().Zone[1].TPreallarme = 20;
+    window->run(Command::Send);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(link.panel->state().memory[33], 20);
 }
 
 TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
