@@ -56,10 +56,11 @@ std::optional<FaultWhen> parseWhen(const QString& text) {
 FaultPlan::FaultPlan(std::vector<FaultRule> rules, std::uint32_t seed)
     : rules_(std::move(rules)), random_(seed) {}
 
-std::optional<FaultPlan> FaultPlan::parse(const QString& spec, std::uint32_t seed, QString* error) {
+std::optional<FaultPlan> FaultPlan::parse(const QString& faultList, std::uint32_t seed,
+                                          QString* error) {
     std::vector<FaultRule> rules;
     static const QRegularExpression item(QStringLiteral("^([a-z]+)(@([^:]*))?(:(.+))?$"));
-    for (const QString& rawItem : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& rawItem : faultList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString text = rawItem.trimmed().toLower();
         auto fail = [&](const QString& why) {
             if (error) *error = QStringLiteral("fault '%1': %2").arg(text, why);

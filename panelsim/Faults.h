@@ -48,15 +48,16 @@ struct ExchangeFaults {
     std::vector<std::string> silentDevices;
 };
 
-// Parses and applies the --faults spec: KIND[@WHEN][:ARG], comma-separated.
+// Parses and applies the --faults list: KIND[@WHEN][:ARG], comma-separated.
 // WHEN is N, N-M, N-, * or pP (probability P per exchange).
 class FaultPlan {
 public:
     FaultPlan() = default;
     FaultPlan(std::vector<FaultRule> rules, std::uint32_t seed);
 
-    // Null with *error set when the spec is malformed.
-    static std::optional<FaultPlan> parse(const QString& spec, std::uint32_t seed, QString* error);
+    // Null with *error set when the list is malformed.
+    static std::optional<FaultPlan> parse(const QString& faultList, std::uint32_t seed,
+                                          QString* error);
 
     // Faults of the next exchange; advances the exchange counter.
     ExchangeFaults next();

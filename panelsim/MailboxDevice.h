@@ -18,7 +18,7 @@ public:
     virtual ~MailboxDevice() = default;
     [[nodiscard]] virtual bool owns(std::uint16_t address) const = 0;
     [[nodiscard]] virtual bool fitted(const PanelState& state) const = 0;
-    // Name used by the fault spec ("exp1", "ext2", "lcd3", ...).
+    // Name used in the fault list ("exp1", "ext2", "lcd3", ...).
     [[nodiscard]] virtual const char* name() const = 0;
     // Carries out the command; `count` is the exchange's byte count.
     virtual void command(std::uint16_t address, bool isRead, int count, PanelState& state) = 0;

@@ -5,8 +5,8 @@
 namespace talvo::panelsim {
 namespace {
 
-std::vector<bool> noEchoPattern(const QString& spec, int exchanges, std::uint32_t seed = 1) {
-    auto plan = FaultPlan::parse(spec, seed, nullptr);
+std::vector<bool> noEchoPattern(const QString& faultList, int exchanges, std::uint32_t seed = 1) {
+    auto plan = FaultPlan::parse(faultList, seed, nullptr);
     EXPECT_TRUE(plan.has_value());
     std::vector<bool> hits;
     for (int i = 0; i < exchanges && plan; ++i) hits.push_back(plan->next().noEcho);
@@ -14,14 +14,14 @@ std::vector<bool> noEchoPattern(const QString& spec, int exchanges, std::uint32_
 }
 
 struct WhenCase {
-    const char* spec;
+    const char* faults;
     std::vector<bool> hits;  // exchanges 1-5
 };
 
 class FaultWhenTest : public ::testing::TestWithParam<WhenCase> {};
 
 TEST_P(FaultWhenTest, HitsTheNumberedExchanges) {
-    EXPECT_EQ(noEchoPattern(QString::fromLatin1(GetParam().spec), 5), GetParam().hits);
+    EXPECT_EQ(noEchoPattern(QString::fromLatin1(GetParam().faults), 5), GetParam().hits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
