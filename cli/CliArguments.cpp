@@ -53,15 +53,15 @@ std::optional<int> NumberIn(const QString& text, int low, int high) {
 
 }  // namespace
 
-std::optional<Section> SectionFromName(const QString& name) {
-    static const std::map<QString, Section> names{
-        {"expansions", Section::Expansions},
-        {"modules", Section::Modules},
-        {"stations", Section::PowerStations},
-        {"remote", Section::RemoteDevices},
-        {"zones", Section::Zones},
-        {"outputs", Section::Outputs},
-        {"panel", Section::PanelSettings},
+std::optional<transfer::Section> SectionFromName(const QString& name) {
+    static const std::map<QString, transfer::Section> names{
+        {"expansions", transfer::Section::Expansions},
+        {"modules", transfer::Section::Modules},
+        {"stations", transfer::Section::PowerStations},
+        {"remote", transfer::Section::RemoteDevices},
+        {"zones", transfer::Section::Zones},
+        {"outputs", transfer::Section::Outputs},
+        {"panel", transfer::Section::PanelSettings},
     };
     const auto it = names.find(name.trimmed().toLower());
     if (it == names.end()) return std::nullopt;
@@ -123,8 +123,9 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
         } else if (name == QLatin1String("language")) {
             request.language = value;
         } else if (name == QLatin1String("model")) {
-            static const std::map<QString, std::uint8_t> types{
-                {"2", kPanelType2Zones}, {"4", kPanelType4Zones}, {"8", kPanelType8Zones}};
+            static const std::map<QString, std::uint8_t> types{{"2", link::kPanelType2Zones},
+                                                               {"4", link::kPanelType4Zones},
+                                                               {"8", link::kPanelType8Zones}};
             const auto it = types.find(value);
             if (it == types.end()) return Invalid(name, value);
             request.panelType = it->second;
@@ -133,15 +134,15 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
             if (!release.match(value).hasMatch()) return Invalid(name, value);
             request.firmware = value;
         } else if (name == QLatin1String("keypad")) {
-            const auto keypad = NumberIn(value, 1, kLcdEntries);
+            const auto keypad = NumberIn(value, 1, config::kLcdEntries);
             if (!keypad) return Invalid(name, value);
             request.keypad = *keypad - 1;
         } else if (name == QLatin1String("zone")) {
-            const auto zone = NumberIn(value, 1, kPanelZones);
+            const auto zone = NumberIn(value, 1, config::kPanelZones);
             if (!zone) return Invalid(name, value);
             request.zone = *zone - 1;
         } else if (name == QLatin1String("sections")) {
-            request.sections = SectionSet{};
+            request.sections = transfer::SectionSet{};
             for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const auto section = SectionFromName(part);
                 if (!section) return CliUsageError{kUnknownSectionText, part};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ConfigRecords.h"
-#include "link/sections/TransferSections.h"
+#include "common/config/ConfigRecords.h"
+#include "common/transfer/sections/TransferSections.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,12 +30,12 @@ struct CliRequest {
     QString inFile;
     QString keypadFile;  // --file of keypad-language send
     QString language = QStringLiteral("English");
-    std::optional<std::uint8_t> panelType;    // --model as TipoCentrale
-    std::optional<QString> firmware;          // --firmware
-    SectionSet sections = SectionSet::all();  // --sections, in any order
-    bool yes = false;                         // answers the model question
-    int keypad = 0;                           // 0-3
-    int zone = 0;                             // 0-23
+    std::optional<std::uint8_t> panelType;                        // --model as TipoCentrale
+    std::optional<QString> firmware;                              // --firmware
+    transfer::SectionSet sections = transfer::SectionSet::all();  // --sections, in any order
+    bool yes = false;                                             // answers the model question
+    int keypad = 0;                                               // 0-3
+    int zone = 0;                                                 // 0-23
 };
 
 // Language text numbers of the command-line messages.
@@ -70,6 +70,6 @@ struct CliUsageError {
 [[nodiscard]] std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& args);
 
 // "expansions", "modules", "stations", "remote", "zones", "outputs", "panel".
-[[nodiscard]] std::optional<Section> SectionFromName(const QString& name);
+[[nodiscard]] std::optional<transfer::Section> SectionFromName(const QString& name);
 
 }  // namespace talvo::cli

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dialogs.h"
-#include "platform/ProgressSink.h"
+#include "common/platform/Dialogs.h"
+#include "common/platform/ProgressSink.h"
 
 #include <QString>
 

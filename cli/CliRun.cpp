@@ -1,14 +1,14 @@
 #include "cli/CliRun.h"
 
-#include "data/ConfigJson.h"
-#include "data/ConfigReset.h"
-#include "link/LinkParams.h"
-#include "link/PanelIdentity.h"
-#include "link/PortSession.h"
-#include "link/PosixCommDevice.h"
-#include "link/ProgressModel.h"
-#include "link/operations/PanelOperations.h"
-#include "link/sections/TransferSections.h"
+#include "common/config/ConfigJson.h"
+#include "common/config/ConfigReset.h"
+#include "common/link/LinkParams.h"
+#include "common/link/PanelIdentity.h"
+#include "common/link/PosixCommDevice.h"
+#include "common/transfer/PortSession.h"
+#include "common/transfer/ProgressModel.h"
+#include "common/transfer/operations/PanelOperations.h"
+#include "common/transfer/sections/TransferSections.h"
 
 #include <stdexcept>
 
@@ -46,10 +46,10 @@ public:
           dialogs_(*env.dialogs),
           progress_(*env.progressView, flags_, *env.clock),
           defaults_{env.text, QStringLiteral("0001"), env.clock->currentDateTime()} {
-        ResetImage(image_, cliente_, defaults_);
+        config::ResetImage(image_, cliente_, defaults_);
         port_.clock = env.clock;
-        port_.opener = env.opener ? env.opener : [this](TComm& port, QString* reason) {
-            return OpenPosixCommDevicePath(request_.device, port, reason);
+        port_.opener = env.opener ? env.opener : [this](link::TComm& port, QString* reason) {
+            return link::OpenPosixCommDevicePath(request_.device, port, reason);
         };
         params_.clock = env.clock;
         params_.dialogs = &dialogs_;
@@ -61,22 +61,23 @@ public:
     int run() {
         switch (request_.command) {
             case CliCommand::Read:
-                return transfer(TransferMode::Read);
+                return transfer(transfer::TransferMode::Read);
             case CliCommand::Send:
-                return loadIn() ? transfer(TransferMode::Send) : kExitFailed;
+                return loadIn() ? transfer(transfer::TransferMode::Send) : kExitFailed;
             case CliCommand::Log:
                 return eventLog();
             case CliCommand::KeypadNamesRead:
                 if (!request_.inFile.isEmpty() && !loadIn()) return kExitFailed;
                 if (!panelOperation([this] {
-                        return ReadKeypadZoneNames(port_, request_.keypad, image_, params_);
+                        return transfer::ReadKeypadZoneNames(port_, request_.keypad, image_,
+                                                             params_);
                     }))
                     return finished(false);
                 return writeOut() ? kExitDone : kExitFailed;
             case CliCommand::KeypadNamesSend:
                 if (!loadIn()) return kExitFailed;
-                return finished(
-                    panelOperation([this] { return SendKeypadZoneNames(port_, image_, params_); }));
+                return finished(panelOperation(
+                    [this] { return transfer::SendKeypadZoneNames(port_, image_, params_); }));
             case CliCommand::KeypadLanguageSend:
                 if (!loadIn()) return kExitFailed;
                 return finished(panelOperation([this] { return sendKeypadLanguage(); }));
@@ -106,8 +107,8 @@ private:
     }
 
     bool loadIn() {
-        ConfigJsonError error;
-        if (!ReadConfigJsonFile(request_.inFile, defaults_, cliente_, image_, &error)) {
+        config::ConfigJsonError error;
+        if (!config::ReadConfigJsonFile(request_.inFile, defaults_, cliente_, image_, &error)) {
             say(kReadFileText, request_.inFile + QStringLiteral(": ") + error.message());
             return false;
         }
@@ -115,8 +116,8 @@ private:
     }
 
     bool writeOut() {
-        ConfigJsonError error;
-        if (!WriteConfigJsonFile(request_.outFile, cliente_, image_, &error)) {
+        config::ConfigJsonError error;
+        if (!config::WriteConfigJsonFile(request_.outFile, cliente_, image_, &error)) {
             say(kWriteFileText, request_.outFile + QStringLiteral(": ") + error.message());
             return false;
         }
@@ -129,17 +130,17 @@ private:
         return ok ? kExitDone : kExitFailed;
     }
 
-    int transfer(TransferMode mode) {
+    int transfer(transfer::TransferMode mode) {
         useHeader();
-        const TransferOutcome outcome =
-            TransferSections(mode, request_.sections, port_, image_, params_);
+        const transfer::TransferOutcome outcome =
+            transfer::TransferSections(mode, request_.sections, port_, image_, params_);
         takePanelIdentity();
         if (!outcome.allSucceeded) {
-            say(mode == TransferMode::Read ? kNotWrittenText : kOperationFailedText);
+            say(mode == transfer::TransferMode::Read ? kNotWrittenText : kOperationFailedText);
             return kExitFailed;
         }
         say(kTransferDoneText);
-        if (mode == TransferMode::Read && !writeOut()) return kExitFailed;
+        if (mode == transfer::TransferMode::Read && !writeOut()) return kExitFailed;
         return kExitDone;
     }
 
@@ -148,15 +149,15 @@ private:
     bool panelOperation(Operation operation, bool checkIdentity = true) {
         useHeader();
         flags_.AbortRequested = false;
-        if (!EnsurePortOpen(port_, params_)) return false;
-        if (checkIdentity && CheckPanelIdentity(port_, params_) != kProceed) {
-            CommClose(port_);
+        if (!transfer::EnsurePortOpen(port_, params_)) return false;
+        if (checkIdentity && link::CheckPanelIdentity(port_, params_) != link::kProceed) {
+            link::CommClose(port_);
             return false;
         }
         takePanelIdentity();
         flags_.TransferIdle = false;
         const bool ok = operation();
-        CommClose(port_);
+        link::CommClose(port_);
         params_.post(ProgressAction::Hide);
         flags_.TransferIdle = true;
         return ok;
@@ -164,7 +165,7 @@ private:
 
     bool sendKeypadLanguage() {
         try {
-            return SendKeypadLanguage(port_, request_.keypadFile, image_, params_);
+            return transfer::SendKeypadLanguage(port_, request_.keypadFile, image_, params_);
         } catch (const std::runtime_error& e) {
             // Told as the console's window tells it: in a box of its own.
             params_.post(ProgressAction::Hide);
@@ -177,8 +178,8 @@ private:
 
     int eventLog() {
         progress_.setSectionTitle(env_.text(kEventLogTitleText));
-        const bool ok =
-            panelOperation([this] { return ReadEventLog(port_, image_, params_); }, false);
+        const bool ok = panelOperation(
+            [this] { return transfer::ReadEventLog(port_, image_, params_); }, false);
         if (!ok) return finished(false);
         return writeOut() ? kExitDone : kExitFailed;
     }
@@ -186,11 +187,12 @@ private:
     int zoneLevels() {
         progress_.setSectionTitle(env_.text(kZonesTitleText));
         std::uint8_t extra = 0;
-        if (!panelOperation(
-                [&] { return ReadZoneLevels(port_, request_.zone, extra, image_, params_); }))
+        if (!panelOperation([&] {
+                return transfer::ReadZoneLevels(port_, request_.zone, extra, image_, params_);
+            }))
             return finished(false);
-        const int first = request_.zone / kZonesPerBoard * kZonesPerBoard;
-        for (int z = first; z < first + kZonesPerBoard; ++z)
+        const int first = request_.zone / config::kZonesPerBoard * config::kZonesPerBoard;
+        for (int z = first; z < first + config::kZonesPerBoard; ++z)
             std::fprintf(env_.out, "%s %d: %d\n", qPrintable(env_.text(kZoneText)), z + 1,
                          image_.LettureZone[static_cast<std::size_t>(z)]);
         std::fprintf(env_.out, "%s: %d\n", qPrintable(env_.text(kFurtherValueText)), extra);
@@ -200,13 +202,13 @@ private:
     const CliRequest& request_;
     CliEnvironment& env_;
     CountingDialogs dialogs_;
-    TransferFlags flags_;
-    ProgressModel progress_;
-    ResetSources defaults_;
-    Tag_Cliente cliente_;
-    Tag_GlobalBuffer image_;
-    TComm port_;
-    LinkParams params_;
+    link::TransferFlags flags_;
+    transfer::ProgressModel progress_;
+    config::ResetSources defaults_;
+    config::Tag_Cliente cliente_;
+    config::Tag_GlobalBuffer image_;
+    link::TComm port_;
+    link::LinkParams params_;
 };
 
 }  // namespace

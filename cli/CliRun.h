@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cli/CliArguments.h"
-#include "link/SerialPort.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/ProgressSink.h"
+#include "common/link/SerialPort.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Dialogs.h"
+#include "common/platform/ProgressSink.h"
 
 #include <QString>
 
@@ -24,9 +24,9 @@ struct CliEnvironment {
     Dialogs* dialogs = nullptr;
     ProgressSink* progressView = nullptr;  // the progress window's drawing
     Clock* clock = nullptr;
-    CommDeviceOpener opener;  // empty: the device path of the request
-    std::FILE* out = stdout;  // zone readings
-    std::FILE* err = stderr;  // failures no message box has told of
+    link::CommDeviceOpener opener;  // empty: the device path of the request
+    std::FILE* out = stdout;        // zone readings
+    std::FILE* err = stderr;        // failures no message box has told of
 };
 
 // Carries out one request; returns the exit code (0 only when the whole

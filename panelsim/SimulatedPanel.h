@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/platform/Clock.h"
 #include "panelsim/Faults.h"
 #include "panelsim/FrameParser.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/Personality.h"
-#include "platform/Clock.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,11 +2,11 @@
 // with 1,000 customers in the list. Each run starts the real program in an
 // installation folder made the way talvo-migrator makes it; the goal is
 // under one second.
-#include "engine/Restructure.h"
-#include "engine/ShippedStructure.h"
-#include "engine/Table.h"
-#include "platform/Dialogs.h"
-#include "platform/ResourceDir.h"
+#include "common/platform/Dialogs.h"
+#include "common/platform/ResourceDir.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/ShippedStructure.h"
+#include "dbtools/engine/Table.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
 // Listing 32,000 customers and finding the free code with 9,999 codes taken,
 // on a database made the way talvo-migrator makes it.
-#include "CustomerDb.h"
+#include "dbtools/customerdb/CustomerDb.h"
 
-#include "engine/Restructure.h"
-#include "engine/ShippedStructure.h"
-#include "engine/Table.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/ShippedStructure.h"
+#include "dbtools/engine/Table.h"
 
-#include "helpers/ModelTable.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/ResourceDir.h"
+#include "common/helpers/ModelTable.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Dialogs.h"
+#include "common/platform/ResourceDir.h"
 
 #include <QTemporaryDir>
 
@@ -51,17 +51,17 @@ public:
                                QStringLiteral("%1").arg(i % kCodesTaken, 4, 10, QLatin1Char('0'))},
                               {QStringLiteral("TipoCentrale"), 50 + i % 3}});
         bulk.commit();
-        database_ = std::make_unique<talvo::CustomerDb>(
+        database_ = std::make_unique<talvo::customerdb::CustomerDb>(
             data, dialogs_, [](int) { return QString(); }, models_, clock_);
     }
-    talvo::CustomerDb& database() { return *database_; }
+    talvo::customerdb::CustomerDb& database() { return *database_; }
 
 private:
     QTemporaryDir folder_;
     SilentDialogs dialogs_;
     talvo::SystemClock clock_;
     talvo::ModelNameTable models_ = talvo::DefaultModelNames(talvo::HelperBuild::Console);
-    std::unique_ptr<talvo::CustomerDb> database_;
+    std::unique_ptr<talvo::customerdb::CustomerDb> database_;
 };
 
 CustomerDatabase& Shared() {
@@ -70,9 +70,9 @@ CustomerDatabase& Shared() {
 }
 
 void BM_ListCustomers(benchmark::State& state) {
-    talvo::CustomerDb& database = Shared().database();
+    talvo::customerdb::CustomerDb& database = Shared().database();
     for (auto _ : state) {
-        talvo::CustomerList list;
+        talvo::customerdb::CustomerList list;
         database.ListCustomers(QStringLiteral("Nome"), list);
         if (list.count != kCustomers) state.SkipWithError("not every customer listed");
         benchmark::DoNotOptimize(list.items.data());
@@ -81,7 +81,7 @@ void BM_ListCustomers(benchmark::State& state) {
 BENCHMARK(BM_ListCustomers)->Unit(benchmark::kMillisecond);
 
 void BM_NextFreeCustomerCode(benchmark::State& state) {
-    talvo::CustomerDb& database = Shared().database();
+    talvo::customerdb::CustomerDb& database = Shared().database();
     for (auto _ : state) {
         const QString code = database.NextFreeCustomerCode();
         if (code != QStringLiteral("9999")) state.SkipWithError("wrong free code");

@@ -2,8 +2,8 @@
 // the 8/24-zone model in real time, and compares the time with the floor the
 // protocol sets: the bytes on a 9600 baud 8E1 line plus the pauses it
 // mandates (PauseLocal after every read block).
-#include "link/PosixCommDevice.h"
-#include "link/Protocol.h"
+#include "common/link/PosixCommDevice.h"
+#include "common/link/Protocol.h"
 #include "panelsim/SimulatorProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -38,18 +38,18 @@ void BM_ReadEventRing8Zones(benchmark::State& state) {
         return;
     }
     SystemClock clock;
-    TComm port;
+    link::TComm port;
     port.clock = &clock;
-    port.opener = [&](TComm& p, QString* reason) {
-        return OpenPosixCommDevicePath(simulator.devicePath(), p, reason);
+    port.opener = [&](link::TComm& p, QString* reason) {
+        return link::OpenPosixCommDevicePath(simulator.devicePath(), p, reason);
     };
-    if (!CommOpen(port)) {
+    if (!link::CommOpen(port)) {
         state.SkipWithError(qPrintable(port.lastError));
         return;
     }
-    LinkParams params;
+    link::LinkParams params;
     params.clock = &clock;
-    params.TipoCentrale = kPanelType8Zones;
+    params.TipoCentrale = link::kPanelType8Zones;
     params.PauseLocal = kPauseLocalMs;
     params.Retry = 3;
     std::vector<std::uint8_t> ring(kBytes);
@@ -57,14 +57,14 @@ void BM_ReadEventRing8Zones(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (!ReadRange(0x00D4, kBytes, ring, port, params)) {
+        if (!link::ReadRange(0x00D4, kBytes, ring, port, params)) {
             state.SkipWithError("ReadRange failed");
             break;
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
     }
-    CommClose(port);
+    link::CommClose(port);
     const double floor = FloorSeconds();
     state.counters["floor_s"] = floor;
     state.counters["ratio"] = seconds / floor;

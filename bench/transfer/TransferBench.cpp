@@ -7,14 +7,14 @@
 // (PauseLocal, the write pauses, the device waits, the progress window's
 // half second). A request to a command address is never answered and
 // crosses the line during the pause that follows it.
-#include "data/ConfigReset.h"
-#include "link/PosixCommDevice.h"
-#include "link/ProgressModel.h"
-#include "link/sections/TransferSections.h"
+#include "common/config/ConfigReset.h"
+#include "common/link/PosixCommDevice.h"
+#include "common/platform/Dialogs.h"
+#include "common/transfer/ProgressModel.h"
+#include "common/transfer/sections/TransferSections.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/SimulatorProcess.h"
 #include "panelsim/StateFile.h"
-#include "platform/Dialogs.h"
 
 #include <QTemporaryDir>
 
@@ -73,9 +73,9 @@ private:
 };
 
 // The pseudo-terminal, counting the bytes in both directions.
-class ByteCountingDevice final : public CommDevice {
+class ByteCountingDevice final : public link::CommDevice {
 public:
-    ByteCountingDevice(std::unique_ptr<CommDevice> inner, LineBytes& line,
+    ByteCountingDevice(std::unique_ptr<link::CommDevice> inner, LineBytes& line,
                        PauseCountingClock& clock)
         : inner_(std::move(inner)), line_(line), clock_(clock) {}
     int available() override { return inner_->available(); }
@@ -101,7 +101,7 @@ public:
     bool close() override { return inner_->close(); }
 
 private:
-    std::unique_ptr<CommDevice> inner_;
+    std::unique_ptr<link::CommDevice> inner_;
     LineBytes& line_;
     PauseCountingClock& clock_;
 };
@@ -122,7 +122,7 @@ public:
     void processEvents() override {}
 };
 
-void RunTransfer(benchmark::State& state, TransferMode mode) {
+void RunTransfer(benchmark::State& state, transfer::TransferMode mode) {
     QTemporaryDir folder;
     panelsim::PanelState panel = panelsim::PanelState::factoryDefault(8, 0x13);
     panel.memory[0x42] = 0xFF;  // both modules, both boards, all power stations
@@ -140,28 +140,29 @@ void RunTransfer(benchmark::State& state, TransferMode mode) {
     PauseCountingClock clock(line);
     AnswerYes dialogs;
     NoView view;
-    TransferFlags flags;
-    ProgressModel progress(view, flags, clock);
-    TComm port;
+    link::TransferFlags flags;
+    transfer::ProgressModel progress(view, flags, clock);
+    link::TComm port;
     port.clock = &clock;
-    port.opener = [&](TComm& p, QString* reason) -> std::unique_ptr<CommDevice> {
-        auto device = OpenPosixCommDevicePath(simulator.devicePath(), p, reason);
+    port.opener = [&](link::TComm& p, QString* reason) -> std::unique_ptr<link::CommDevice> {
+        auto device = link::OpenPosixCommDevicePath(simulator.devicePath(), p, reason);
         if (!device) return nullptr;
         return std::make_unique<ByteCountingDevice>(std::move(device), line, clock);
     };
-    LinkParams params;
+    link::LinkParams params;
     params.clock = &clock;
     params.dialogs = &dialogs;
     params.progress = &progress;
     params.flags = &flags;
-    params.TipoCentrale = kPanelType8Zones;
+    params.TipoCentrale = link::kPanelType8Zones;
     params.Rel_firmware = QStringLiteral("1.3");
     params.text = [](int number) { return QString::number(number); };
 
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
-    ResetImage(image, cliente,
-               ResetSources{params.text, QStringLiteral("0001"), clock.currentDateTime()});
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
+    config::ResetImage(
+        image, cliente,
+        config::ResetSources{params.text, QStringLiteral("0001"), clock.currentDateTime()});
     for (auto& board : image.Espansioni) board.Presente = 1;
     for (auto& module : image.ModuliExt) module.Presente = 1;
 
@@ -171,8 +172,8 @@ void RunTransfer(benchmark::State& state, TransferMode mode) {
         line = LineBytes{};
         const auto pausedBefore = clock.paused();
         const auto start = std::chrono::steady_clock::now();
-        const TransferOutcome outcome =
-            TransferSections(mode, SectionSet::all(), port, image, params);
+        const transfer::TransferOutcome outcome =
+            transfer::TransferSections(mode, transfer::SectionSet::all(), port, image, params);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!outcome.allSucceeded) {
             state.SkipWithError("the transfer failed");
@@ -189,12 +190,16 @@ void RunTransfer(benchmark::State& state, TransferMode mode) {
     state.counters["ratio"] = seconds / floor;
     std::printf(
         "full %s of an 8/24 panel: %.2f s; protocol floor %.2f s; ratio %.3f (goal <= 1.10)\n",
-        mode == TransferMode::Read ? "read" : "send", seconds, floor, seconds / floor);
+        mode == transfer::TransferMode::Read ? "read" : "send", seconds, floor, seconds / floor);
     simulator.stop();
 }
 
-void BM_FullRead8Zones(benchmark::State& state) { RunTransfer(state, TransferMode::Read); }
-void BM_FullSend8Zones(benchmark::State& state) { RunTransfer(state, TransferMode::Send); }
+void BM_FullRead8Zones(benchmark::State& state) {
+    RunTransfer(state, transfer::TransferMode::Read);
+}
+void BM_FullSend8Zones(benchmark::State& state) {
+    RunTransfer(state, transfer::TransferMode::Send);
+}
 
 BENCHMARK(BM_FullRead8Zones)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_FullSend8Zones)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -2,10 +2,10 @@
 #include "cli/CliArguments.h"
 #include "cli/CliOutput.h"
 #include "cli/CliRun.h"
-#include "core/LanguageLoading.h"
-#include "core/LanguageTable.h"
-#include "platform/Clock.h"
-#include "platform/ResourceDir.h"
+#include "common/i18n/LanguageLoading.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Clock.h"
+#include "common/platform/ResourceDir.h"
 
 #include <QCoreApplication>
 
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments().mid(1);
 
     StreamDialogs plain(stderr, false, [](int) { return QString(); });
-    LanguageTable table;
+    i18n::LanguageTable table;
     const QString languageFolder = ResourceDir() + QStringLiteral("/language");
-    if (!LoadLanguage(table, languageFolder, LanguageOf(args), plain)) return kExitUsage;
+    if (!i18n::LoadLanguage(table, languageFolder, LanguageOf(args), plain)) return kExitUsage;
     const auto text = [&table](int number) { return table.lookupText(number); };
 
     const auto parsed = ParseCliArguments(args);

@@ -1,8 +1,8 @@
-#include "Harbo32.h"
+#include "common/harbo32/Harbo32.h"
 
-#include "LanguageBuffer.h"
-#include "LanguageChooserDialog.h"
-#include "LanguageFolders.h"
+#include "common/harbo32/LanguageBuffer.h"
+#include "common/harbo32/LanguageChooserDialog.h"
+#include "common/harbo32/LanguageFolders.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "LanguageBuffer.h"
+#include "common/harbo32/LanguageBuffer.h"
 
-#include "Harbo32.h"
+#include "common/harbo32/Harbo32.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "LanguageChooserDialog.h"
+#include "common/harbo32/LanguageChooserDialog.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

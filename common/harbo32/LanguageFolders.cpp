@@ -1,4 +1,4 @@
-#include "LanguageFolders.h"
+#include "common/harbo32/LanguageFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

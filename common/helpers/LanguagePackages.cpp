@@ -1,10 +1,10 @@
-#include "helpers/LanguagePackages.h"
+#include "common/helpers/LanguagePackages.h"
 
-#include "helpers/MessageBox.h"
-#include "helpers/TextHelpers.h"
-#include "platform/NativePath.h"
-#include "platform/ProgressSink.h"
-#include "platform/TextFile.h"
+#include "common/helpers/MessageBox.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/NativePath.h"
+#include "common/platform/ProgressSink.h"
+#include "common/platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

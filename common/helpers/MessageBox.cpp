@@ -1,4 +1,4 @@
-#include "helpers/MessageBox.h"
+#include "common/helpers/MessageBox.h"
 
 namespace talvo {
 

@@ -1,4 +1,4 @@
-#include "helpers/ModelTable.h"
+#include "common/helpers/ModelTable.h"
 
 namespace talvo {
 namespace {

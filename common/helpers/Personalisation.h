@@ -1,7 +1,7 @@
 #pragma once
 
-#include "helpers/ModelTable.h"
-#include "platform/IniFile.h"
+#include "common/helpers/ModelTable.h"
+#include "common/platform/IniFile.h"
 
 #include <QString>
 

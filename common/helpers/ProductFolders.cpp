@@ -1,7 +1,7 @@
-#include "helpers/ProductFolders.h"
+#include "common/helpers/ProductFolders.h"
 
-#include "helpers/TextHelpers.h"
-#include "platform/NativePath.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/NativePath.h"
 
 namespace talvo {
 namespace {

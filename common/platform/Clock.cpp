@@ -1,4 +1,4 @@
-#include "platform/Clock.h"
+#include "common/platform/Clock.h"
 
 #include <numeric>
 #include <thread>

@@ -1,7 +1,7 @@
-#include "platform/IniFile.h"
+#include "common/platform/IniFile.h"
 
-#include "platform/NativePath.h"
-#include "platform/TextFile.h"
+#include "common/platform/NativePath.h"
+#include "common/platform/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/NativePath.h"
+#include "common/platform/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>

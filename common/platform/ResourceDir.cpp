@@ -1,4 +1,4 @@
-#include "platform/ResourceDir.h"
+#include "common/platform/ResourceDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "common/platform/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "platform/UserSettings.h"
+#include "common/platform/UserSettings.h"
 
 #include <QStandardPaths>
 

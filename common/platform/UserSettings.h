@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IniFile.h"
+#include "common/platform/IniFile.h"
 
 #include <QString>
 

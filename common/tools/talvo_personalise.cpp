@@ -1,8 +1,8 @@
 // talvo-personalise: writes a PERSONAL.INI that the chosen program accepts,
 // and checks an existing one against all three programs.
 
-#include "helpers/Personalisation.h"
-#include "platform/NativePath.h"
+#include "common/helpers/Personalisation.h"
+#include "common/platform/NativePath.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "widgets/DesktopDocumentOpener.h"
+#include "common/widgets/DesktopDocumentOpener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

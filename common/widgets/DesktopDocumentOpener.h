@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpers/DocumentOpener.h"
+#include "common/helpers/DocumentOpener.h"
 
 namespace talvo {
 

@@ -1,6 +1,6 @@
-#include "widgets/FormLayout.h"
+#include "common/widgets/FormLayout.h"
 
-#include "helpers/TextHelpers.h"
+#include "common/helpers/TextHelpers.h"
 
 #include <QLayout>
 #include <QMetaProperty>

@@ -1,4 +1,4 @@
-#include "widgets/Headless.h"
+#include "common/widgets/Headless.h"
 
 #include <QGuiApplication>
 

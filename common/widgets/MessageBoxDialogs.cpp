@@ -1,6 +1,6 @@
-#include "widgets/MessageBoxDialogs.h"
+#include "common/widgets/MessageBoxDialogs.h"
 
-#include "widgets/Headless.h"
+#include "common/widgets/Headless.h"
 
 #include <QApplication>
 #include <QMessageBox>

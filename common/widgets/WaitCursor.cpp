@@ -1,4 +1,4 @@
-#include "widgets/WaitCursor.h"
+#include "common/widgets/WaitCursor.h"
 
 #include <QApplication>
 

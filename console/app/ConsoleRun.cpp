@@ -1,24 +1,24 @@
-#include "ConsoleRun.h"
+#include "console/app/ConsoleRun.h"
 
-#include "FirstPaint.h"
-#include "Harbo32.h"
-#include "Screenshots.h"
-#include "link/ProgressModel.h"
-#include "link/SerialPort.h"
-#include "link/TransferFlags.h"
-#include "platform/Clock.h"
-#include "ui/Main.h"
-#include "ui/Progress.h"
-#include "ui/logic/DatabaseCustomerStore.h"
-#include "ui/logic/LinkConfigTransfer.h"
-#include "widgets/DesktopDocumentOpener.h"
+#include "common/harbo32/Harbo32.h"
+#include "common/link/SerialPort.h"
+#include "common/link/TransferFlags.h"
+#include "common/platform/Clock.h"
+#include "common/transfer/ProgressModel.h"
+#include "common/widgets/DesktopDocumentOpener.h"
+#include "console/app/FirstPaint.h"
+#include "console/app/Screenshots.h"
+#include "console/ui/Main.h"
+#include "console/ui/Progress.h"
+#include "console/ui/logic/DatabaseCustomerStore.h"
+#include "console/ui/logic/LinkConfigTransfer.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
 
-namespace talvo {
+namespace talvo::console {
 
 bool ConsoleRunOptions::parse(const QStringList& arguments, ConsoleRunOptions& options,
                               QString* error) {
@@ -44,14 +44,14 @@ int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOpti
         state.modelNames, clock);
     ConsoleSession session(state, store, dialogs, clock);
 
-    TransferFlags flags;
+    link::TransferFlags flags;
     TfrmProgress progressWindow(state.texts);
-    ProgressModel progress(progressWindow, flags, clock);
+    transfer::ProgressModel progress(progressWindow, flags, clock);
     progressWindow.attach(progress);
     QObject::connect(&progressWindow, &TfrmProgress::stopClicked,
                      [&progress] { progress.pressStop(); });
 
-    TComm port;
+    link::TComm port;
     port.portNumber = state.settings.LocalPort;
     LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
     transfer.setBusyCursor([](bool on) {
@@ -93,4 +93,4 @@ int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOpti
     return result;
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ConsoleStartup.h"
-#include "platform/Dialogs.h"
+#include "common/platform/Dialogs.h"
+#include "console/core/ConsoleStartup.h"
 
 #include <QElapsedTimer>
 #include <QString>
 
-namespace talvo {
+namespace talvo::console {
 
 // Helper modes for tests, the start-up benchmark and the documentation;
 // a user starts the console without any.
@@ -28,4 +28,4 @@ struct ConsoleRunOptions {
 int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOptions& options,
                      const QElapsedTimer& sinceStart);
 
-}  // namespace talvo
+}  // namespace talvo::console

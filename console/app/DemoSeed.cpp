@@ -2,11 +2,11 @@
 // stores the customers of the demo installation. A customer whose name is
 // already stored is left as it is, so the demo can be prepared again.
 
-#include "CustomerDb.h"
-#include "core/LanguageTable.h"
-#include "data/ConfigJson.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
+#include "common/config/ConfigJson.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Dialogs.h"
+#include "dbtools/customerdb/CustomerDb.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: talvo-demo-seed <data folder> <language file> <json>...\n");
         return 2;
     }
-    talvo::LanguageTable texts;
+    talvo::i18n::LanguageTable texts;
     QString error;
     if (!texts.loadFile(args[2], &error)) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
@@ -46,22 +46,24 @@ int main(int argc, char* argv[]) {
     talvo::SystemClock clock;
     const talvo::ModelNameTable models = talvo::DefaultModelNames(talvo::HelperBuild::Console);
     const auto text = [&texts](int n) { return texts.lookupText(n); };
-    talvo::CustomerDb database(args[1], dialogs, text, models, clock);
+    talvo::customerdb::CustomerDb database(args[1], dialogs, text, models, clock);
 
     int stored = 0;
     for (qsizetype i = 3; i < args.size(); ++i) {
-        talvo::Tag_Cliente cliente;
-        talvo::Tag_GlobalBuffer image;
-        talvo::ConfigJsonError jsonError;
-        const talvo::ResetSources defaults{text, database.NextFreeCustomerCode(),
-                                           clock.currentDateTime()};
-        if (!talvo::ReadConfigJsonFile(args[i], defaults, cliente, image, &jsonError)) {
+        talvo::config::Tag_Cliente cliente;
+        talvo::config::Tag_GlobalBuffer image;
+        talvo::config::ConfigJsonError jsonError;
+        const talvo::config::ResetSources defaults{text, database.NextFreeCustomerCode(),
+                                                   clock.currentDateTime()};
+        if (!talvo::config::ReadConfigJsonFile(args[i], defaults, cliente, image, &jsonError)) {
             std::fprintf(stderr, "%s: %s\n", args[i].toLocal8Bit().constData(),
                          jsonError.message().toLocal8Bit().constData());
             return 1;
         }
         cliente.SerialCli = 0;
-        if (database.SaveCustomer(QString(), cliente, image) == talvo::SaveStatus::Saved) ++stored;
+        if (database.SaveCustomer(QString(), cliente, image) ==
+            talvo::customerdb::SaveStatus::Saved)
+            ++stored;
     }
     std::printf("%d demo customers stored\n", stored);
     return 0;

@@ -1,10 +1,10 @@
-#include "EchoingDialogs.h"
+#include "console/app/EchoingDialogs.h"
 
-#include "widgets/Headless.h"
+#include "common/widgets/Headless.h"
 
 #include <cstdio>
 
-namespace talvo {
+namespace talvo::console {
 
 DialogAnswer EchoingDialogs::showMessage(const QString& text, MessageKind kind,
                                          MessageButtons buttons, int helpContext) {
@@ -15,4 +15,4 @@ DialogAnswer EchoingDialogs::showMessage(const QString& text, MessageKind kind,
     return boxes_.showMessage(text, kind, buttons, helpContext);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

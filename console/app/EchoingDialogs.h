@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/MessageBoxDialogs.h"
+#include "common/widgets/MessageBoxDialogs.h"
 
-namespace talvo {
+namespace talvo::console {
 
 // Real message boxes whose texts also go to standard error, so that scripts
 // and tests can read what the console said. (Headless, the boxes themselves
@@ -16,4 +16,4 @@ private:
     MessageBoxDialogs boxes_;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

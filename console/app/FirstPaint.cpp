@@ -1,10 +1,10 @@
-#include "FirstPaint.h"
+#include "console/app/FirstPaint.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
-namespace talvo {
+namespace talvo::console {
 
 FirstPaintWatcher::FirstPaintWatcher(QWidget& window) : window_(window) {
     qApp->installEventFilter(this);
@@ -20,4 +20,4 @@ bool FirstPaintWatcher::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

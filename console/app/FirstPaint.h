@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace talvo {
+namespace talvo::console {
 
 // Tells once when any part of `window` has been painted for the first time.
 class FirstPaintWatcher final : public QObject {
@@ -23,4 +23,4 @@ private:
     bool done_ = false;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,9 +1,9 @@
-#include "Screenshots.h"
+#include "console/app/Screenshots.h"
 
-#include "link/ProgressModel.h"
-#include "ui/Cliente.h"
-#include "ui/Main.h"
-#include "ui/Progress.h"
+#include "common/transfer/ProgressModel.h"
+#include "console/ui/Cliente.h"
+#include "console/ui/Main.h"
+#include "console/ui/Progress.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
@@ -30,7 +30,7 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
 }  // namespace
 
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& progressWindow,
-                     ProgressModel& progress, const QString& folder) {
+                     transfer::ProgressModel& progress, const QString& folder) {
     QDir().mkpath(folder);
     // A virtual screen has no window manager to maximise the window.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
@@ -64,4 +64,4 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& pr
     progressWindow.hide();
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -2,10 +2,13 @@
 
 #include <QString>
 
-namespace talvo {
+namespace talvo::transfer {
+class ProgressModel;
+}  // namespace talvo::transfer
+
+namespace talvo::console {
 
 class ConsoleSession;
-class ProgressModel;
 class TfrmMain;
 class TfrmProgress;
 
@@ -14,6 +17,6 @@ class TfrmProgress;
 // progress window in the middle of a zone read. Files main-window.png,
 // customer-form.png and progress-window.png in `folder`.
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& progressWindow,
-                     ProgressModel& progress, const QString& folder);
+                     transfer::ProgressModel& progress, const QString& folder);
 
-}  // namespace talvo
+}  // namespace talvo::console

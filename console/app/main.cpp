@@ -1,13 +1,13 @@
 // talvo-console: start-up of the console, its main window, and the shutdown
 // save.
 
-#include "ConsoleRun.h"
-#include "EchoingDialogs.h"
-#include "core/ConsoleStartup.h"
-#include "core/LanguageLoading.h"
-#include "core/SettingsStore.h"
-#include "helpers/MessageBox.h"
-#include "platform/NativePath.h"
+#include "common/helpers/MessageBox.h"
+#include "common/i18n/LanguageLoading.h"
+#include "common/platform/NativePath.h"
+#include "console/app/ConsoleRun.h"
+#include "console/app/EchoingDialogs.h"
+#include "console/core/ConsoleStartup.h"
+#include "console/core/SettingsStore.h"
 
 #include <QApplication>
 #include <QDate>
@@ -24,8 +24,8 @@ void Print(const QString& text) {
     std::printf("%s\n", text.toLocal8Bit().constData());
 }
 
-void ReportStartupState(const talvo::ConsoleState& state) {
-    const talvo::ConsoleSettings& s = state.settings;
+void ReportStartupState(const talvo::console::ConsoleState& state) {
+    const talvo::console::ConsoleSettings& s = state.settings;
     Print(state.texts.lookupText(kStartupReportText)
               .arg(s.Language, QString::number(s.LocalPort), talvo::NativePath(s.DataPath),
                    state.currentModelName(), s.Rel_firmware));
@@ -39,33 +39,34 @@ int main(int argc, char* argv[]) {
     sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvo-console"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(talvo::kApplicationTitle));
-    talvo::EchoingDialogs dialogs;
-    talvo::ConsoleRunOptions options;
+    QApplication::setApplicationDisplayName(QString::fromLatin1(talvo::console::kApplicationTitle));
+    talvo::console::EchoingDialogs dialogs;
+    talvo::console::ConsoleRunOptions options;
     QString argumentError;
-    if (!talvo::ConsoleRunOptions::parse(QApplication::arguments(), options, &argumentError)) {
+    if (!talvo::console::ConsoleRunOptions::parse(QApplication::arguments(), options,
+                                                  &argumentError)) {
         std::fprintf(stderr, "%s\n", argumentError.toLocal8Bit().constData());
         return 2;
     }
 
     const QString here = talvo::CurrentFolder();
-    talvo::ConsoleState state;
-    talvo::LoadConsoleState(state,
-                            {here, talvo::SystemLanguageName(), QDate::currentDate(), &dialogs});
+    talvo::console::ConsoleState state;
+    talvo::console::LoadConsoleState(
+        state, {here, talvo::i18n::SystemLanguageName(), QDate::currentDate(), &dialogs});
 
     // A data folder the updater has not brought up to date must not be
     // touched: no window, no table.
-    if (!talvo::DataStructureCurrent(here)) {
-        talvo::ShowMessageBox(dialogs, QString::fromLatin1(talvo::kObsoleteDataMessage),
+    if (!talvo::console::DataStructureCurrent(here)) {
+        talvo::ShowMessageBox(dialogs, QString::fromLatin1(talvo::console::kObsoleteDataMessage),
                               talvo::MessageKind::Information);
         return 1;
     }
 
     ReportStartupState(state);
-    const int result = talvo::RunConsoleWindow(state, dialogs, options, sinceStart);
+    const int result = talvo::console::RunConsoleWindow(state, dialogs, options, sinceStart);
 
     QString error;
-    if (!talvo::SaveShutdownSettings(state.settings, &error)) {
+    if (!talvo::console::SaveShutdownSettings(state.settings, &error)) {
         talvo::ShowMessageBox(dialogs, error, talvo::MessageKind::Error);
         return 1;
     }

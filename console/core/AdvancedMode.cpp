@@ -1,10 +1,10 @@
-#include "core/AdvancedMode.h"
+#include "console/core/AdvancedMode.h"
 
-#include "helpers/MessageBox.h"
-#include "platform/IniFile.h"
-#include "platform/NativePath.h"
+#include "common/helpers/MessageBox.h"
+#include "common/platform/IniFile.h"
+#include "common/platform/NativePath.h"
 
-namespace talvo {
+namespace talvo::console {
 
 QString AdvancedModeCode(const QDate& day) {
     return QString::number(day.day() * 100 + day.month() + kAdvancedDayCode);
@@ -20,4 +20,4 @@ bool ReadAdvancedMode(const QString& iniPath, const QDate& today, Dialogs& dialo
     return !code.isEmpty() && code == AdvancedModeCode(today);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

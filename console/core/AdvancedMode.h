@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Dialogs.h"
+#include "common/platform/Dialogs.h"
 
 #include <QDate>
 #include <QString>
 
-namespace talvo {
+namespace talvo::console {
 
 // Advanced editing is unlocked for one day by a code a service technician
 // puts into Talvo.INI, section Advanced, value PswCMF. The code of a day is
@@ -20,4 +20,4 @@ inline constexpr auto kConsoleIniFile = "Talvo.INI";
 // gives false after a warning box naming the reason.
 [[nodiscard]] bool ReadAdvancedMode(const QString& iniPath, const QDate& today, Dialogs& dialogs);
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace talvo {
+namespace talvo::console {
 
 // Panel type codes stored as TipoCentrale: the characters "2", "3", "4".
 inline constexpr std::uint8_t kDefaultTipoCentrale = 51;  // 4-zone model
@@ -58,4 +58,4 @@ struct TransferState {
     bool TransferIdle = true;  // false while a panel operation runs
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,12 +1,12 @@
-#include "core/ConsoleStartup.h"
+#include "console/core/ConsoleStartup.h"
 
-#include "core/AdvancedMode.h"
-#include "core/LanguageLoading.h"
-#include "core/SettingsStore.h"
-#include "helpers/TextHelpers.h"
-#include "platform/NativePath.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/i18n/LanguageLoading.h"
+#include "common/platform/NativePath.h"
+#include "console/core/AdvancedMode.h"
+#include "console/core/SettingsStore.h"
 
-namespace talvo {
+namespace talvo::console {
 
 QString ConsoleState::currentModelName() const {
     return ModelName(modelNames, settings.TipoCentrale);
@@ -26,8 +26,8 @@ void LoadConsoleState(ConsoleState& state, const StartupEnvironment& environment
     // The language becomes a folder and file name: anything but a plain
     // folder name is treated as no language at all.
     if (!IsPlainName(s.Language))
-        s.Language = DetectLanguage(s.LanguageFolder, environment.systemLanguageName);
-    LoadLanguage(state.texts, s.LanguageFolder, s.Language, dialogs);
+        s.Language = i18n::DetectLanguage(s.LanguageFolder, environment.systemLanguageName);
+    i18n::LoadLanguage(state.texts, s.LanguageFolder, s.Language, dialogs);
 
     ReadPersonalisation(HelperBuild::Console, here, state.modelNames, state.personalisation);
     state.transfer = TransferState{};
@@ -37,4 +37,4 @@ bool DataStructureCurrent(const QString& currentFolder) {
     return FileExists(JoinPath(currentFolder, QString::fromLatin1(kDataMarkerFile)));
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

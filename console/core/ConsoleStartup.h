@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/ConsoleSettings.h"
-#include "core/LanguageTable.h"
-#include "helpers/ModelTable.h"
-#include "helpers/Personalisation.h"
-#include "platform/Dialogs.h"
+#include "common/helpers/ModelTable.h"
+#include "common/helpers/Personalisation.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+#include "console/core/ConsoleSettings.h"
 
 #include <QDate>
 #include <QString>
 
-namespace talvo {
+namespace talvo::console {
 
 inline constexpr auto kApplicationTitle = "Talvo Console";
 inline constexpr auto kObsoleteDataMessage =
@@ -22,7 +22,7 @@ inline constexpr auto kDataMarkerFile = "Data\\altflag.540";
 struct ConsoleState {
     ConsoleSettings settings;
     TransferState transfer;
-    LanguageTable texts;
+    i18n::LanguageTable texts;
     ModelNameTable modelNames;
     Personalisation personalisation;
 
@@ -45,4 +45,4 @@ void LoadConsoleState(ConsoleState& state, const StartupEnvironment& environment
 // the console must then end with kObsoleteDataMessage.
 [[nodiscard]] bool DataStructureCurrent(const QString& currentFolder);
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,17 +1,17 @@
-#include "core/OpenHelp.h"
+#include "console/core/OpenHelp.h"
 
-#include "helpers/MessageBox.h"
-#include "helpers/TextHelpers.h"
-#include "platform/NativePath.h"
+#include "common/helpers/MessageBox.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/NativePath.h"
 
-namespace talvo {
+namespace talvo::console {
 
 QString HelpDocumentPath(const ConsoleSettings& settings) {
     return JoinPath(settings.HelpFolder, settings.Language + QStringLiteral("talvo.pdf"));
 }
 
-void OpenHelp(const ConsoleSettings& settings, const LanguageTable& texts, DocumentOpener& opener,
-              Dialogs& dialogs, int /*helpContext*/) {
+void OpenHelp(const ConsoleSettings& settings, const i18n::LanguageTable& texts,
+              DocumentOpener& opener, Dialogs& dialogs, int /*helpContext*/) {
     if (settings.Language.isEmpty()) return;
     const QString path = NativePath(HelpDocumentPath(settings));
     // The desktop's opener reports nothing when it fails, so the console
@@ -20,4 +20,4 @@ void OpenHelp(const ConsoleSettings& settings, const LanguageTable& texts, Docum
     ShowMessageBox(dialogs, texts.lookupText(kHelpOpenFailedText), MessageKind::Error);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

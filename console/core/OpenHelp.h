@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/ConsoleSettings.h"
-#include "core/LanguageTable.h"
-#include "helpers/DocumentOpener.h"
-#include "platform/Dialogs.h"
+#include "common/helpers/DocumentOpener.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+#include "console/core/ConsoleSettings.h"
 
-namespace talvo {
+namespace talvo::console {
 
 inline constexpr int kHelpOpenFailedText = 10489;
 
@@ -16,7 +16,7 @@ inline constexpr int kHelpOpenFailedText = 10489;
 // a language; a document that is missing or that the desktop cannot open
 // gives the error box of text 10489. The help context of the caller does
 // not change the document.
-void OpenHelp(const ConsoleSettings& settings, const LanguageTable& texts, DocumentOpener& opener,
-              Dialogs& dialogs, int helpContext = 0);
+void OpenHelp(const ConsoleSettings& settings, const i18n::LanguageTable& texts,
+              DocumentOpener& opener, Dialogs& dialogs, int helpContext = 0);
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,10 +1,10 @@
-#include "core/SettingsStore.h"
+#include "console/core/SettingsStore.h"
 
-#include "helpers/TextHelpers.h"
-#include "platform/IniFile.h"
-#include "platform/UserSettings.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/IniFile.h"
+#include "common/platform/UserSettings.h"
 
-namespace talvo {
+namespace talvo::console {
 namespace {
 
 const QString kCommunication = QStringLiteral("Communication");
@@ -96,4 +96,4 @@ bool SaveShutdownSettings(const ConsoleSettings& settings, QString* error) {
     return SaveGroups(settings, {SettingsGroup::Language, SettingsGroup::PanelType}, error);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

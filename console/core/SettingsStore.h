@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ConsoleSettings.h"
+#include "console/core/ConsoleSettings.h"
 
 #include <QString>
 
-namespace talvo {
+namespace talvo::console {
 
 // Settings are written to Software\Talvoi. Each value is read from there
 // first and only when absent from Software\Talvo, the key older
@@ -32,4 +32,4 @@ bool SaveSettings(const ConsoleSettings& settings, SettingsGroup group, QString*
 // and firmware (groups 0 and 7).
 bool SaveShutdownSettings(const ConsoleSettings& settings, QString* error = nullptr);
 
-}  // namespace talvo
+}  // namespace talvo::console

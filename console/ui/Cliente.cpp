@@ -1,6 +1,6 @@
-#include "ui/Cliente.h"
+#include "console/ui/Cliente.h"
 
-#include "ui/logic/CustomerFormLogic.h"
+#include "console/ui/logic/CustomerFormLogic.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
@@ -44,9 +44,9 @@ private:
 
 }  // namespace
 
-TfrmCliente::TfrmCliente(Tag_Cliente& cliente, const Tag_GlobalBuffer& image, CustomerStore& store,
-                         const ModelNameTable& modelNames, const LanguageTable& texts,
-                         QWidget* parent)
+TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalBuffer& image,
+                         CustomerStore& store, const ModelNameTable& modelNames,
+                         const i18n::LanguageTable& texts, QWidget* parent)
     : QDialog(parent),
       cliente_(cliente),
       image_(image),
@@ -73,7 +73,7 @@ TfrmCliente::TfrmCliente(Tag_Cliente& cliente, const Tag_GlobalBuffer& image, Cu
     captions_.append({codeLabel, 10306});
     txtCodiceCliente = new QLineEdit(this);
     txtCodiceCliente->setObjectName(QStringLiteral("txtCodiceCliente"));
-    txtCodiceCliente->setMaxLength(kCustomerCodeWidth);
+    txtCodiceCliente->setMaxLength(config::kCustomerCodeWidth);
     btnfindcode = new QPushButton(this);
     btnfindcode->setObjectName(QStringLiteral("btnfindcode"));
     auto* codeRow = new QHBoxLayout;
@@ -89,7 +89,7 @@ TfrmCliente::TfrmCliente(Tag_Cliente& cliente, const Tag_GlobalBuffer& image, Cu
     txtNumTelCliente->setValidator(new CharacterFilter(&AcceptedInTelephone, this));
     txtCodiceCliente->setValidator(new CharacterFilter(&AcceptedInCode, this));
     for (QLineEdit* text : {txtNome, txtIndirizzo, txtComune, txtNumTelCliente, txtDescrImpianto})
-        text->setMaxLength(kCustomerTextWidth);
+        text->setMaxLength(config::kCustomerTextWidth);
 
     auto* noteLabel = new QLabel(this);
     captions_.append({noteLabel, kNoteLabelText});
@@ -149,7 +149,8 @@ void TfrmCliente::btnfindcodeClick() {
     // "10000" when every code is taken: the box shows it whole so the save
     // can refuse it.
     const QString code = store_.nextFreeCustomerCode();
-    txtCodiceCliente->setMaxLength(std::max(kCustomerCodeWidth, static_cast<int>(code.size())));
+    txtCodiceCliente->setMaxLength(
+        std::max(config::kCustomerCodeWidth, static_cast<int>(code.size())));
     txtCodiceCliente->setText(code);
 }
 
@@ -172,4 +173,4 @@ void TfrmCliente::BitBtn1Click() {
     }
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

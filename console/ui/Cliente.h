@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/LanguageTable.h"
-#include "data/ConfigRecords.h"
-#include "data/CustomerHeader.h"
-#include "helpers/ModelTable.h"
-#include "ui/logic/CustomerStore.h"
+#include "common/config/ConfigRecords.h"
+#include "common/config/CustomerHeader.h"
+#include "common/helpers/ModelTable.h"
+#include "common/i18n/LanguageTable.h"
+#include "console/ui/logic/CustomerStore.h"
 
 #include <QDialog>
 
@@ -13,16 +13,16 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace talvo {
+namespace talvo::console {
 
 // The customer form: the customer's particulars, a free code on request,
 // a note; OK stores the customer with the configuration image.
 class TfrmCliente final : public QDialog {
     Q_OBJECT
 public:
-    TfrmCliente(Tag_Cliente& cliente, const Tag_GlobalBuffer& image, CustomerStore& store,
-                const ModelNameTable& modelNames, const LanguageTable& texts,
-                QWidget* parent = nullptr);
+    TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalBuffer& image,
+                CustomerStore& store, const ModelNameTable& modelNames,
+                const i18n::LanguageTable& texts, QWidget* parent = nullptr);
 
     QLineEdit* txtNome;
     QLineEdit* txtIndirizzo;
@@ -47,12 +47,12 @@ protected:
 private:
     void FormShow();
 
-    Tag_Cliente& cliente_;
-    const Tag_GlobalBuffer& image_;
+    config::Tag_Cliente& cliente_;
+    const config::Tag_GlobalBuffer& image_;
     CustomerStore& store_;
     const ModelNameTable& modelNames_;
-    const LanguageTable& texts_;
+    const i18n::LanguageTable& texts_;
     QList<QPair<QLabel*, int>> captions_;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,9 +1,9 @@
-#include "ui/CodInst.h"
+#include "console/ui/CodInst.h"
 
-#include "core/SettingsStore.h"
-#include "helpers/MessageBox.h"
-#include "ui/UiTexts.h"
-#include "ui/logic/DialogChoices.h"
+#include "common/helpers/MessageBox.h"
+#include "console/core/SettingsStore.h"
+#include "console/ui/UiTexts.h"
+#include "console/ui/logic/DialogChoices.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 constexpr int kPanelCaptionText = 10313;
@@ -21,8 +21,8 @@ constexpr int kFirmwareLabelText = 10314;
 constexpr int kModelEntries = 3;
 }  // namespace
 
-TfrmCodInst::TfrmCodInst(Tag_Cliente& cliente, ConsoleSettings& settings,
-                         const ModelNameTable& modelNames, const LanguageTable& texts,
+TfrmCodInst::TfrmCodInst(config::Tag_Cliente& cliente, ConsoleSettings& settings,
+                         const ModelNameTable& modelNames, const i18n::LanguageTable& texts,
                          Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
       cliente_(cliente),
@@ -94,7 +94,7 @@ void TfrmCodInst::actOkExecute() {
     const std::uint8_t model = ModelOfEntry(cbModel_->currentIndex());
     // No model chosen (a header of another product line): keep the type.
     if (model != 0) cliente_.TipoCentrale = model;
-    cliente_.Rel_firmware = cbFirmware_->currentText().left(kFirmwareTextWidth);
+    cliente_.Rel_firmware = cbFirmware_->currentText().left(config::kFirmwareTextWidth);
     settings_.TipoCentrale = cliente_.TipoCentrale;
     settings_.Rel_firmware = cliente_.Rel_firmware;
     QString error;
@@ -103,4 +103,4 @@ void TfrmCodInst::actOkExecute() {
     accept();
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ConsoleSettings.h"
-#include "core/LanguageTable.h"
-#include "data/CustomerHeader.h"
-#include "helpers/ModelTable.h"
-#include "platform/Dialogs.h"
+#include "common/config/CustomerHeader.h"
+#include "common/helpers/ModelTable.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+#include "console/core/ConsoleSettings.h"
 
 #include <QDialog>
 
@@ -12,15 +12,16 @@ class QAction;
 class QComboBox;
 class QLabel;
 
-namespace talvo {
+namespace talvo::console {
 
 // Settings -> panel: the panel model and firmware release when no panel is
 // at hand. OK writes them into the customer header and saves them.
 class TfrmCodInst final : public QDialog {
     Q_OBJECT
 public:
-    TfrmCodInst(Tag_Cliente& cliente, ConsoleSettings& settings, const ModelNameTable& modelNames,
-                const LanguageTable& texts, Dialogs& dialogs, QWidget* parent = nullptr);
+    TfrmCodInst(config::Tag_Cliente& cliente, ConsoleSettings& settings,
+                const ModelNameTable& modelNames, const i18n::LanguageTable& texts,
+                Dialogs& dialogs, QWidget* parent = nullptr);
 
     [[nodiscard]] QComboBox* models() const { return cbModel_; }
     [[nodiscard]] QComboBox* firmwares() const { return cbFirmware_; }
@@ -36,10 +37,10 @@ private:
     void fillFirmwares();
     void actOkExecute();
 
-    Tag_Cliente& cliente_;
+    config::Tag_Cliente& cliente_;
     ConsoleSettings& settings_;
     const ModelNameTable& modelNames_;
-    const LanguageTable& texts_;
+    const i18n::LanguageTable& texts_;
     Dialogs& dialogs_;
     QLabel* lblModel_;
     QLabel* lblFirmware_;
@@ -49,4 +50,4 @@ private:
     QAction* actCancel_;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,7 +1,7 @@
-#include "ui/Logo.h"
+#include "console/ui/Logo.h"
 
-#include "ui/UiTexts.h"
-#include "widgets/FormLayout.h"
+#include "common/widgets/FormLayout.h"
+#include "console/ui/UiTexts.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -11,7 +11,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
@@ -38,7 +38,7 @@ QPixmap ProductPicture() {
 
 }  // namespace
 
-TfrmLogo::TfrmLogo(const LanguageTable& texts, QWidget* parent, UrlOpener openUrl)
+TfrmLogo::TfrmLogo(const i18n::LanguageTable& texts, QWidget* parent, UrlOpener openUrl)
     : QWidget(parent),
       openUrl_(std::move(openUrl)),
       panel_(new QWidget(this)),
@@ -97,4 +97,4 @@ bool TfrmLogo::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmLogo::lblLinkClick() { openUrl_(QUrl(QString::fromLatin1(kMakerWebAddress))); }
 
-}  // namespace talvo
+}  // namespace talvo::console

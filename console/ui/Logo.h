@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LanguageTable.h"
+#include "common/i18n/LanguageTable.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace talvo {
+namespace talvo::console {
 
 // The maker's web address behind the splash page's link.
 inline constexpr auto kMakerWebAddress = "https://www.example.com/talvo";
@@ -22,7 +22,7 @@ public:
     using UrlOpener = std::function<bool(const QUrl&)>;
 
     // `openUrl` defaults to the desktop's web browser.
-    explicit TfrmLogo(const LanguageTable& texts, QWidget* parent = nullptr,
+    explicit TfrmLogo(const i18n::LanguageTable& texts, QWidget* parent = nullptr,
                       UrlOpener openUrl = {});
 
     [[nodiscard]] QWidget* panel() const { return panel_; }
@@ -43,4 +43,4 @@ private:
     QLabel* lblLink_;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

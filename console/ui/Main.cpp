@@ -1,14 +1,14 @@
-#include "ui/Main.h"
+#include "console/ui/Main.h"
 
-#include "core/OpenHelp.h"
-#include "helpers/MessageBox.h"
-#include "ui/Cliente.h"
-#include "ui/CodInst.h"
-#include "ui/Seriali.h"
-#include "ui/TreeIcons.h"
-#include "ui/logic/LeftPanelLayout.h"
-#include "widgets/FormLayout.h"
-#include "widgets/WaitCursor.h"
+#include "common/helpers/MessageBox.h"
+#include "common/widgets/FormLayout.h"
+#include "common/widgets/WaitCursor.h"
+#include "console/core/OpenHelp.h"
+#include "console/ui/Cliente.h"
+#include "console/ui/CodInst.h"
+#include "console/ui/Seriali.h"
+#include "console/ui/TreeIcons.h"
+#include "console/ui/logic/LeftPanelLayout.h"
 
 #include <QAction>
 #include <QEvent>
@@ -28,7 +28,7 @@
 
 #include <exception>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
@@ -439,16 +439,16 @@ void TfrmMain::run(Command command) {
             close();
             break;
         case Command::Read:
-            runTransfer(TransferMode::Read, true);
+            runTransfer(transfer::TransferMode::Read, true);
             break;
         case Command::Send:
-            runTransfer(TransferMode::Send, true);
+            runTransfer(transfer::TransferMode::Send, true);
             break;
         case Command::TreeRead:
-            runTransfer(TransferMode::Read, false);
+            runTransfer(transfer::TransferMode::Read, false);
             break;
         case Command::TreeSend:
-            runTransfer(TransferMode::Send, false);
+            runTransfer(transfer::TransferMode::Send, false);
             break;
         case Command::TreeSelect:
             tvPagesDblClick();
@@ -498,7 +498,7 @@ void TfrmMain::run(Command command) {
     }
 }
 
-void TfrmMain::runTransfer(TransferMode mode, bool whole) {
+void TfrmMain::runTransfer(transfer::TransferMode mode, bool whole) {
     if (services_.transfer == nullptr) return;
     selectNode(kRootPosition);
     if (whole) {
@@ -594,4 +594,4 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
     if (shownOnce_) applyLeftLayout();
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "helpers/DocumentOpener.h"
-#include "platform/Dialogs.h"
-#include "platform/ProgressSink.h"
-#include "ui/PageFactory.h"
-#include "ui/logic/Commands.h"
-#include "ui/logic/ConfigTransfer.h"
-#include "ui/logic/ConsoleSession.h"
+#include "common/helpers/DocumentOpener.h"
+#include "common/platform/Dialogs.h"
+#include "common/platform/ProgressSink.h"
+#include "console/ui/PageFactory.h"
+#include "console/ui/logic/Commands.h"
+#include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/ConsoleSession.h"
 
 #include <QMainWindow>
 #include <QSplitter>
@@ -22,7 +22,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace talvo {
+namespace talvo::console {
 
 // What the main window works with besides the session.
 struct MainWindowServices {
@@ -86,7 +86,7 @@ private:
     void showPage(int position);
     void applyLeftLayout();
     void updateCommands();
-    void runTransfer(TransferMode mode, bool whole);
+    void runTransfer(transfer::TransferMode mode, bool whole);
     void runModal(const std::function<void()>& work);
     [[nodiscard]] int selectedCustomerRow() const;
     [[nodiscard]] QString text(int number) const { return session_.text(number); }
@@ -121,4 +121,4 @@ private:
     int leftWidth_ = 238;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,15 +1,15 @@
-#include "ui/PageFactory.h"
+#include "console/ui/PageFactory.h"
 
-#include "core/OpenHelp.h"
-#include "ui/Logo.h"
-#include "ui/Zone.h"
-#include "ui/logic/ConsoleSession.h"
+#include "console/core/OpenHelp.h"
+#include "console/ui/Logo.h"
+#include "console/ui/Zone.h"
+#include "console/ui/logic/ConsoleSession.h"
 
 #include <utility>
 
-namespace talvo {
+namespace talvo::console {
 
-PageFactory SplashPageFactory(const LanguageTable& texts) {
+PageFactory SplashPageFactory(const i18n::LanguageTable& texts) {
     return [&texts](PageKind /*page*/, QWidget* parent) -> QWidget* {
         return new TfrmLogo(texts, parent);
     };
@@ -18,7 +18,7 @@ PageFactory SplashPageFactory(const LanguageTable& texts) {
 PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigTransfer* transfer,
                               DocumentOpener* documents) {
     return [&session, &dialogs, transfer, documents](PageKind page, QWidget* parent) -> QWidget* {
-        const LanguageTable& texts = session.state().texts;
+        const i18n::LanguageTable& texts = session.state().texts;
         if (page != PageKind::ZoneEditor) return new TfrmLogo(texts, parent);
         std::function<void()> help;
         if (documents != nullptr)
@@ -31,4 +31,4 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
     };
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "core/LanguageTable.h"
-#include "helpers/DocumentOpener.h"
-#include "platform/Dialogs.h"
-#include "ui/logic/ConfigTransfer.h"
-#include "ui/logic/PageTree.h"
+#include "common/helpers/DocumentOpener.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+#include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/PageTree.h"
 
 #include <functional>
 
 class QWidget;
 
-namespace talvo {
+namespace talvo::console {
 
 class ConsoleSession;
 
@@ -18,7 +18,7 @@ class ConsoleSession;
 using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 
 // The splash page for every node.
-[[nodiscard]] PageFactory SplashPageFactory(const LanguageTable& texts);
+[[nodiscard]] PageFactory SplashPageFactory(const i18n::LanguageTable& texts);
 
 // The pages this build carries: the zone editor on the zones node; the
 // splash page stands in for every other editor, log and register until
@@ -27,4 +27,4 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 [[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs,
                                             ConfigTransfer* transfer, DocumentOpener* documents);
 
-}  // namespace talvo
+}  // namespace talvo::console

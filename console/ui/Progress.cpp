@@ -1,7 +1,7 @@
-#include "ui/Progress.h"
+#include "console/ui/Progress.h"
 
-#include "ui/UiTexts.h"
-#include "widgets/FormLayout.h"
+#include "common/widgets/FormLayout.h"
+#include "console/ui/UiTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-namespace talvo {
+namespace talvo::console {
 
-TfrmProgress::TfrmProgress(const LanguageTable& texts, QWidget* parent)
+TfrmProgress::TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       texts_(texts),
       label_(new QLabel(this)),
@@ -76,4 +76,4 @@ void TfrmProgress::processEvents() {
 
 void TfrmProgress::btnStopClick() { emit stopClicked(); }
 
-}  // namespace talvo
+}  // namespace talvo::console

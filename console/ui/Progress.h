@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/LanguageTable.h"
-#include "link/ProgressModel.h"
-#include "platform/ProgressSink.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/ProgressSink.h"
+#include "common/transfer/ProgressModel.h"
 
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace talvo {
+namespace talvo::console {
 
 // The progress window of the panel transfers. It draws the progress
 // model's state whenever the model forwards a message; "Stop" goes back to
@@ -18,10 +18,10 @@ namespace talvo {
 class TfrmProgress final : public QDialog, public ProgressSink {
     Q_OBJECT
 public:
-    explicit TfrmProgress(const LanguageTable& texts, QWidget* parent = nullptr);
+    explicit TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent = nullptr);
 
     // The model whose state this window shows.
-    void attach(const ProgressModel& model) { model_ = &model; }
+    void attach(const transfer::ProgressModel& model) { model_ = &model; }
 
     void post(ProgressAction action, int value = 0) override;
     void setSectionTitle(const QString& title) override;
@@ -44,11 +44,11 @@ private:
     void showModelState();
     void btnStopClick();
 
-    const LanguageTable& texts_;
-    const ProgressModel* model_ = nullptr;
+    const i18n::LanguageTable& texts_;
+    const transfer::ProgressModel* model_ = nullptr;
     QLabel* label_;
     QProgressBar* bar_;
     QPushButton* btnStop_;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

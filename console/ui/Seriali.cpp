@@ -1,9 +1,9 @@
-#include "ui/Seriali.h"
+#include "console/ui/Seriali.h"
 
-#include "core/SettingsStore.h"
-#include "helpers/MessageBox.h"
-#include "ui/UiTexts.h"
-#include "ui/logic/DialogChoices.h"
+#include "common/helpers/MessageBox.h"
+#include "console/core/SettingsStore.h"
+#include "console/ui/UiTexts.h"
+#include "console/ui/logic/DialogChoices.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -16,15 +16,15 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 constexpr int kSerialCaptionText = 10312;
 constexpr int kPortGroupText = 10019;
 }  // namespace
 
-TfrmSerial::TfrmSerial(ConsoleSettings& settings, const LanguageTable& texts, Dialogs& dialogs,
-                       QWidget* parent)
+TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& texts,
+                       Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       texts_(texts),
@@ -98,4 +98,4 @@ void TfrmSerial::btnOkClick() {
     accept();
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

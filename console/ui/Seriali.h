@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ConsoleSettings.h"
-#include "core/LanguageTable.h"
-#include "platform/Dialogs.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+#include "console/core/ConsoleSettings.h"
 
 #include <QDialog>
 
@@ -10,13 +10,13 @@ class QButtonGroup;
 class QGroupBox;
 class QPushButton;
 
-namespace talvo {
+namespace talvo::console {
 
 // Settings -> serial port: COM1..COM8. OK stores LocalPort and saves it.
 class TfrmSerial final : public QDialog {
     Q_OBJECT
 public:
-    TfrmSerial(ConsoleSettings& settings, const LanguageTable& texts, Dialogs& dialogs,
+    TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& texts, Dialogs& dialogs,
                QWidget* parent = nullptr);
 
     [[nodiscard]] QButtonGroup* ports() const { return ports_; }
@@ -32,7 +32,7 @@ private:
     void updateOk();
 
     ConsoleSettings& settings_;
-    const LanguageTable& texts_;
+    const i18n::LanguageTable& texts_;
     Dialogs& dialogs_;
     QGroupBox* rgPorts_;
     QButtonGroup* ports_;
@@ -40,4 +40,4 @@ private:
     QPushButton* btnCancel_;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,12 +1,12 @@
-#include "ui/TreeIcons.h"
+#include "console/ui/TreeIcons.h"
 
-#include "ui/logic/PageTree.h"
+#include "console/ui/logic/PageTree.h"
 
 #include <QStyle>
 
 #include <array>
 
-namespace talvo {
+namespace talvo::console {
 
 QIcon PageNodeIcon(const QStyle& style, int position) {
     using S = QStyle::StandardPixmap;
@@ -22,4 +22,4 @@ QIcon PageNodeIcon(const QStyle& style, int position) {
     return style.standardIcon(pictures[static_cast<std::size_t>(position)]);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -4,9 +4,9 @@
 
 class QStyle;
 
-namespace talvo {
+namespace talvo::console {
 
 // The icon of page-tree node `position`; the root has none.
 [[nodiscard]] QIcon PageNodeIcon(const QStyle& style, int position);
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,6 +1,6 @@
-#include "ui/Zone.h"
+#include "console/ui/Zone.h"
 
-#include "helpers/MessageBox.h"
+#include "common/helpers/MessageBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +21,7 @@
 #include <exception>
 #include <utility>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
@@ -75,9 +75,9 @@ QSpinBox* TimeSpin(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TfrmZone::TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
-                   const LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer,
-                   std::function<void()> openHelp, QWidget* parent)
+TfrmZone::TfrmZone(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente,
+                   bool advancedMode, const i18n::LanguageTable& texts, Dialogs& dialogs,
+                   ConfigTransfer* transfer, std::function<void()> openHelp, QWidget* parent)
     : QWidget(parent),
       logic_(image, cliente, advancedMode),
       texts_(texts),
@@ -283,7 +283,7 @@ bool TfrmZone::storeZone() {
 }
 
 void TfrmZone::ReadClick() {
-    runTransfer(TransferMode::Read);
+    runTransfer(transfer::TransferMode::Read);
     // The identity check may have changed the model or the firmware.
     showVisibleBoxes();
     fillGrid();
@@ -296,15 +296,15 @@ void TfrmZone::SendClick() {
     if (!storeZone()) return;
     selectFirstRow();
     showZone(0);
-    runTransfer(TransferMode::Send);
+    runTransfer(transfer::TransferMode::Send);
 }
 
-void TfrmZone::runTransfer(TransferMode mode) {
+void TfrmZone::runTransfer(transfer::TransferMode mode) {
     if (busy_ || transfer_ == nullptr) return;
     busy_ = true;
     try {
         // The link reports its own failures; only the outcome is left here.
-        static_cast<void>(transfer_->run(mode, SectionSet{Section::Zones}));
+        static_cast<void>(transfer_->run(mode, transfer::SectionSet{transfer::Section::Zones}));
     } catch (const std::exception& e) {
         ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
     }
@@ -337,4 +337,4 @@ void TfrmZone::BitBtn1Click() {
     for (QLineEdit* edit : thresholds_) edit->setEnabled(true);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/LanguageTable.h"
-#include "platform/Dialogs.h"
-#include "ui/logic/ConfigTransfer.h"
-#include "ui/logic/ZoneEditorLogic.h"
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+#include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/ZoneEditorLogic.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-namespace talvo {
+namespace talvo::console {
 
 // The zones page: one grid row per zone with its name, and the options,
 // times and thresholds of the selected zone. Every change goes straight
@@ -29,8 +29,8 @@ namespace talvo {
 class TfrmZone final : public QWidget {
     Q_OBJECT
 public:
-    TfrmZone(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode,
-             const LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer = nullptr,
+    TfrmZone(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente, bool advancedMode,
+             const i18n::LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer = nullptr,
              std::function<void()> openHelp = {}, QWidget* parent = nullptr);
     ~TfrmZone() override;
 
@@ -69,14 +69,14 @@ private:
     void selectFirstRow();
     void ReadClick();
     void SendClick();
-    void runTransfer(TransferMode mode);
+    void runTransfer(transfer::TransferMode mode);
     void boxClicked(ZoneBox box, bool on);
     void sgZoneSelect(int row);
     void sgZoneEdited(int row, int column);
     [[nodiscard]] QString text(int number) const { return texts_.lookupText(number); }
 
     ZoneEditorLogic logic_;
-    const LanguageTable& texts_;
+    const i18n::LanguageTable& texts_;
     Dialogs& dialogs_;
     ConfigTransfer* transfer_;
     std::function<void()> openHelp_;
@@ -102,4 +102,4 @@ private:
     QPushButton* BitBtn1_ = nullptr;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

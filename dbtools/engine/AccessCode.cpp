@@ -1,4 +1,4 @@
-#include "AccessCode.h"
+#include "dbtools/engine/AccessCode.h"
 
 namespace talvo::db {
 

@@ -1,14 +1,14 @@
-#include "DefaultRows.h"
+#include "dbtools/engine/DefaultRows.h"
 
-#include "AccessCode.h"
-#include "DatabaseError.h"
-#include "DialParameters.h"
-#include "EngineSettings.h"
-#include "OperatorPassword.h"
-#include "Table.h"
+#include "dbtools/engine/AccessCode.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/DialParameters.h"
+#include "dbtools/engine/EngineSettings.h"
+#include "dbtools/engine/OperatorPassword.h"
+#include "dbtools/engine/Table.h"
 
-#include "helpers/MessageBox.h"
-#include "helpers/TextHelpers.h"
+#include "common/helpers/MessageBox.h"
+#include "common/helpers/TextHelpers.h"
 
 namespace talvo::db {
 namespace {

@@ -1,4 +1,4 @@
-#include "DialParameters.h"
+#include "dbtools/engine/DialParameters.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "EngineSettings.h"
+#include "dbtools/engine/EngineSettings.h"
 
-#include "DatabaseError.h"
+#include "dbtools/engine/DatabaseError.h"
 
-#include "platform/IniFile.h"
-#include "platform/UserSettings.h"
+#include "common/platform/IniFile.h"
+#include "common/platform/UserSettings.h"
 
 #include <QFileInfo>
 

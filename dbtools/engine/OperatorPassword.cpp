@@ -1,4 +1,4 @@
-#include "OperatorPassword.h"
+#include "dbtools/engine/OperatorPassword.h"
 
 #include <array>
 #include <cstdint>

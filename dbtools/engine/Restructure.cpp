@@ -1,18 +1,18 @@
-#include "Restructure.h"
+#include "dbtools/engine/Restructure.h"
 
-#include "DatabaseError.h"
-#include "RestructureStatements.h"
-#include "StructureTables.h"
-#include "Table.h"
-#include "TableFile.h"
-#include "TableOption.h"
-#include "TableSchema.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/RestructureStatements.h"
+#include "dbtools/engine/StructureTables.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableFile.h"
+#include "dbtools/engine/TableOption.h"
+#include "dbtools/engine/TableSchema.h"
 
-#include "helpers/TextHelpers.h"
-#include "platform/Dialogs.h"
-#include "platform/NativePath.h"
-#include "platform/ProgressSink.h"
-#include "platform/TextFile.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/Dialogs.h"
+#include "common/platform/NativePath.h"
+#include "common/platform/ProgressSink.h"
+#include "common/platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

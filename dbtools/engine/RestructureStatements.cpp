@@ -1,6 +1,6 @@
-#include "RestructureStatements.h"
+#include "dbtools/engine/RestructureStatements.h"
 
-#include "SqlIdentifier.h"
+#include "dbtools/engine/SqlIdentifier.h"
 
 namespace talvo::db {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StructureDescription.h"
-#include "TableSchema.h"
+#include "dbtools/engine/StructureDescription.h"
+#include "dbtools/engine/TableSchema.h"
 
 #include <QString>
 #include <QStringList>

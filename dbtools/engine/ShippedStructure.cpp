@@ -1,12 +1,12 @@
-#include "ShippedStructure.h"
+#include "dbtools/engine/ShippedStructure.h"
 
-#include "DatabaseError.h"
-#include "StructureDescription.h"
-#include "StructureSource.h"
-#include "StructureTables.h"
-#include "TableFile.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/StructureDescription.h"
+#include "dbtools/engine/StructureSource.h"
+#include "dbtools/engine/StructureTables.h"
+#include "dbtools/engine/TableFile.h"
 
-#include "platform/NativePath.h"
+#include "common/platform/NativePath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "SqlIdentifier.h"
+#include "dbtools/engine/SqlIdentifier.h"
 
-#include "DatabaseError.h"
+#include "dbtools/engine/DatabaseError.h"
 
 namespace talvo::db {
 

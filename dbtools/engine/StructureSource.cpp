@@ -1,10 +1,10 @@
-#include "StructureSource.h"
+#include "dbtools/engine/StructureSource.h"
 
-#include "DatabaseError.h"
-#include "SqlIdentifier.h"
-#include "TableSchema.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/SqlIdentifier.h"
+#include "dbtools/engine/TableSchema.h"
 
-#include "platform/TextFile.h"
+#include "common/platform/TextFile.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
-#include "StructureTables.h"
+#include "dbtools/engine/StructureTables.h"
 
-#include "DatabaseError.h"
-#include "Table.h"
-#include "TableFile.h"
-#include "TableSchema.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableFile.h"
+#include "dbtools/engine/TableSchema.h"
 
-#include "platform/NativePath.h"
+#include "common/platform/NativePath.h"
 
 #include <QDir>
 #include <QFile>

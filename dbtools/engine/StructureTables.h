@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StructureDescription.h"
+#include "dbtools/engine/StructureDescription.h"
 
 #include <QString>
 

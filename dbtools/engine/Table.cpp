@@ -1,10 +1,10 @@
-#include "Table.h"
+#include "dbtools/engine/Table.h"
 
-#include "DatabaseError.h"
-#include "SqlIdentifier.h"
-#include "TableFile.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/SqlIdentifier.h"
+#include "dbtools/engine/TableFile.h"
 
-#include "platform/NativePath.h"
+#include "common/platform/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Record.h"
+#include "dbtools/engine/Record.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

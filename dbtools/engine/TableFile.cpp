@@ -1,6 +1,6 @@
-#include "TableFile.h"
+#include "dbtools/engine/TableFile.h"
 
-#include "platform/NativePath.h"
+#include "common/platform/NativePath.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "TableOption.h"
+#include "dbtools/engine/TableOption.h"
 
-#include "DatabaseError.h"
-#include "Table.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/Table.h"
 
 namespace talvo::db {
 

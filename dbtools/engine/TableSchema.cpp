@@ -1,8 +1,8 @@
-#include "TableSchema.h"
+#include "dbtools/engine/TableSchema.h"
 
-#include "DatabaseError.h"
-#include "SqlIdentifier.h"
-#include "Table.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/SqlIdentifier.h"
+#include "dbtools/engine/Table.h"
 
 #include <array>
 #include <utility>

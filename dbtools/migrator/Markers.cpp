@@ -1,6 +1,6 @@
-#include "Markers.h"
+#include "dbtools/migrator/Markers.h"
 
-#include "platform/NativePath.h"
+#include "common/platform/NativePath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "TfrmCreafile.h"
+#include "dbtools/migrator/TfrmCreafile.h"
 
-#include "Updater.h"
+#include "dbtools/migrator/Updater.h"
 
-#include "widgets/WaitCursor.h"
+#include "common/widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpdaterView.h"
+#include "dbtools/migrator/UpdaterView.h"
 
 #include <QWidget>
 

@@ -1,20 +1,20 @@
-#include "Updater.h"
+#include "dbtools/migrator/Updater.h"
 
-#include "Markers.h"
-#include "UpdaterView.h"
+#include "dbtools/migrator/Markers.h"
+#include "dbtools/migrator/UpdaterView.h"
 
-#include "engine/DatabaseError.h"
-#include "engine/DefaultRows.h"
-#include "engine/EngineSettings.h"
-#include "engine/Restructure.h"
-#include "engine/ShippedStructure.h"
-#include "engine/SqlIdentifier.h"
-#include "engine/Table.h"
-#include "engine/TableFile.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/DefaultRows.h"
+#include "dbtools/engine/EngineSettings.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/ShippedStructure.h"
+#include "dbtools/engine/SqlIdentifier.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableFile.h"
 
-#include "helpers/LanguagePackages.h"
-#include "helpers/MessageBox.h"
-#include "platform/NativePath.h"
+#include "common/helpers/LanguagePackages.h"
+#include "common/helpers/MessageBox.h"
+#include "common/platform/NativePath.h"
 
 #include <QFile>
 

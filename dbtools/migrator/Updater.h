@@ -1,11 +1,11 @@
 #pragma once
 
-#include "UpdaterFolders.h"
-#include "UpdaterSettings.h"
-#include "UpdaterTexts.h"
+#include "dbtools/migrator/UpdaterFolders.h"
+#include "dbtools/migrator/UpdaterSettings.h"
+#include "dbtools/migrator/UpdaterTexts.h"
 
-#include "helpers/ModelTable.h"
-#include "helpers/Personalisation.h"
+#include "common/helpers/ModelTable.h"
+#include "common/helpers/Personalisation.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "UpdaterFolders.h"
+#include "dbtools/migrator/UpdaterFolders.h"
 
-#include "helpers/TextHelpers.h"
-#include "platform/NativePath.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/NativePath.h"
 
 namespace talvo::migrator {
 namespace {

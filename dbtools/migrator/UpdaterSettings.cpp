@@ -1,8 +1,8 @@
-#include "UpdaterSettings.h"
+#include "dbtools/migrator/UpdaterSettings.h"
 
-#include "helpers/TextHelpers.h"
-#include "platform/IniFile.h"
-#include "platform/NativePath.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/IniFile.h"
+#include "common/platform/NativePath.h"
 
 namespace talvo::migrator {
 

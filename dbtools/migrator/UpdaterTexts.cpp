@@ -1,8 +1,8 @@
-#include "UpdaterTexts.h"
+#include "dbtools/migrator/UpdaterTexts.h"
 
-#include "helpers/TextHelpers.h"
-#include "platform/NativePath.h"
-#include "platform/TextFile.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/platform/NativePath.h"
+#include "common/platform/TextFile.h"
 
 namespace talvo::migrator {
 namespace {

@@ -1,11 +1,11 @@
 // talvo-migrator [base folder]: brings an installation's database to the
 // current structure and marks it current.
-#include "TfrmCreafile.h"
-#include "Updater.h"
+#include "dbtools/migrator/TfrmCreafile.h"
+#include "dbtools/migrator/Updater.h"
 
-#include "platform/NativePath.h"
-#include "platform/ResourceDir.h"
-#include "widgets/MessageBoxDialogs.h"
+#include "common/platform/NativePath.h"
+#include "common/platform/ResourceDir.h"
+#include "common/widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // talvo-structgen <structure source> <output folder>: writes DBSTRUCT1.DB and
 // DBsTRUCT2.DB from the readable description.
-#include "engine/DatabaseError.h"
-#include "engine/StructureSource.h"
-#include "engine/StructureTables.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/StructureSource.h"
+#include "dbtools/engine/StructureTables.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // talvo-panelsim: a simulated panel on a pseudo-terminal.
+#include "common/platform/Clock.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/PtyHost.h"
 #include "panelsim/SimulatedPanel.h"
 #include "panelsim/StateFile.h"
-#include "platform/Clock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

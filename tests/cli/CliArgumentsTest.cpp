@@ -20,10 +20,11 @@ TEST(CliArguments, ReadWithEveryOption) {
         "--yes --out a.json --language Italiano");
     EXPECT_EQ(r.command, CliCommand::Read);
     EXPECT_EQ(r.device, QStringLiteral("/dev/pts/3"));
-    EXPECT_EQ(r.panelType, kPanelType2Zones);
+    EXPECT_EQ(r.panelType, link::kPanelType2Zones);
     EXPECT_EQ(r.firmware, QStringLiteral("1.10"));
     EXPECT_EQ(r.sections,
-              (SectionSet{Section::Expansions, Section::Zones, Section::PanelSettings}));
+              (transfer::SectionSet{transfer::Section::Expansions, transfer::Section::Zones,
+                                    transfer::Section::PanelSettings}));
     EXPECT_TRUE(r.yes);
     EXPECT_EQ(r.outFile, QStringLiteral("a.json"));
     EXPECT_EQ(r.language, QStringLiteral("Italiano"));
@@ -33,7 +34,7 @@ TEST(CliArguments, DefaultsAndEqualsForm) {
     const CliRequest r = Parsed("send --in=b.json --device=/dev/ttyS0");
     EXPECT_EQ(r.command, CliCommand::Send);
     EXPECT_EQ(r.inFile, QStringLiteral("b.json"));
-    EXPECT_EQ(r.sections, SectionSet::all()) << "without --sections every section";
+    EXPECT_EQ(r.sections, transfer::SectionSet::all()) << "without --sections every section";
     EXPECT_FALSE(r.yes) << "the model question is answered No";
     EXPECT_FALSE(r.panelType.has_value());
     EXPECT_EQ(r.language, QStringLiteral("English"));
@@ -55,8 +56,8 @@ TEST(CliArguments, EachCommandAndItsNumbers) {
         EXPECT_EQ(Parsed(c.line).command, c.command) << c.line;
     EXPECT_EQ(Parsed("keypad-names read --device d --keypad 4 --out o").keypad, 3);
     EXPECT_EQ(Parsed("zone-levels --device d --zone 24").zone, 23);
-    EXPECT_EQ(Parsed("read --device d --model 4 --out o").panelType, kPanelType4Zones);
-    EXPECT_EQ(Parsed("read --device d --model 8 --out o").panelType, kPanelType8Zones);
+    EXPECT_EQ(Parsed("read --device d --model 4 --out o").panelType, link::kPanelType4Zones);
+    EXPECT_EQ(Parsed("read --device d --model 8 --out o").panelType, link::kPanelType8Zones);
 }
 
 TEST(CliArguments, RefusalsNameTheirFault) {
@@ -92,8 +93,8 @@ TEST(CliArguments, RefusalsNameTheirFault) {
 }
 
 TEST(CliArguments, SectionNames) {
-    EXPECT_EQ(SectionFromName(QStringLiteral("stations")), Section::PowerStations);
-    EXPECT_EQ(SectionFromName(QStringLiteral("Remote")), Section::RemoteDevices);
+    EXPECT_EQ(SectionFromName(QStringLiteral("stations")), transfer::Section::PowerStations);
+    EXPECT_EQ(SectionFromName(QStringLiteral("Remote")), transfer::Section::RemoteDevices);
     EXPECT_FALSE(SectionFromName(QStringLiteral("modules2")).has_value());
 }
 

@@ -1,11 +1,11 @@
 // talvo-cli against talvo-panelsim over a pseudo-terminal, in real time, as a
 // user runs them: the panel's state and the configuration file are compared
 // both ways on every model.
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
-#include "data/ConfigJson.h"
-#include "data/ConfigReset.h"
-#include "link/LinkParams.h"
+#include "common/config/ConfigJson.h"
+#include "common/config/ConfigReset.h"
+#include "common/link/LinkParams.h"
 #include "panelsim/SimulatorProcess.h"
 #include "panelsim/StateFile.h"
 
@@ -25,13 +25,15 @@ constexpr std::array<int, 8> kPlaneBit{6, 2, 1, 0, 5, 3, 4, 7};
 
 QString Numbered(int number) { return QStringLiteral("T%1").arg(number); }
 
-ResetSources Defaults() {
-    return ResetSources{Numbered, QStringLiteral("0001"),
-                        QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
+config::ResetSources Defaults() {
+    return config::ResetSources{Numbered, QStringLiteral("0001"),
+                                QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
 }
 
 std::uint8_t TypeOf(int model) {
-    return model == 2 ? kPanelType2Zones : model == 4 ? kPanelType4Zones : kPanelType8Zones;
+    return model == 2   ? link::kPanelType2Zones
+           : model == 4 ? link::kPanelType4Zones
+                        : link::kPanelType8Zones;
 }
 
 struct CliResult {
@@ -59,8 +61,8 @@ std::uint16_t Word(const std::vector<std::uint8_t>& memory, int address) {
 
 // Checks, address by address, that the panel holds what the image says:
 // the panel's own layout, written out here independently of the console.
-void ExpectPanelHolds(const panelsim::PanelState& panel, const Tag_GlobalBuffer& image, int model,
-                      bool tenModuleBytes) {
+void ExpectPanelHolds(const panelsim::PanelState& panel, const config::Tag_GlobalBuffer& image,
+                      int model, bool tenModuleBytes) {
     const auto& m = panel.memory;
     const int boards = model == 8 ? 3 : 1;
     for (int z = 0; z < 8 * boards; ++z) {
@@ -72,7 +74,7 @@ void ExpectPanelHolds(const panelsim::PanelState& panel, const Tag_GlobalBuffer&
                           : panel.expansions[static_cast<std::size_t>(b - 1)]
                                 .image[static_cast<std::size_t>(offset)];
         };
-        const Tag_Zona& zone = image.Zone[static_cast<std::size_t>(z)];
+        const config::Tag_Zona& zone = image.Zone[static_cast<std::size_t>(z)];
         EXPECT_EQ(byteOf(4 * k), zone.Salca);
         EXPECT_EQ(byteOf(4 * k + 1), zone.Scaco);
         EXPECT_EQ(byteOf(4 * k + 2), zone.Srial);
@@ -86,14 +88,14 @@ void ExpectPanelHolds(const panelsim::PanelState& panel, const Tag_GlobalBuffer&
                 << "plane " << p;
         }
     }
-    const Tag_Uscite& u = image.Uscite;
+    const config::Tag_Uscite& u = image.Uscite;
     EXPECT_EQ(std::vector<std::uint8_t>(m.begin() + 0x30, m.begin() + 0x35),
               (std::vector<std::uint8_t>{u.PatternPreNac1, u.PatternPreNac2, u.PatternAllNac1,
                                          u.PatternAllNac2, u.PatternRele}));
     EXPECT_EQ(m[0x36], u.TempoRitardo);
     EXPECT_EQ(m[0x40], u.FunzionePGM);
     EXPECT_EQ(m[0x41], u.TacitUscite);
-    const Tag_Centrale& c = image.Centrale;
+    const config::Tag_Centrale& c = image.Centrale;
     EXPECT_EQ(m[0x35], c.TOut_Tacitazione);
     EXPECT_EQ(m[0x37], c.Finestra_Allarme);
     EXPECT_EQ(m[0x43], c.Riarmo_Spegnimento);
@@ -106,7 +108,7 @@ void ExpectPanelHolds(const panelsim::PanelState& panel, const Tag_GlobalBuffer&
 
     const std::uint8_t a = m[0x42];
     for (int i = 0; i < 2; ++i) {
-        const Tag_ModuloExt& module = image.ModuliExt[static_cast<std::size_t>(i)];
+        const config::Tag_ModuloExt& module = image.ModuliExt[static_cast<std::size_t>(i)];
         EXPECT_EQ((a >> i) & 1, module.Presente) << "module " << i + 1;
         if (!module.Presente) continue;
         const auto& data = panel.modules[static_cast<std::size_t>(i)].data;
@@ -146,13 +148,13 @@ protected:
 };
 
 // A configuration with a distinct value in every field that travels.
-Tag_GlobalBuffer Distinctive(int model, Tag_Cliente& cliente) {
-    Tag_GlobalBuffer image;
-    ResetImage(image, cliente, Defaults());
+config::Tag_GlobalBuffer Distinctive(int model, config::Tag_Cliente& cliente) {
+    config::Tag_GlobalBuffer image;
+    config::ResetImage(image, cliente, Defaults());
     cliente.TipoCentrale = TypeOf(model);
     cliente.Rel_firmware = QStringLiteral("1.3");
-    for (int z = 0; z < kPanelZones; ++z) {
-        Tag_Zona& zone = image.Zone[static_cast<std::size_t>(z)];
+    for (int z = 0; z < config::kPanelZones; ++z) {
+        config::Tag_Zona& zone = image.Zone[static_cast<std::size_t>(z)];
         zone.Salca = static_cast<std::uint8_t>(200 - z);
         zone.Scaco = static_cast<std::uint8_t>(150 - z);
         zone.Srial = static_cast<std::uint8_t>(100 - z);
@@ -161,8 +163,8 @@ Tag_GlobalBuffer Distinctive(int model, Tag_Cliente& cliente) {
         zone.TRicognizione = static_cast<std::uint8_t>(2 * z + 3);
         zone.Opt = static_cast<std::uint8_t>(37 * z + 11);
     }
-    image.Uscite = Tag_Uscite{0x11, 0x22, 0x33, 0x44, 0x55, 6, 7, 1};
-    Tag_Centrale& c = image.Centrale;
+    image.Uscite = config::Tag_Uscite{0x11, 0x22, 0x33, 0x44, 0x55, 6, 7, 1};
+    config::Tag_Centrale& c = image.Centrale;
     c.TOut_Tacitazione = 24;
     c.Finestra_Allarme = 12;
     c.Riarmo_Spegnimento = 9;
@@ -176,7 +178,7 @@ Tag_GlobalBuffer Distinctive(int model, Tag_Cliente& cliente) {
     c.OraCentrale = 600;
     const int modules = model == 8 ? 2 : 1;
     for (int i = 0; i < 2; ++i) {
-        Tag_ModuloExt& module = image.ModuliExt[static_cast<std::size_t>(i)];
+        config::Tag_ModuloExt& module = image.ModuliExt[static_cast<std::size_t>(i)];
         module.Presente = i < modules ? 1 : 0;
         module.ElettroOn = 60 + 5 * i;
         module.Preestinz = static_cast<std::uint8_t>(20 + i);
@@ -215,11 +217,11 @@ panelsim::PanelState DistinctivePanel(int model) {
 
 TEST_P(CliAgainstPanel, SendPutsTheFileIntoThePanel) {
     const int model = GetParam();
-    Tag_Cliente cliente;
-    const Tag_GlobalBuffer image = Distinctive(model, cliente);
+    config::Tag_Cliente cliente;
+    const config::Tag_GlobalBuffer image = Distinctive(model, cliente);
     const QString in = folder_.file(QStringLiteral("in.json"));
     const QString saved = folder_.file(QStringLiteral("saved.json"));
-    ASSERT_TRUE(WriteConfigJsonFile(in, cliente, image));
+    ASSERT_TRUE(config::WriteConfigJsonFile(in, cliente, image));
     ASSERT_TRUE(
         startPanel({QStringLiteral("--model"), QString::number(model), QStringLiteral("--release"),
                     QStringLiteral("13"), QStringLiteral("--save"), saved}));
@@ -247,10 +249,10 @@ TEST_P(CliAgainstPanel, ReadBringsThePanelIntoTheFile) {
                 QStringLiteral("--model"), QString::number(model), QStringLiteral("--out"), out});
     EXPECT_EQ(result.exitCode, 0) << result.errorOutput.toStdString();
 
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
-    ConfigJsonError jsonError;
-    ASSERT_TRUE(ReadConfigJsonFile(out, Defaults(), cliente, image, &jsonError))
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
+    config::ConfigJsonError jsonError;
+    ASSERT_TRUE(config::ReadConfigJsonFile(out, Defaults(), cliente, image, &jsonError))
         << jsonError.message().toStdString();
     EXPECT_EQ(cliente.TipoCentrale, TypeOf(model));
     EXPECT_EQ(cliente.Rel_firmware, QStringLiteral("1.3"));
@@ -279,10 +281,10 @@ TEST_F(CliRefusals, OtherModelIsRefusedWithoutYesAndTakenWithIt) {
 
     const CliResult accepted = RunCli(read + QStringList{QStringLiteral("--yes")});
     EXPECT_EQ(accepted.exitCode, 0) << accepted.errorOutput.toStdString();
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
-    ASSERT_TRUE(ReadConfigJsonFile(out, Defaults(), cliente, image));
-    EXPECT_EQ(cliente.TipoCentrale, kPanelType8Zones);
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
+    ASSERT_TRUE(config::ReadConfigJsonFile(out, Defaults(), cliente, image));
+    EXPECT_EQ(cliente.TipoCentrale, link::kPanelType8Zones);
 }
 
 TEST_F(CliRefusals, SilentBoardFailsTheReadAndWritesNoFile) {

@@ -1,12 +1,12 @@
 // The commands of talvo-cli in-process, in virtual time, against the
 // simulated panel: the parts the pseudo-terminal runs do not reach.
-#include "ScriptedDialogs.h"
-#include "SimulatedLine.h"
-#include "TestFolders.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
+#include "tests/support/link/SimulatedLine.h"
 
 #include "cli/CliRun.h"
-#include "data/ConfigJson.h"
-#include "data/ConfigReset.h"
+#include "common/config/ConfigJson.h"
+#include "common/config/ConfigReset.h"
 #include "panelsim/ConfigPortPersonality.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ protected:
         env.dialogs = &dialogs_;
         env.progressView = &view_;
         env.clock = &clock_;
-        env.opener = [this](TComm&, QString*) -> std::unique_ptr<CommDevice> {
+        env.opener = [this](link::TComm&, QString*) -> std::unique_ptr<link::CommDevice> {
             return std::make_unique<test::SimulatedLine>(*panel_, clock_);
         };
         env.out = out_;
@@ -61,10 +61,11 @@ protected:
         return QString::fromUtf8(bytes);
     }
 
-    bool load(const QString& path, Tag_Cliente& cliente, Tag_GlobalBuffer& image) {
-        return ReadConfigJsonFile(
+    bool load(const QString& path, config::Tag_Cliente& cliente, config::Tag_GlobalBuffer& image) {
+        return config::ReadConfigJsonFile(
             path,
-            ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()},
+            config::ResetSources{test::NumberedText, QStringLiteral("0001"),
+                                 clock_.currentDateTime()},
             cliente, image);
     }
 
@@ -89,12 +90,13 @@ TEST_F(CliRunTest, LogOfARelease1_2PanelHoldsItsFiftySlotsOldestFirst) {
     const QString out = folder_.file(QStringLiteral("log.json"));
     ASSERT_EQ(run({"log", "--device", "sim", "--firmware", "1.2", "--out", out}), kExitDone)
         << contents(err_).toStdString();
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
     ASSERT_TRUE(load(out, cliente, image));
     EXPECT_EQ(image.Eventi[0].Ora, 7);
     EXPECT_EQ(image.Eventi[49].Ora, 56);
-    EXPECT_EQ(image.Eventi[50].Evento, kEmptyEventCode) << "beyond the ring: the reset value";
+    EXPECT_EQ(image.Eventi[50].Evento, config::kEmptyEventCode)
+        << "beyond the ring: the reset value";
     EXPECT_TRUE(dialogs_.shown().empty()) << "no identity check before the log";
 }
 
@@ -102,20 +104,21 @@ TEST_F(CliRunTest, KeypadNamesReadKeepsTheRestOfTheInputFile) {
     panelsim::PanelState state = panelsim::PanelState::factoryDefault(8, 0x13);
     state.keypads[1].texts[4] = "Kitchen";
     usePanel(state);
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
-    ResetImage(image, cliente,
-               ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
-    cliente.TipoCentrale = kPanelType8Zones;
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
+    config::ResetImage(
+        image, cliente,
+        config::ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
+    cliente.TipoCentrale = link::kPanelType8Zones;
     image.Uscite.PatternRele = 0x3C;
     const QString in = folder_.file(QStringLiteral("in.json"));
     const QString out = folder_.file(QStringLiteral("out.json"));
-    ASSERT_TRUE(WriteConfigJsonFile(in, cliente, image));
+    ASSERT_TRUE(config::WriteConfigJsonFile(in, cliente, image));
     ASSERT_EQ(
         run({"keypad-names", "read", "--device", "sim", "--keypad", "2", "--in", in, "--out", out}),
         kExitDone)
         << contents(err_).toStdString();
-    Tag_GlobalBuffer back;
+    config::Tag_GlobalBuffer back;
     ASSERT_TRUE(load(out, cliente, back));
     EXPECT_EQ(back.Zone[2].Descrizione, QStringLiteral("Kitchen         "));
     EXPECT_EQ(back.Uscite.PatternRele, 0x3C);
@@ -138,15 +141,16 @@ TEST_F(CliRunTest, ZoneLevelsPrintTheZonesBoard) {
 
 TEST_F(CliRunTest, SendMovesOnlyTheNamedSections) {
     usePanel(panelsim::PanelState::factoryDefault(8, 0x13));
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
-    ResetImage(image, cliente,
-               ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
-    cliente.TipoCentrale = kPanelType8Zones;
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
+    config::ResetImage(
+        image, cliente,
+        config::ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
+    cliente.TipoCentrale = link::kPanelType8Zones;
     image.Uscite.PatternPreNac1 = 0x99;
     image.Centrale.TOut_Tacitazione = 0x77;
     const QString in = folder_.file(QStringLiteral("in.json"));
-    ASSERT_TRUE(WriteConfigJsonFile(in, cliente, image));
+    ASSERT_TRUE(config::WriteConfigJsonFile(in, cliente, image));
     ASSERT_EQ(run({"send", "--device", "sim", "--in", in, "--sections", "outputs"}), kExitDone);
     EXPECT_EQ(panel_->state().memory[0x30], 0x99);
     EXPECT_EQ(panel_->state().memory[0x35], 0) << "panel settings were not named";

@@ -1,6 +1,6 @@
-#include "platform/IniFile.h"
+#include "common/platform/IniFile.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 

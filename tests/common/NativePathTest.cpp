@@ -1,6 +1,6 @@
-#include "platform/NativePath.h"
+#include "common/platform/NativePath.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/TextFile.h"
+#include "common/platform/TextFile.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 

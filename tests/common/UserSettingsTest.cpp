@@ -1,6 +1,6 @@
-#include "platform/UserSettings.h"
+#include "common/platform/UserSettings.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
-#include "engine/AccessCode.h"
-#include "engine/DatabaseError.h"
-#include "engine/DefaultRows.h"
-#include "engine/DialParameters.h"
-#include "engine/EngineSettings.h"
-#include "engine/OperatorPassword.h"
-#include "engine/Restructure.h"
-#include "engine/ShippedStructure.h"
-#include "engine/Table.h"
+#include "dbtools/engine/AccessCode.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/DefaultRows.h"
+#include "dbtools/engine/DialParameters.h"
+#include "dbtools/engine/EngineSettings.h"
+#include "dbtools/engine/OperatorPassword.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/ShippedStructure.h"
+#include "dbtools/engine/Table.h"
 
-#include "ScriptedDialogs.h"
-#include "TestFolders.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
 
-#include "platform/IniFile.h"
+#include "common/platform/IniFile.h"
 
 #include <gtest/gtest.h>
 

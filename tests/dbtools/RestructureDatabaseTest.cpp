@@ -1,15 +1,15 @@
-#include "engine/DatabaseError.h"
-#include "engine/Restructure.h"
-#include "engine/StructureTables.h"
-#include "engine/Table.h"
-#include "engine/TableFile.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/StructureTables.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableFile.h"
 
-#include "RecordingProgressSink.h"
-#include "ScriptedDialogs.h"
-#include "StructureFixtures.h"
-#include "TestFolders.h"
+#include "tests/dbtools/StructureFixtures.h"
+#include "tests/support/RecordingProgressSink.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
 
-#include "platform/TextFile.h"
+#include "common/platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "engine/RestructureStatements.h"
+#include "dbtools/engine/RestructureStatements.h"
 
-#include "StructureFixtures.h"
+#include "tests/dbtools/StructureFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/DatabaseError.h"
-#include "engine/StructureSource.h"
-#include "engine/StructureTables.h"
-#include "engine/Table.h"
-#include "engine/TableOption.h"
-#include "engine/TableSchema.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/StructureSource.h"
+#include "dbtools/engine/StructureTables.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableOption.h"
+#include "dbtools/engine/TableSchema.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 

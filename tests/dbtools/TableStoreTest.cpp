@@ -1,9 +1,9 @@
-#include "engine/DatabaseError.h"
-#include "engine/Table.h"
-#include "engine/TableFile.h"
-#include "engine/TableSchema.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableFile.h"
+#include "dbtools/engine/TableSchema.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <QFile>
 

@@ -1,16 +1,16 @@
-#include "Updater.h"
-#include "UpdaterView.h"
+#include "dbtools/migrator/Updater.h"
+#include "dbtools/migrator/UpdaterView.h"
 
-#include "engine/ShippedStructure.h"
-#include "engine/StructureTables.h"
-#include "engine/Table.h"
-#include "engine/TableFile.h"
+#include "dbtools/engine/ShippedStructure.h"
+#include "dbtools/engine/StructureTables.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableFile.h"
 
-#include "ScriptedDialogs.h"
-#include "StructureFixtures.h"
-#include "TestFolders.h"
+#include "tests/dbtools/StructureFixtures.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
 
-#include "helpers/Personalisation.h"
+#include "common/helpers/Personalisation.h"
 
 #include <QDir>
 #include <QFile>

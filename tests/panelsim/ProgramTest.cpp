@@ -1,4 +1,4 @@
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include "panelsim/SimulatorProcess.h"
 #include "panelsim/StateFile.h"

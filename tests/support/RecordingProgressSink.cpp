@@ -1,4 +1,4 @@
-#include "RecordingProgressSink.h"
+#include "tests/support/RecordingProgressSink.h"
 
 namespace talvo::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgressSink.h"
+#include "common/platform/ProgressSink.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
-#include "platform/ResourceDir.h"
+#include "common/platform/ResourceDir.h"
 
 #include <QDir>
 #include <QFile>

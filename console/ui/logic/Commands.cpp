@@ -1,8 +1,8 @@
-#include "ui/logic/Commands.h"
+#include "console/ui/logic/Commands.h"
 
-#include "data/PanelModel.h"
+#include "common/panel/PanelModel.h"
 
-namespace talvo {
+namespace talvo::console {
 
 bool CommandEnabled(Command command, const CommandContext& context) {
     switch (command) {
@@ -21,7 +21,7 @@ bool CommandEnabled(Command command, const CommandContext& context) {
             return context.printingAvailable;
         case Command::LcdStrings:
             return context.lcdTextsAvailable &&
-                   context.tipoCentrale == PanelTypeByte(PanelTypeCode::Talvo8_24);
+                   context.tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
         case Command::OpenCustomer:
         case Command::DeleteCustomer:
             return context.customerRowSelected;
@@ -30,4 +30,4 @@ bool CommandEnabled(Command command, const CommandContext& context) {
     }
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace talvo {
+namespace talvo::console {
 
 // Every command of the main window's menus, tool bar and pop-ups.
 enum class Command {
@@ -41,4 +41,4 @@ struct CommandContext {
 // commands that neither touch the link nor change the image stay open.
 [[nodiscard]] bool CommandEnabled(Command command, const CommandContext& context);
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "link/sections/TransferSections.h"
+#include "common/transfer/sections/TransferSections.h"
 
-namespace talvo {
+namespace talvo::console {
 
 // Runs a read or send of the chosen sections over the panel link: opens
 // the port, checks the panel's identity, moves the sections in their fixed
@@ -10,7 +10,7 @@ namespace talvo {
 class ConfigTransfer {
 public:
     virtual ~ConfigTransfer() = default;
-    virtual bool run(TransferMode mode, SectionSet sections) = 0;
+    virtual bool run(transfer::TransferMode mode, transfer::SectionSet sections) = 0;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,16 +1,16 @@
-#include "ui/logic/ConsoleSession.h"
+#include "console/ui/logic/ConsoleSession.h"
 
-#include "core/LanguageLoading.h"
-#include "core/SettingsStore.h"
-#include "helpers/MessageBox.h"
-#include "ui/logic/TransferPlan.h"
+#include "common/helpers/MessageBox.h"
+#include "common/i18n/LanguageLoading.h"
+#include "console/core/SettingsStore.h"
+#include "console/ui/logic/TransferPlan.h"
 
 #include <QByteArray>
 
 #include <array>
 #include <cstring>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
@@ -22,7 +22,7 @@ ConsoleSession::ConsoleSession(ConsoleState& state, CustomerStore& store, Dialog
                                Clock& clock)
     : state_(state), store_(store), dialogs_(dialogs), clock_(clock) {}
 
-ResetSources ConsoleSession::resetSources() {
+config::ResetSources ConsoleSession::resetSources() {
     return {[this](int number) { return text(number); }, store_.nextFreeCustomerCode(),
             clock_.currentDateTime()};
 }
@@ -35,7 +35,7 @@ void ConsoleSession::start() {
 }
 
 void ConsoleSession::resetCustomer() {
-    ResetImage(working_, cliente_, resetSources());
+    config::ResetImage(working_, cliente_, resetSources());
     reference_ = working_;
     syncSettingsFromHeader();
 }
@@ -104,11 +104,12 @@ void ConsoleSession::changeLanguage(const LanguageChooser& chooser, const QStrin
     QString error;
     if (!SaveSettings(state_.settings, SettingsGroup::Language, &error))
         ShowMessageBox(dialogs_, error, MessageKind::Error);
-    LoadLanguage(state_.texts, state_.settings.LanguageFolder, state_.settings.Language, dialogs_);
+    i18n::LoadLanguage(state_.texts, state_.settings.LanguageFolder, state_.settings.Language,
+                       dialogs_);
     tree_.retitle([this](int number) { return text(number); });
 }
 
-bool ConsoleSession::transfer(TransferMode mode, ConfigTransfer& transfer, bool whole) {
+bool ConsoleSession::transfer(transfer::TransferMode mode, ConfigTransfer& transfer, bool whole) {
     if (!state_.transfer.TransferIdle) return false;
     if (whole) tree_.setMarked(kRootPosition, true);
     state_.transfer.TransferIdle = false;
@@ -149,4 +150,4 @@ QString ChooserCaption(const QString& commandCaption) {
     return caption;
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "core/ConsoleStartup.h"
-#include "data/ConfigRecords.h"
-#include "data/ConfigReset.h"
-#include "data/CustomerHeader.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "ui/logic/ConfigTransfer.h"
-#include "ui/logic/CustomerStore.h"
-#include "ui/logic/PageTree.h"
+#include "common/config/ConfigRecords.h"
+#include "common/config/ConfigReset.h"
+#include "common/config/CustomerHeader.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Dialogs.h"
+#include "console/core/ConsoleStartup.h"
+#include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/CustomerStore.h"
+#include "console/ui/logic/PageTree.h"
 
 #include <functional>
 #include <vector>
 
-namespace talvo {
+namespace talvo::console {
 
 inline constexpr int kAskSaveChangesText = 10204;
 inline constexpr int kAskDeleteCustomerText = 10214;
@@ -36,15 +36,15 @@ public:
     void setCustomerForm(CustomerFormRunner runner) { customerForm_ = std::move(runner); }
 
     [[nodiscard]] ConsoleState& state() { return state_; }
-    [[nodiscard]] Tag_Cliente& cliente() { return cliente_; }
-    [[nodiscard]] Tag_GlobalBuffer& working() { return working_; }
-    [[nodiscard]] const Tag_GlobalBuffer& reference() const { return reference_; }
+    [[nodiscard]] config::Tag_Cliente& cliente() { return cliente_; }
+    [[nodiscard]] config::Tag_GlobalBuffer& working() { return working_; }
+    [[nodiscard]] const config::Tag_GlobalBuffer& reference() const { return reference_; }
     [[nodiscard]] PageTreeModel& tree() { return tree_; }
     [[nodiscard]] const PageTreeModel& tree() const { return tree_; }
     [[nodiscard]] const std::vector<CustomerRow>& customers() const { return customers_; }
     [[nodiscard]] CustomerStore& store() { return store_; }
     [[nodiscard]] QString text(int number) const { return state_.texts.lookupText(number); }
-    [[nodiscard]] ResetSources resetSources();
+    [[nodiscard]] config::ResetSources resetSources();
 
     // First show: reset header and image, titles, customer list by name.
     void start();
@@ -68,12 +68,14 @@ public:
 
     // A read or send of the marked pages (`whole`: of every page, as the
     // Programming menu does). Ignored while another transfer runs.
-    bool transfer(TransferMode mode, ConfigTransfer& transfer, bool whole);
+    bool transfer(transfer::TransferMode mode, ConfigTransfer& transfer, bool whole);
 
     // The panel type or firmware changed (panel dialog, identity check).
     void panelIdentified();
 
-    [[nodiscard]] bool unsavedChanges() const { return !ImageUnchanged(working_, reference_); }
+    [[nodiscard]] bool unsavedChanges() const {
+        return !config::ImageUnchanged(working_, reference_);
+    }
     [[nodiscard]] QString windowCaption() const;
     [[nodiscard]] QString modelName() const;
     // The header's panel type and firmware into the settings saved at exit.
@@ -89,9 +91,9 @@ private:
     Clock& clock_;
     CustomerFormRunner customerForm_;
 
-    Tag_Cliente cliente_;
-    Tag_GlobalBuffer working_;
-    Tag_GlobalBuffer reference_;
+    config::Tag_Cliente cliente_;
+    config::Tag_GlobalBuffer working_;
+    config::Tag_GlobalBuffer reference_;
     PageTreeModel tree_;
     std::vector<CustomerRow> customers_;
     CustomerOrder order_ = CustomerOrder::Nome;
@@ -100,4 +102,4 @@ private:
 // "&Languages..." -> "Languages": the chooser's caption.
 [[nodiscard]] QString ChooserCaption(const QString& commandCaption);
 
-}  // namespace talvo
+}  // namespace talvo::console

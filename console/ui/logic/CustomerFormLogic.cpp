@@ -1,8 +1,8 @@
-#include "ui/logic/CustomerFormLogic.h"
+#include "console/ui/logic/CustomerFormLogic.h"
 
-namespace talvo {
+namespace talvo::console {
 
-CustomerFields FieldsOfCustomer(const Tag_Cliente& cliente, CustomerStore& store) {
+CustomerFields FieldsOfCustomer(const config::Tag_Cliente& cliente, CustomerStore& store) {
     CustomerFields fields{cliente.Nome,     cliente.Indirizzo,     cliente.Comune,
                           cliente.Telefono, cliente.DescrImpianto, cliente.CodiceCliente,
                           QString()};
@@ -16,22 +16,22 @@ bool AcceptedInTelephone(QChar c) { return c.isDigit() || c == QLatin1Char(',');
 bool AcceptedInCode(QChar c) { return c.isDigit(); }
 
 QString PadCustomerCode(const QString& code) {
-    return code.rightJustified(kCustomerCodeWidth, QLatin1Char('0'));
+    return code.rightJustified(config::kCustomerCodeWidth, QLatin1Char('0'));
 }
 
-CustomerFormOutcome StoreCustomerForm(CustomerFields& fields, Tag_Cliente& cliente,
-                                      const Tag_GlobalBuffer& image, CustomerStore& store) {
+CustomerFormOutcome StoreCustomerForm(CustomerFields& fields, config::Tag_Cliente& cliente,
+                                      const config::Tag_GlobalBuffer& image, CustomerStore& store) {
     if (fields.nome.isEmpty()) return CustomerFormOutcome::EmptyName;
-    cliente.Nome = fields.nome.left(kCustomerTextWidth);
+    cliente.Nome = fields.nome.left(config::kCustomerTextWidth);
     fields.codiceCliente = PadCustomerCode(fields.codiceCliente);
-    cliente.CodiceCliente = fields.codiceCliente.left(kCustomerCodeWidth);
-    cliente.Indirizzo = fields.indirizzo.left(kCustomerTextWidth);
-    cliente.Comune = fields.comune.left(kCustomerTextWidth);
-    cliente.Telefono = fields.telefono.left(kCustomerTextWidth);
-    cliente.DescrImpianto = fields.descrImpianto.left(kCustomerTextWidth);
+    cliente.CodiceCliente = fields.codiceCliente.left(config::kCustomerCodeWidth);
+    cliente.Indirizzo = fields.indirizzo.left(config::kCustomerTextWidth);
+    cliente.Comune = fields.comune.left(config::kCustomerTextWidth);
+    cliente.Telefono = fields.telefono.left(config::kCustomerTextWidth);
+    cliente.DescrImpianto = fields.descrImpianto.left(config::kCustomerTextWidth);
     cliente.NotaPresente = !fields.note.isEmpty();
     return store.saveCustomer(fields.note, cliente, image) ? CustomerFormOutcome::Saved
                                                            : CustomerFormOutcome::NotSaved;
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

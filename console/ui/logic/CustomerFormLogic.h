@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/ConfigRecords.h"
-#include "data/CustomerHeader.h"
-#include "ui/logic/CustomerStore.h"
+#include "common/config/ConfigRecords.h"
+#include "common/config/CustomerHeader.h"
+#include "console/ui/logic/CustomerStore.h"
 
 #include <QChar>
 #include <QString>
 
-namespace talvo {
+namespace talvo::console {
 
 // What the customer form's boxes hold.
 struct CustomerFields {
@@ -22,7 +22,8 @@ struct CustomerFields {
 
 // Boxes filled from the header. The note is read from the database only
 // for a stored customer (SerialCli >= 1) that has one.
-[[nodiscard]] CustomerFields FieldsOfCustomer(const Tag_Cliente& cliente, CustomerStore& store);
+[[nodiscard]] CustomerFields FieldsOfCustomer(const config::Tag_Cliente& cliente,
+                                              CustomerStore& store);
 
 // The characters the telephone and code boxes take.
 [[nodiscard]] bool AcceptedInTelephone(QChar c);  // digits and ","
@@ -40,7 +41,7 @@ enum class CustomerFormOutcome {
 // OK of the customer form: copies the boxes into the header (cut to their
 // widths; the shown code padded, so `fields` is updated) and stores header,
 // note and image.
-CustomerFormOutcome StoreCustomerForm(CustomerFields& fields, Tag_Cliente& cliente,
-                                      const Tag_GlobalBuffer& image, CustomerStore& store);
+CustomerFormOutcome StoreCustomerForm(CustomerFields& fields, config::Tag_Cliente& cliente,
+                                      const config::Tag_GlobalBuffer& image, CustomerStore& store);
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/ConfigRecords.h"
-#include "data/CustomerHeader.h"
+#include "common/config/ConfigRecords.h"
+#include "common/config/CustomerHeader.h"
 
 #include <QString>
 
 #include <vector>
 
-namespace talvo {
+namespace talvo::console {
 
 // Order of the customer list: by "Nome" or by "Codicecliente".
 enum class CustomerOrder { Nome, Codicecliente };
@@ -31,13 +31,14 @@ public:
     [[nodiscard]] virtual std::vector<CustomerRow> listCustomers(CustomerOrder order) = 0;
     [[nodiscard]] virtual QString nextFreeCustomerCode() = 0;
     // Fills header and image (already reset by the caller).
-    virtual bool loadCustomer(int serialCli, Tag_Cliente& cliente, Tag_GlobalBuffer& image) = 0;
+    virtual bool loadCustomer(int serialCli, config::Tag_Cliente& cliente,
+                              config::Tag_GlobalBuffer& image) = 0;
     // Stores header, note and image; the header takes the key of a new row.
-    virtual bool saveCustomer(const QString& note, Tag_Cliente& cliente,
-                              const Tag_GlobalBuffer& image) = 0;
+    virtual bool saveCustomer(const QString& note, config::Tag_Cliente& cliente,
+                              const config::Tag_GlobalBuffer& image) = 0;
     virtual bool deleteCustomer(int serialCli) = 0;
     // The stored note; empty when there is none.
     [[nodiscard]] virtual QString readNote(int serialCli) = 0;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,13 +1,13 @@
-#include "ui/logic/DatabaseCustomerStore.h"
+#include "console/ui/logic/DatabaseCustomerStore.h"
 
-#include "engine/DatabaseError.h"
-#include "engine/Table.h"
-#include "helpers/MessageBox.h"
+#include "common/helpers/MessageBox.h"
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/Table.h"
 
-namespace talvo {
+namespace talvo::console {
 
 DatabaseCustomerStore::DatabaseCustomerStore(const QString& dataPath, Dialogs& dialogs,
-                                             TextLookup text, const ModelNameTable& models,
+                                             config::TextLookup text, const ModelNameTable& models,
                                              const Clock& clock)
     : dataPath_(dataPath),
       dialogs_(dialogs),
@@ -26,14 +26,14 @@ std::vector<CustomerRow> DatabaseCustomerStore::listCustomers(CustomerOrder orde
 
 QString DatabaseCustomerStore::nextFreeCustomerCode() { return db_.NextFreeCustomerCode(); }
 
-bool DatabaseCustomerStore::loadCustomer(int serialCli, Tag_Cliente& cliente,
-                                         Tag_GlobalBuffer& image) {
+bool DatabaseCustomerStore::loadCustomer(int serialCli, config::Tag_Cliente& cliente,
+                                         config::Tag_GlobalBuffer& image) {
     return db_.LoadCustomer(serialCli, cliente, image);
 }
 
-bool DatabaseCustomerStore::saveCustomer(const QString& note, Tag_Cliente& cliente,
-                                         const Tag_GlobalBuffer& image) {
-    return db_.SaveCustomer(note, cliente, image) == SaveStatus::Saved;
+bool DatabaseCustomerStore::saveCustomer(const QString& note, config::Tag_Cliente& cliente,
+                                         const config::Tag_GlobalBuffer& image) {
+    return db_.SaveCustomer(note, cliente, image) == customerdb::SaveStatus::Saved;
 }
 
 bool DatabaseCustomerStore::deleteCustomer(int serialCli) { return db_.DeleteCustomer(serialCli); }
@@ -50,4 +50,4 @@ QString DatabaseCustomerStore::readNote(int serialCli) {
     }
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

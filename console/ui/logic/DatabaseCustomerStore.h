@@ -1,32 +1,33 @@
 #pragma once
 
-#include "CustomerDb.h"
-#include "platform/Dialogs.h"
-#include "ui/logic/CustomerStore.h"
+#include "common/platform/Dialogs.h"
+#include "console/ui/logic/CustomerStore.h"
+#include "dbtools/customerdb/CustomerDb.h"
 
-namespace talvo {
+namespace talvo::console {
 
 // The customer database of the data folder, as the windows use it.
 class DatabaseCustomerStore final : public CustomerStore {
 public:
-    DatabaseCustomerStore(const QString& dataPath, Dialogs& dialogs, TextLookup text,
+    DatabaseCustomerStore(const QString& dataPath, Dialogs& dialogs, config::TextLookup text,
                           const ModelNameTable& models, const Clock& clock);
 
     [[nodiscard]] std::vector<CustomerRow> listCustomers(CustomerOrder order) override;
     [[nodiscard]] QString nextFreeCustomerCode() override;
-    bool loadCustomer(int serialCli, Tag_Cliente& cliente, Tag_GlobalBuffer& image) override;
-    bool saveCustomer(const QString& note, Tag_Cliente& cliente,
-                      const Tag_GlobalBuffer& image) override;
+    bool loadCustomer(int serialCli, config::Tag_Cliente& cliente,
+                      config::Tag_GlobalBuffer& image) override;
+    bool saveCustomer(const QString& note, config::Tag_Cliente& cliente,
+                      const config::Tag_GlobalBuffer& image) override;
     bool deleteCustomer(int serialCli) override;
     [[nodiscard]] QString readNote(int serialCli) override;
 
-    [[nodiscard]] CustomerDb& database() { return db_; }
+    [[nodiscard]] customerdb::CustomerDb& database() { return db_; }
 
 private:
     QString dataPath_;
     Dialogs& dialogs_;
-    CustomerDb db_;
-    CustomerList list_;  // kept: a missing customer table leaves it as it was
+    customerdb::CustomerDb db_;
+    customerdb::CustomerList list_;  // kept: a missing customer table leaves it as it was
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,16 +1,16 @@
-#include "ui/logic/DialogChoices.h"
+#include "console/ui/logic/DialogChoices.h"
 
-#include "data/CustomerHeader.h"
-#include "data/PanelModel.h"
+#include "common/config/CustomerHeader.h"
+#include "common/panel/PanelModel.h"
 
 #include <array>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
-constexpr std::array<PanelTypeCode, 3> kModels{PanelTypeCode::Talvo2, PanelTypeCode::Talvo4,
-                                               PanelTypeCode::Talvo8_24};
+constexpr std::array<panel::PanelTypeCode, 3> kModels{
+    panel::PanelTypeCode::Talvo2, panel::PanelTypeCode::Talvo4, panel::PanelTypeCode::Talvo8_24};
 constexpr int kFirmwarePrefix = 3;
 
 }  // namespace
@@ -41,14 +41,14 @@ int FirmwareEntryOf(const QString& relFirmware) {
 
 int ModelEntryOf(std::uint8_t tipoCentrale) {
     for (std::size_t i = 0; i < kModels.size(); ++i) {
-        if (PanelTypeByte(kModels[i]) == tipoCentrale) return static_cast<int>(i);
+        if (panel::PanelTypeByte(kModels[i]) == tipoCentrale) return static_cast<int>(i);
     }
     return -1;
 }
 
 std::uint8_t ModelOfEntry(int entry) {
     if (entry < 0 || entry >= static_cast<int>(kModels.size())) return 0;
-    return PanelTypeByte(kModels[static_cast<std::size_t>(entry)]);
+    return panel::PanelTypeByte(kModels[static_cast<std::size_t>(entry)]);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

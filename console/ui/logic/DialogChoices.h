@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace talvo {
+namespace talvo::console {
 
 // The serial-port dialog offers COM1..COM8 as entries 0..7.
 inline constexpr int kSerialPortEntries = 8;
@@ -25,4 +25,4 @@ inline constexpr int kSerialPortEntries = 8;
 [[nodiscard]] int ModelEntryOf(std::uint8_t tipoCentrale);  // -1 for other models
 [[nodiscard]] std::uint8_t ModelOfEntry(int entry);
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,8 +1,8 @@
-#include "ui/logic/LeftPanelLayout.h"
+#include "console/ui/logic/LeftPanelLayout.h"
 
 #include <algorithm>
 
-namespace talvo {
+namespace talvo::console {
 
 LeftPanelHeights LayOutLeftPanel(bool pagesShown, bool customersShown, int height) {
     height = std::max(height, 0);
@@ -15,4 +15,4 @@ LeftPanelHeights LayOutLeftPanel(bool pagesShown, bool customersShown, int heigh
     return {false, 0, 0};
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

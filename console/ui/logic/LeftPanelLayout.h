@@ -1,6 +1,6 @@
 #pragma once
 
-namespace talvo {
+namespace talvo::console {
 
 // Heights of the left panel's halves for the Layout menu's choices.
 struct LeftPanelHeights {
@@ -15,4 +15,4 @@ inline constexpr int kLeftSplitterHeight = 3;
 // splitter, the pages the rest; one shown fills the panel; none hides it.
 [[nodiscard]] LeftPanelHeights LayOutLeftPanel(bool pagesShown, bool customersShown, int height);
 
-}  // namespace talvo
+}  // namespace talvo::console

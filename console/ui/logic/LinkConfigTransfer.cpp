@@ -1,9 +1,10 @@
-#include "ui/logic/LinkConfigTransfer.h"
+#include "console/ui/logic/LinkConfigTransfer.h"
 
-namespace talvo {
+namespace talvo::console {
 
-LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, TComm& port, TransferFlags& flags,
-                                       Clock& clock, Dialogs& dialogs, ProgressSink* progress)
+LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& port,
+                                       link::TransferFlags& flags, Clock& clock, Dialogs& dialogs,
+                                       ProgressSink* progress)
     : session_(session),
       port_(port),
       flags_(flags),
@@ -11,13 +12,13 @@ LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, TComm& port, Tra
       dialogs_(dialogs),
       progress_(progress) {}
 
-bool LinkConfigTransfer::run(TransferMode mode, SectionSet sections) {
+bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections) {
     const ConsoleSettings& settings = session_.state().settings;
-    Tag_Cliente& cliente = session_.cliente();
+    config::Tag_Cliente& cliente = session_.cliente();
     // The serial dialog may have changed the port since the last transfer.
     port_.portNumber = settings.LocalPort;
 
-    LinkParams params;
+    link::LinkParams params;
     params.Retry = settings.Retry;
     params.PauseLocal = settings.PauseLocal;
     params.TipoCentrale = cliente.TipoCentrale;
@@ -35,8 +36,8 @@ bool LinkConfigTransfer::run(TransferMode mode, SectionSet sections) {
     };
     params.busyCursor = busyCursor_;
 
-    const TransferOutcome outcome =
-        TransferSections(mode, sections, port_, session_.working(), params);
+    const transfer::TransferOutcome outcome =
+        transfer::TransferSections(mode, sections, port_, session_.working(), params);
     // A refused identity stores the release without a title refresh.
     cliente.TipoCentrale = params.TipoCentrale;
     cliente.Rel_firmware = params.Rel_firmware;
@@ -44,4 +45,4 @@ bool LinkConfigTransfer::run(TransferMode mode, SectionSet sections) {
     return outcome.allSucceeded;
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

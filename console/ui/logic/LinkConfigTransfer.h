@@ -1,14 +1,14 @@
 #pragma once
 
-#include "link/LinkParams.h"
-#include "link/SerialPort.h"
-#include "link/TransferFlags.h"
-#include "ui/logic/ConfigTransfer.h"
-#include "ui/logic/ConsoleSession.h"
+#include "common/link/LinkParams.h"
+#include "common/link/SerialPort.h"
+#include "common/link/TransferFlags.h"
+#include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/ConsoleSession.h"
 
 #include <functional>
 
-namespace talvo {
+namespace talvo::console {
 
 // Reads and sends the session's working image over the serial port with
 // the console's current settings. The panel's identity check may change
@@ -16,18 +16,18 @@ namespace talvo {
 // show the new root title at once.
 class LinkConfigTransfer final : public ConfigTransfer {
 public:
-    LinkConfigTransfer(ConsoleSession& session, TComm& port, TransferFlags& flags, Clock& clock,
-                       Dialogs& dialogs, ProgressSink* progress);
+    LinkConfigTransfer(ConsoleSession& session, link::TComm& port, link::TransferFlags& flags,
+                       Clock& clock, Dialogs& dialogs, ProgressSink* progress);
 
     void setOnIdentified(std::function<void()> callback) { onIdentified_ = std::move(callback); }
     void setBusyCursor(std::function<void(bool)> callback) { busyCursor_ = std::move(callback); }
 
-    bool run(TransferMode mode, SectionSet sections) override;
+    bool run(transfer::TransferMode mode, transfer::SectionSet sections) override;
 
 private:
     ConsoleSession& session_;
-    TComm& port_;
-    TransferFlags& flags_;
+    link::TComm& port_;
+    link::TransferFlags& flags_;
     Clock& clock_;
     Dialogs& dialogs_;
     ProgressSink* progress_;
@@ -35,4 +35,4 @@ private:
     std::function<void(bool)> busyCursor_;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,12 +1,12 @@
-#include "ui/logic/PageTree.h"
+#include "console/ui/logic/PageTree.h"
 
-#include "data/PanelModel.h"
+#include "common/panel/PanelModel.h"
 
-namespace talvo {
+namespace talvo::console {
 
 const std::array<PageNode, kPageNodeCount>& PageNodes() {
     using P = PageKind;
-    using S = Section;
+    using S = transfer::Section;
     static const std::array<PageNode, kPageNodeCount> nodes{{
         {0, -1, P::Splash, std::nullopt},
         {1, 0, P::Splash, std::nullopt},
@@ -35,7 +35,7 @@ bool HasChildren(int position) {
 PageKind PageOfNode(int position, std::uint8_t tipoCentrale) {
     const PageKind page = PageNodes().at(static_cast<std::size_t>(position)).page;
     if (page == PageKind::ExpansionEditor &&
-        tipoCentrale != PanelTypeByte(PanelTypeCode::Talvo8_24))
+        tipoCentrale != panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24))
         return PageKind::Splash;
     return page;
 }
@@ -68,4 +68,4 @@ bool PageTreeModel::selectedForTransfer(int position) const {
     return marked(position) || (node.parent >= 0 && marked(node.parent)) || marked(kRootPosition);
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

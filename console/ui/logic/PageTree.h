@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/sections/TransferSections.h"
+#include "common/transfer/sections/TransferSections.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace talvo {
+namespace talvo::console {
 
 // What the central area shows for a node of the page tree.
 enum class PageKind {
@@ -37,7 +37,7 @@ struct PageNode {
     int level;
     int parent;  // -1 for the root
     PageKind page;
-    std::optional<Section> section;  // what a read or send moves for it
+    std::optional<transfer::Section> section;  // what a read or send moves for it
 };
 
 [[nodiscard]] const std::array<PageNode, kPageNodeCount>& PageNodes();
@@ -78,4 +78,4 @@ private:
     std::array<bool, kPageNodeCount> marks_{};
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,9 +1,9 @@
-#include "ui/logic/TransferPlan.h"
+#include "console/ui/logic/TransferPlan.h"
 
-namespace talvo {
+namespace talvo::console {
 
-SectionSet SectionsToMove(const PageTreeModel& tree) {
-    SectionSet sections;
+transfer::SectionSet SectionsToMove(const PageTreeModel& tree) {
+    transfer::SectionSet sections;
     for (int position = 0; position <= kLastTransferPosition; ++position) {
         const auto& section = PageNodes().at(static_cast<std::size_t>(position)).section;
         if (section && tree.selectedForTransfer(position)) sections.insert(*section);
@@ -11,4 +11,4 @@ SectionSet SectionsToMove(const PageTreeModel& tree) {
     return sections;
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

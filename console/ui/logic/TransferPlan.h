@@ -1,13 +1,13 @@
 #pragma once
 
-#include "link/sections/TransferSections.h"
-#include "ui/logic/PageTree.h"
+#include "common/transfer/sections/TransferSections.h"
+#include "console/ui/logic/PageTree.h"
 
-namespace talvo {
+namespace talvo::console {
 
 // The sections of the tree's nodes 0..9 that a read or send moves: those of
 // the leaves selected for transfer. (Which of them a model has is the
 // transfer's own rule.)
-[[nodiscard]] SectionSet SectionsToMove(const PageTreeModel& tree);
+[[nodiscard]] transfer::SectionSet SectionsToMove(const PageTreeModel& tree);
 
-}  // namespace talvo
+}  // namespace talvo::console

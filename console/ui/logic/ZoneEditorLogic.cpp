@@ -1,18 +1,18 @@
-#include "ui/logic/ZoneEditorLogic.h"
+#include "console/ui/logic/ZoneEditorLogic.h"
 
-#include "data/Firmware.h"
-#include "data/PanelModel.h"
-#include "data/Thresholds.h"
-#include "data/TimeUnits.h"
+#include "common/config/Thresholds.h"
+#include "common/config/TimeUnits.h"
+#include "common/panel/Firmware.h"
+#include "common/panel/PanelModel.h"
 
 #include <algorithm>
 
-namespace talvo {
+namespace talvo::console {
 
 namespace {
 
-constexpr int kGasBit = static_cast<int>(ZoneOption::GasOrPassThrough);
-constexpr int kDoubleOutputBit = static_cast<int>(ZoneOption::DoubleOutputGas);
+constexpr int kGasBit = static_cast<int>(config::ZoneOption::GasOrPassThrough);
+constexpr int kDoubleOutputBit = static_cast<int>(config::ZoneOption::DoubleOutputGas);
 
 constexpr std::array<int, kThresholdBoxCount> kStandardLabels{10413, 10414, 10416, 10415};
 constexpr std::array<int, kThresholdBoxCount> kGasLabels{10468, 10469, 10470, 10471};
@@ -24,7 +24,7 @@ void SetBit(std::uint8_t& value, int bit, bool on) {
     value = on ? static_cast<std::uint8_t>(value | mask) : static_cast<std::uint8_t>(value & ~mask);
 }
 
-std::uint8_t& ThresholdField(Tag_Zona& zone, ThresholdBox box) {
+std::uint8_t& ThresholdField(config::Tag_Zona& zone, ThresholdBox box) {
     switch (box) {
         case ThresholdBox::ApertoRiposo:
             return zone.Sapri;
@@ -48,28 +48,31 @@ int ZoneTimeSpinMaximum(int shownSeconds) { return std::max(kZoneTimeSpinMaximum
 
 int BitOfBox(ZoneBox box) { return box == ZoneBox::Uscite ? kGasBit : static_cast<int>(box); }
 
-ZoneEditorLogic::ZoneEditorLogic(Tag_GlobalBuffer& image, const Tag_Cliente& cliente,
-                                 bool advancedMode)
+ZoneEditorLogic::ZoneEditorLogic(config::Tag_GlobalBuffer& image,
+                                 const config::Tag_Cliente& cliente, bool advancedMode)
     : image_(image), cliente_(cliente), advancedMode_(advancedMode) {}
 
 int ZoneEditorLogic::zoneRows() const {
-    const std::optional<PanelTypeCode> model = PanelTypeFromByte(cliente_.TipoCentrale);
-    return model ? ZoneCount(*model) : 0;
+    const std::optional<panel::PanelTypeCode> model =
+        panel::PanelTypeFromByte(cliente_.TipoCentrale);
+    return model ? panel::ZoneCount(*model) : 0;
 }
 
 bool ZoneEditorLogic::mixedCallPointsShown() const {
-    return !FirmwareTextAtLeast1_2(cliente_.Rel_firmware);
+    return !panel::FirmwareTextAtLeast1_2(cliente_.Rel_firmware);
 }
 
 bool ZoneEditorLogic::doubleOutputShown() const {
-    return FirmwareAtLeast(cliente_.Rel_firmware, FirmwareLevel::Release1_1);
+    return panel::FirmwareAtLeast(cliente_.Rel_firmware, panel::FirmwareLevel::Release1_1);
 }
 
 QString ZoneEditorLogic::boardText(int zone, const std::function<QString(int)>& text) const {
-    const int board = zone / kZonesPerBoard;
-    if (board == 0 || cliente_.TipoCentrale != PanelTypeByte(PanelTypeCode::Talvo8_24))
+    const int board = zone / config::kZonesPerBoard;
+    if (board == 0 ||
+        cliente_.TipoCentrale != panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24))
         return text(kPanelBoardText);
-    const Tag_Espansione& expansion = image_.Espansioni.at(static_cast<std::size_t>(board - 1));
+    const config::Tag_Espansione& expansion =
+        image_.Espansioni.at(static_cast<std::size_t>(board - 1));
     return expansion.Presente != 0 ? expansion.Descrizione : text(kMissingExpansionText);
 }
 
@@ -78,7 +81,7 @@ const QString& ZoneEditorLogic::zoneName(int zone) const {
 }
 
 bool ZoneEditorLogic::gasOffered(int zone) const {
-    return advancedMode_ || zone % kZonesPerBoard == 0;
+    return advancedMode_ || zone % config::kZonesPerBoard == 0;
 }
 
 void ZoneEditorLogic::applyEnabled(ZoneBoxes& boxes) const {
@@ -108,7 +111,7 @@ void ZoneEditorLogic::showThresholds(ZoneBoxes& boxes) {
     for (int i = 0; i < kThresholdBoxCount; ++i) {
         const auto box = static_cast<ThresholdBox>(i);
         boxes.thresholds.at(static_cast<std::size_t>(i)) =
-            ThresholdText(ThresholdField(zone(), box));
+            config::ThresholdText(ThresholdField(zone(), box));
     }
 }
 
@@ -123,21 +126,22 @@ ZoneBoxes ZoneEditorLogic::show(int zone) {
     boxes.setChecked(ZoneBox::GasDetect, !passThrough && BitSet(opt, kGasBit));
     applyEnabled(boxes);
     showThresholds(boxes);
-    boxes.preAlarmSeconds = ZoneTimeSeconds(this->zone().TPreallarme);
-    boxes.investigationSeconds = ZoneTimeSeconds(this->zone().TRicognizione);
+    boxes.preAlarmSeconds = config::ZoneTimeSeconds(this->zone().TPreallarme);
+    boxes.investigationSeconds = config::ZoneTimeSeconds(this->zone().TRicognizione);
     return boxes;
 }
 
 void ZoneEditorLogic::storeOptionsAndTimes(const ZoneBoxes& boxes) {
-    Tag_Zona& z = zone();
+    config::Tag_Zona& z = zone();
     for (int bit = 0; bit < kGasBit; ++bit)
         SetBit(z.Opt, bit, boxes.checked.at(static_cast<std::size_t>(bit)));
-    if (!mixedCallPointsShown()) SetBit(z.Opt, static_cast<int>(ZoneOption::MixedCallPoints), true);
+    if (!mixedCallPointsShown())
+        SetBit(z.Opt, static_cast<int>(config::ZoneOption::MixedCallPoints), true);
     const ZoneBox owner =
         boxes.isChecked(ZoneBox::ZoneStileb) ? ZoneBox::Uscite : ZoneBox::GasDetect;
     SetBit(z.Opt, kGasBit, boxes.isChecked(owner));
-    z.TPreallarme = ZoneTimeRaw(boxes.preAlarmSeconds);
-    z.TRicognizione = ZoneTimeRaw(boxes.investigationSeconds);
+    z.TPreallarme = config::ZoneTimeRaw(boxes.preAlarmSeconds);
+    z.TRicognizione = config::ZoneTimeRaw(boxes.investigationSeconds);
 }
 
 std::optional<ThresholdFault> ZoneEditorLogic::store(const ZoneBoxes& boxes) {
@@ -145,7 +149,7 @@ std::optional<ThresholdFault> ZoneEditorLogic::store(const ZoneBoxes& boxes) {
     for (int i = 0; i < kThresholdBoxCount; ++i) {
         const auto box = static_cast<ThresholdBox>(i);
         const QString& text = boxes.thresholds.at(static_cast<std::size_t>(i));
-        const std::optional<std::uint8_t> raw = ThresholdRawFromText(text);
+        const std::optional<std::uint8_t> raw = config::ThresholdRawFromText(text);
         if (!raw) return ThresholdFault{box, text};
         ThresholdField(zone(), box) = *raw;
     }
@@ -159,21 +163,22 @@ void ZoneEditorLogic::storeName(int zone, const QString& name) {
 
 ZoneBoxes ZoneEditorLogic::toggle(ZoneBoxes boxes, ZoneBox box, bool on) {
     boxes.setChecked(box, on);
-    std::optional<ZoneType> preset;
+    std::optional<config::ZoneType> preset;
     if (box == ZoneBox::GasDetect) {
         if (on)
             Clear(boxes, {ZoneBox::CallPointMisti, ZoneBox::Rilevazone, ZoneBox::ZoneStileb,
                           ZoneBox::VerificaAllarmi, ZoneBox::Uscite});
-        preset = on ? ZoneType::GasDetector : ZoneType::Standard;
+        preset = on ? config::ZoneType::GasDetector : config::ZoneType::Standard;
     } else if (box == ZoneBox::ZoneStileb) {
         if (on)
             Clear(boxes, {ZoneBox::GasDetect, ZoneBox::CallPointMisti, ZoneBox::Rilevazone,
                           ZoneBox::VerificaAllarmi});
         else
             Clear(boxes, {ZoneBox::Uscite});
-        preset = on ? ZoneType::DoubleOutputGas : ZoneType::Standard;
+        preset = on ? config::ZoneType::DoubleOutputGas : config::ZoneType::Standard;
     }
-    if (preset) ApplyThresholds(zone(), ThresholdPreset(*preset, cliente_.Rel_firmware));
+    if (preset)
+        config::ApplyThresholds(zone(), config::ThresholdPreset(*preset, cliente_.Rel_firmware));
     applyEnabled(boxes);
     storeOptionsAndTimes(boxes);
     showThresholds(boxes);
@@ -186,4 +191,4 @@ std::array<int, kThresholdBoxCount> ZoneEditorLogic::thresholdLabels(const ZoneB
     return special ? kGasLabels : kStandardLabels;
 }
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ConfigRecords.h"
-#include "data/CustomerHeader.h"
+#include "common/config/ConfigRecords.h"
+#include "common/config/CustomerHeader.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace talvo {
+namespace talvo::console {
 
 // The option boxes of the zone editor. Each box is one bit of `Opt`, except
 // that bit 7 is shared: it is the pass-through box's when the double-output
@@ -78,7 +78,8 @@ struct ThresholdFault {
 // always sees what the page shows.
 class ZoneEditorLogic {
 public:
-    ZoneEditorLogic(Tag_GlobalBuffer& image, const Tag_Cliente& cliente, bool advancedMode);
+    ZoneEditorLogic(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente,
+                    bool advancedMode);
 
     // Zone rows of the grid: 2, 4 or 24 by model (0 for an unknown model).
     // The model and firmware are looked up each time: a read's identity
@@ -117,16 +118,18 @@ public:
         const ZoneBoxes& boxes);
 
 private:
-    [[nodiscard]] Tag_Zona& zone() { return image_.Zone.at(static_cast<std::size_t>(current_)); }
+    [[nodiscard]] config::Tag_Zona& zone() {
+        return image_.Zone.at(static_cast<std::size_t>(current_));
+    }
     [[nodiscard]] bool gasOffered(int zone) const;
     void applyEnabled(ZoneBoxes& boxes) const;
     void showThresholds(ZoneBoxes& boxes);
     void storeOptionsAndTimes(const ZoneBoxes& boxes);
 
-    Tag_GlobalBuffer& image_;
-    const Tag_Cliente& cliente_;
+    config::Tag_GlobalBuffer& image_;
+    const config::Tag_Cliente& cliente_;
     bool advancedMode_;
     int current_ = 0;
 };
 
-}  // namespace talvo
+}  // namespace talvo::console

@@ -1,9 +1,9 @@
-#include "helpers/LanguagePackages.h"
+#include "common/helpers/LanguagePackages.h"
 
-#include "RecordingProgressSink.h"
-#include "ScriptedDialogs.h"
-#include "TestFolders.h"
-#include "platform/TextFile.h"
+#include "common/platform/TextFile.h"
+#include "tests/support/RecordingProgressSink.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
 
 #include <QFileInfo>
 

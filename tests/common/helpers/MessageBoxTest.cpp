@@ -1,6 +1,6 @@
-#include "helpers/MessageBox.h"
+#include "common/helpers/MessageBox.h"
 
-#include "ScriptedDialogs.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "helpers/ModelTable.h"
+#include "common/helpers/ModelTable.h"
 
 #include <gtest/gtest.h>
 

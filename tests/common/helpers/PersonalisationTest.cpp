@@ -1,6 +1,6 @@
-#include "helpers/Personalisation.h"
+#include "common/helpers/Personalisation.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 

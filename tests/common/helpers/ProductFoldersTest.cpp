@@ -1,6 +1,6 @@
-#include "helpers/ProductFolders.h"
+#include "common/helpers/ProductFolders.h"
 
-#include "TestFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 

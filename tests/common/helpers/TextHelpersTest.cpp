@@ -1,4 +1,4 @@
-#include "helpers/TextHelpers.h"
+#include "common/helpers/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

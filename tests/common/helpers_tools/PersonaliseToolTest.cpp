@@ -1,7 +1,7 @@
 // Runs the built talvo-personalise and reads its file back as each program.
 
-#include "TestFolders.h"
-#include "helpers/Personalisation.h"
+#include "common/helpers/Personalisation.h"
+#include "tests/support/TestFolders.h"
 
 #include <QProcess>
 

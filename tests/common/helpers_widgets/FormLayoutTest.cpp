@@ -1,7 +1,7 @@
-#include "widgets/FormLayout.h"
+#include "common/widgets/FormLayout.h"
 
-#include "AutoSizeControl.h"
-#include "TestApplication.h"
+#include "tests/common/helpers_widgets/AutoSizeControl.h"
+#include "tests/common/helpers_widgets/TestApplication.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "widgets/MessageBoxDialogs.h"
+#include "common/widgets/MessageBoxDialogs.h"
 
-#include "TestApplication.h"
+#include "tests/common/helpers_widgets/TestApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Runs the built talvo-console in a scratch installation folder.
 
-#include "TestFolders.h"
-#include "platform/IniFile.h"
+#include "common/platform/IniFile.h"
+#include "tests/support/TestFolders.h"
 
 #include <QDir>
 #include <QDirIterator>

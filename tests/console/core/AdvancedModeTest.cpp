@@ -1,7 +1,7 @@
-#include "core/AdvancedMode.h"
+#include "console/core/AdvancedMode.h"
 
-#include "ScriptedDialogs.h"
-#include "TestFolders.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
 
 #include <QDir>
 
@@ -13,8 +13,8 @@ namespace {
 const QDate kToday(2026, 12, 13);
 
 TEST(AdvancedModeCode, ChangesWithTheDay) {
-    EXPECT_EQ(AdvancedModeCode(kToday), QString::number(1312 + kAdvancedDayCode));
-    EXPECT_NE(AdvancedModeCode(kToday), AdvancedModeCode(kToday.addDays(1)));
+    EXPECT_EQ(console::AdvancedModeCode(kToday), QString::number(1312 + console::kAdvancedDayCode));
+    EXPECT_NE(console::AdvancedModeCode(kToday), console::AdvancedModeCode(kToday.addDays(1)));
 }
 
 TEST(ReadAdvancedMode, OnlyTodaysCodeUnlocks) {
@@ -22,8 +22,8 @@ TEST(ReadAdvancedMode, OnlyTodaysCodeUnlocks) {
         QByteArray ini;
         bool expected;
     };
-    const QByteArray today = AdvancedModeCode(kToday).toLatin1();
-    const QByteArray yesterday = AdvancedModeCode(kToday.addDays(-1)).toLatin1();
+    const QByteArray today = console::AdvancedModeCode(kToday).toLatin1();
+    const QByteArray yesterday = console::AdvancedModeCode(kToday.addDays(-1)).toLatin1();
     const Case cases[] = {
         {"[Advanced]\r\nPswCMF=" + today + "\r\n", true},
         {"[advanced]\r\npswcmf=" + today + "\r\n", true},
@@ -35,7 +35,7 @@ TEST(ReadAdvancedMode, OnlyTodaysCodeUnlocks) {
         test::TestFolder folder;
         folder.write("Talvo.INI", c.ini);
         test::ScriptedDialogs dialogs;
-        EXPECT_EQ(ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs), c.expected)
+        EXPECT_EQ(console::ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs), c.expected)
             << c.ini.constData();
         EXPECT_TRUE(dialogs.shown().empty());
     }
@@ -44,7 +44,7 @@ TEST(ReadAdvancedMode, OnlyTodaysCodeUnlocks) {
 TEST(ReadAdvancedMode, MissingFileIsSilentlyOff) {
     test::TestFolder folder;
     test::ScriptedDialogs dialogs;
-    EXPECT_FALSE(ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs));
+    EXPECT_FALSE(console::ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -52,7 +52,7 @@ TEST(ReadAdvancedMode, UnreadableFileWarnsAndIsOff) {
     test::TestFolder folder;
     QDir(folder.path()).mkdir(QStringLiteral("Talvo.INI"));  // a folder cannot be read as a file
     test::ScriptedDialogs dialogs;
-    EXPECT_FALSE(ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs));
+    EXPECT_FALSE(console::ReadAdvancedMode(folder.file("Talvo.INI"), kToday, dialogs));
     ASSERT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
     EXPECT_FALSE(dialogs.lastText().isEmpty());

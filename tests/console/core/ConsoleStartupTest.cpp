@@ -1,9 +1,9 @@
-#include "core/ConsoleStartup.h"
+#include "console/core/ConsoleStartup.h"
 
-#include "ScriptedDialogs.h"
-#include "TestFolders.h"
-#include "core/AdvancedMode.h"
-#include "platform/UserSettings.h"
+#include "common/platform/UserSettings.h"
+#include "console/core/AdvancedMode.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
 
 #include <QDir>
 
@@ -27,10 +27,10 @@ protected:
         ASSERT_TRUE(ini.save());
     }
 
-    ConsoleState Start(const char* systemLanguage = "Deutsch") {
-        ConsoleState state;
-        LoadConsoleState(state,
-                         {inst_.path(), QString::fromLatin1(systemLanguage), kToday, &dialogs_});
+    console::ConsoleState Start(const char* systemLanguage = "Deutsch") {
+        console::ConsoleState state;
+        console::LoadConsoleState(
+            state, {inst_.path(), QString::fromLatin1(systemLanguage), kToday, &dialogs_});
         return state;
     }
 
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(ConsoleStartupTest, FreshInstallationStartsInEnglishWithDefaults) {
-    const ConsoleState state = Start();
+    const console::ConsoleState state = Start();
     EXPECT_EQ(state.settings.Language, QStringLiteral("English"));
     EXPECT_EQ(state.texts.lookupText(10000), QStringLiteral("File"));
     EXPECT_EQ(state.settings.LanguageFolder, inst_.path() + QStringLiteral("\\LANGUAGE\\"));
@@ -60,7 +60,7 @@ TEST_F(ConsoleStartupTest, StoredLanguageThatIsAPathFallsBackToDetection) {
     inst_.write("outside/outside.ln5", "10000=outside\r\n");
     for (const char* stored : {"..\\outside", "../outside", "..", "Italiano/x"}) {
         Store("Software\\Talvoi", "Miscellaneous", "Language", QString::fromLatin1(stored));
-        const ConsoleState state = Start();
+        const console::ConsoleState state = Start();
         EXPECT_EQ(state.settings.Language, QStringLiteral("English")) << stored;
         EXPECT_EQ(state.texts.lookupText(10000), QStringLiteral("File")) << stored;
     }
@@ -69,21 +69,22 @@ TEST_F(ConsoleStartupTest, StoredLanguageThatIsAPathFallsBackToDetection) {
 TEST_F(ConsoleStartupTest, StoredLanguageAndPanelTypeAreUsed) {
     Store("Software\\Talvo", "Miscellaneous", "Language", QStringLiteral("Italiano"));
     Store("Software\\Talvoi", "Miscellaneous", "TipoCentrale", QStringLiteral("52"));
-    const ConsoleState state = Start();
+    const console::ConsoleState state = Start();
     EXPECT_EQ(state.texts.lookupText(10000), QStringLiteral("Archivio"));
     EXPECT_EQ(state.currentModelName(), QStringLiteral("Talvo - 8/24"));
 }
 
 TEST_F(ConsoleStartupTest, MissingLanguageFileIsReportedAndTextsStayEmpty) {
     QDir(inst_.file("LANGUAGE/English")).removeRecursively();
-    const ConsoleState state = Start();
+    const console::ConsoleState state = Start();
     EXPECT_TRUE(state.texts.isEmpty());
     ASSERT_EQ(dialogs_.shown().size(), 1U);
     EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Warning);
 }
 
 TEST_F(ConsoleStartupTest, TalvoIniWithTodaysCodeTurnsOnAdvancedMode) {
-    inst_.write("TALVO.ini", "[Advanced]\r\nPswCMF=" + AdvancedModeCode(kToday).toLatin1());
+    inst_.write("TALVO.ini",
+                "[Advanced]\r\nPswCMF=" + console::AdvancedModeCode(kToday).toLatin1());
     EXPECT_TRUE(Start().settings.AdvancedMode);
 }
 
@@ -92,15 +93,15 @@ TEST_F(ConsoleStartupTest, PersonalisedModelNamesAreShown) {
     names[51] = QStringLiteral("Acme 4");
     ASSERT_TRUE(WritePersonalisation(HelperBuild::Console, names, Personalisation{},
                                      inst_.file("PERSONAL.INI")));
-    const ConsoleState state = Start();
+    const console::ConsoleState state = Start();
     EXPECT_TRUE(state.personalisation.valid);
     EXPECT_EQ(state.currentModelName(), QStringLiteral("Acme 4"));
 }
 
 TEST_F(ConsoleStartupTest, DataStructureIsCurrentOnlyWithTheMarker) {
-    EXPECT_FALSE(DataStructureCurrent(inst_.path()));
+    EXPECT_FALSE(console::DataStructureCurrent(inst_.path()));
     inst_.write("DATA/ALTFLAG.540", "");
-    EXPECT_TRUE(DataStructureCurrent(inst_.path()));
+    EXPECT_TRUE(console::DataStructureCurrent(inst_.path()));
 }
 
 }  // namespace

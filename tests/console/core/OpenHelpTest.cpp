@@ -1,7 +1,7 @@
-#include "core/OpenHelp.h"
+#include "console/core/OpenHelp.h"
 
-#include "ScriptedDialogs.h"
-#include "TestFolders.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -29,14 +29,14 @@ protected:
     }
 
     test::TestFolder inst_;
-    LanguageTable texts_;
-    ConsoleSettings settings_;
+    i18n::LanguageTable texts_;
+    console::ConsoleSettings settings_;
     RecordingOpener opener_;
     test::ScriptedDialogs dialogs_;
 };
 
 TEST_F(OpenHelpTest, OpensTheLanguagesDocumentWhateverTheContext) {
-    OpenHelp(settings_, texts_, opener_, dialogs_, 42);
+    console::OpenHelp(settings_, texts_, opener_, dialogs_, 42);
     ASSERT_EQ(opener_.opened.size(), 1U);
     EXPECT_EQ(opener_.opened[0], inst_.file("Help/Englishtalvo.pdf"));
     EXPECT_TRUE(dialogs_.shown().empty());
@@ -44,19 +44,19 @@ TEST_F(OpenHelpTest, OpensTheLanguagesDocumentWhateverTheContext) {
 
 TEST_F(OpenHelpTest, NoLanguageDoesNothing) {
     settings_.Language.clear();
-    OpenHelp(settings_, texts_, opener_, dialogs_);
+    console::OpenHelp(settings_, texts_, opener_, dialogs_);
     EXPECT_TRUE(opener_.opened.empty());
     EXPECT_TRUE(dialogs_.shown().empty());
 }
 
 TEST_F(OpenHelpTest, MissingDocumentOrFailedOpenerGivesTheErrorBox) {
     settings_.Language = QStringLiteral("Italiano");
-    OpenHelp(settings_, texts_, opener_, dialogs_);
+    console::OpenHelp(settings_, texts_, opener_, dialogs_);
     EXPECT_TRUE(opener_.opened.empty());
 
     settings_.Language = QStringLiteral("English");
     opener_.succeeds = false;
-    OpenHelp(settings_, texts_, opener_, dialogs_);
+    console::OpenHelp(settings_, texts_, opener_, dialogs_);
     EXPECT_EQ(opener_.opened.size(), 1U);
 
     ASSERT_EQ(dialogs_.shown().size(), 2U);

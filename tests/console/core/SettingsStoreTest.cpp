@@ -1,7 +1,7 @@
-#include "core/SettingsStore.h"
+#include "console/core/SettingsStore.h"
 
-#include "TestFolders.h"
-#include "platform/UserSettings.h"
+#include "common/platform/UserSettings.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ void Store(const char* key, const char* section, const char* name, const QString
 
 TEST(ReadStoredSettings, EmptyStoreGivesTheDefaults) {
     test::TestFolder folder;
-    ConsoleSettings s;
-    ReadStoredSettings(s, QStringLiteral("/inst"));
+    console::ConsoleSettings s;
+    console::ReadStoredSettings(s, QStringLiteral("/inst"));
     EXPECT_EQ(s.LocalPort, 2);
     EXPECT_EQ(s.Retry, 3);
     EXPECT_EQ(s.PauseLocal, 50);
@@ -46,8 +46,8 @@ TEST(ReadStoredSettings, ReadsEveryValueOfTheLegacyKey) {
     Store("Software\\Talvo", "Miscellaneous", "DataPath", QStringLiteral("/srv/data"));
     Store("Software\\Talvo", "Miscellaneous", "Firmware", QStringLiteral("1.3"));
     Store("Software\\Talvo", "Miscellaneous", "TipoCentrale", QStringLiteral("52"));
-    ConsoleSettings s;
-    ReadStoredSettings(s, QStringLiteral("/inst"));
+    console::ConsoleSettings s;
+    console::ReadStoredSettings(s, QStringLiteral("/inst"));
     EXPECT_EQ(s.LocalPort, 5);
     EXPECT_EQ(s.Retry, 7);
     EXPECT_EQ(s.PauseLocal, 120);
@@ -64,16 +64,16 @@ TEST(ReadStoredSettings, SavedValuesWinOverTheLegacyKeyAtTheNextStart) {
     Store("Software\\Talvo", "Miscellaneous", "Firmware", QStringLiteral("1.1"));
     Store("Software\\Talvo", "Communication", "Retry", QStringLiteral("9"));
 
-    ConsoleSettings chosen;
+    console::ConsoleSettings chosen;
     chosen.LocalPort = 4;
     chosen.Language = QStringLiteral("Italiano");
     chosen.TipoCentrale = 50;
     chosen.Rel_firmware = QStringLiteral("1.2");
-    ASSERT_TRUE(SaveSettings(chosen, SettingsGroup::Port));
-    ASSERT_TRUE(SaveShutdownSettings(chosen));
+    ASSERT_TRUE(console::SaveSettings(chosen, console::SettingsGroup::Port));
+    ASSERT_TRUE(console::SaveShutdownSettings(chosen));
 
-    ConsoleSettings next;
-    ReadStoredSettings(next, QStringLiteral("/inst"));
+    console::ConsoleSettings next;
+    console::ReadStoredSettings(next, QStringLiteral("/inst"));
     EXPECT_EQ(next.LocalPort, 4);
     EXPECT_EQ(next.Language, QStringLiteral("Italiano"));
     EXPECT_EQ(next.TipoCentrale, 50);
@@ -93,8 +93,8 @@ TEST(ReadStoredSettings, OnlyTheExactDefaultDataPathBecomesTheDataFolder) {
     for (const auto& [stored, expected] : cases) {
         test::TestFolder folder;
         Store("Software\\Talvoi", "Miscellaneous", "DataPath", QString::fromLatin1(stored));
-        ConsoleSettings s;
-        ReadStoredSettings(s, QStringLiteral("/inst"));
+        console::ConsoleSettings s;
+        console::ReadStoredSettings(s, QStringLiteral("/inst"));
         EXPECT_EQ(s.DataPath, QString::fromLatin1(expected)) << stored;
     }
 }
@@ -102,13 +102,13 @@ TEST(ReadStoredSettings, OnlyTheExactDefaultDataPathBecomesTheDataFolder) {
 TEST(ReadStoredSettings, FirmwareIsCutTo16Characters) {
     test::TestFolder folder;
     Store("Software\\Talvoi", "Miscellaneous", "Firmware", QStringLiteral("1.2345678901234567890"));
-    ConsoleSettings s;
-    ReadStoredSettings(s, QStringLiteral("/inst"));
+    console::ConsoleSettings s;
+    console::ReadStoredSettings(s, QStringLiteral("/inst"));
     EXPECT_EQ(s.Rel_firmware, QStringLiteral("1.23456789012345"));
 }
 
 TEST(SaveSettings, EachGroupWritesOnlyItsOwnValues) {
-    ConsoleSettings s;
+    console::ConsoleSettings s;
     s.Language = QStringLiteral("Italiano");
     s.LocalPort = 3;
     s.TipoCentrale = 52;
@@ -122,20 +122,21 @@ TEST(SaveSettings, EachGroupWritesOnlyItsOwnValues) {
                      120};
 
     struct GroupCase {
-        SettingsGroup group;
+        console::SettingsGroup group;
         QStringList written;  // section/key
     };
     const GroupCase cases[] = {
-        {SettingsGroup::Language, {"Miscellaneous/Language=Italiano"}},
-        {SettingsGroup::Port, {"Communication/LocalPort=3"}},
-        {SettingsGroup::PrintHeader,
+        {console::SettingsGroup::Language, {"Miscellaneous/Language=Italiano"}},
+        {console::SettingsGroup::Port, {"Communication/LocalPort=3"}},
+        {console::SettingsGroup::PrintHeader,
          {"User/Name=Acme", "User/Address=Via Roma 1", "User/Tel=011", "User/Mob=333",
           "User/Path=logo.bmp", "User/H=40", "User/W=120"}},
-        {SettingsGroup::PanelType, {"Miscellaneous/TipoCentrale=52", "Miscellaneous/Firmware=1.3"}},
+        {console::SettingsGroup::PanelType,
+         {"Miscellaneous/TipoCentrale=52", "Miscellaneous/Firmware=1.3"}},
     };
     for (const GroupCase& c : cases) {
         test::TestFolder folder;
-        ASSERT_TRUE(SaveSettings(s, c.group));
+        ASSERT_TRUE(console::SaveSettings(s, c.group));
         const IniFile saved = UserSettings::open(QStringLiteral("Software\\Talvoi"));
         QStringList found;
         for (const QString& section : saved.sections())

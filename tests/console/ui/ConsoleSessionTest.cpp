@@ -1,5 +1,5 @@
-#include "SessionFixture.h"
-#include "platform/UserSettings.h"
+#include "common/platform/UserSettings.h"
+#include "tests/console/ui/SessionFixture.h"
 
 #include <cstring>
 
@@ -14,12 +14,12 @@ protected:
             ++formsShown;
             return formSaves && store.saveCustomer(QString(), session.cliente(), session.working());
         });
-        Tag_Cliente stored;
+        config::Tag_Cliente stored;
         stored.Nome = QStringLiteral("Zeta Srl");
         stored.CodiceCliente = QStringLiteral("0001");
         stored.TipoCentrale = '4';
         stored.Rel_firmware = QStringLiteral("1.2");
-        Tag_GlobalBuffer image;
+        config::Tag_GlobalBuffer image;
         image.Zone[0].Descrizione = QStringLiteral("Ingresso");
         store.stored[1] = {stored, image, QString()};
         stored.Nome.clear();
@@ -32,8 +32,8 @@ protected:
     test::ScriptedDialogs dialogs;
     VirtualClock clock;
     test::MemoryCustomerStore store;
-    ConsoleState state;
-    ConsoleSession session{state, store, dialogs, clock};
+    console::ConsoleState state;
+    console::ConsoleSession session{state, store, dialogs, clock};
     int formsShown = 0;
     bool formSaves = true;
 };
@@ -64,7 +64,7 @@ TEST_F(ConsoleSessionTest, NewCustomerAsksOnlyWhenTheImageChanged) {
         dialogs.answerNext(c.answer);
         session.newCustomer();
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, session.text(kAskSaveChangesText));
+        EXPECT_EQ(dialogs.shown()[0].text, session.text(console::kAskSaveChangesText));
         EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(formsShown, c.formsExpected);
         EXPECT_FALSE(session.unsavedChanges()) << "the new customer starts from a reset image";
@@ -90,7 +90,7 @@ TEST_F(ConsoleSessionTest, DeleteAsksWithTheNameAndDeletesOnYes) {
     EXPECT_FALSE(session.deleteCustomer(1));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text,
-              session.text(kAskDeleteCustomerText) + QStringLiteral("\nZeta Srl ?"));
+              session.text(console::kAskDeleteCustomerText) + QStringLiteral("\nZeta Srl ?"));
     EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
     EXPECT_EQ(session.customers().size(), 2u);
 
@@ -140,9 +140,9 @@ TEST_F(ConsoleSessionTest, AChooserThatChangesNothingReloadsTheCurrentLanguage) 
     EXPECT_EQ(session.tree().title(6), QStringLiteral("Zones"));
 }
 
-class ScriptedTransfer final : public ConfigTransfer {
+class ScriptedTransfer final : public console::ConfigTransfer {
 public:
-    bool run(TransferMode mode, SectionSet sections) override {
+    bool run(transfer::TransferMode mode, transfer::SectionSet sections) override {
         modes.push_back(mode);
         moved.push_back(sections);
         idleDuringRun = idle ? *idle : true;
@@ -151,8 +151,8 @@ public:
     bool succeed = true;
     const bool* idle = nullptr;
     bool idleDuringRun = true;
-    std::vector<TransferMode> modes;
-    std::vector<SectionSet> moved;
+    std::vector<transfer::TransferMode> modes;
+    std::vector<transfer::SectionSet> moved;
 };
 
 TEST_F(ConsoleSessionTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne) {
@@ -168,20 +168,21 @@ TEST_F(ConsoleSessionTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne
                           Case{true, false, true, false}, Case{true, true, false, false}}) {
         session.tree().setMarked(6, true);
         transfer.succeed = c.succeed;
-        EXPECT_EQ(session.transfer(TransferMode::Read, transfer, c.whole), c.succeed);
+        EXPECT_EQ(session.transfer(transfer::TransferMode::Read, transfer, c.whole), c.succeed);
         EXPECT_EQ(session.tree().marked(6), c.zonesMarkedAfter);
         EXPECT_EQ(session.tree().marked(0), c.rootMarkedAfter);
         EXPECT_FALSE(transfer.idleDuringRun);
         EXPECT_TRUE(state.transfer.TransferIdle);
         EXPECT_TRUE(transfer.moved.back() ==
-                    (c.whole ? SectionSet::all() : SectionSet{Section::Zones}));
+                    (c.whole ? transfer::SectionSet::all()
+                             : transfer::SectionSet{transfer::Section::Zones}));
     }
 }
 
 TEST_F(ConsoleSessionTest, ASecondTransferIsIgnoredWhileOneRuns) {
     ScriptedTransfer transfer;
     state.transfer.TransferIdle = false;
-    EXPECT_FALSE(session.transfer(TransferMode::Send, transfer, true));
+    EXPECT_FALSE(session.transfer(transfer::TransferMode::Send, transfer, true));
     EXPECT_TRUE(transfer.modes.empty());
 }
 

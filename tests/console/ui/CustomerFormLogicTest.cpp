@@ -1,5 +1,5 @@
-#include "MemoryCustomerStore.h"
-#include "ui/logic/CustomerFormLogic.h"
+#include "console/ui/logic/CustomerFormLogic.h"
+#include "tests/console/ui/MemoryCustomerStore.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 class CustomerFormLogicTest : public ::testing::Test {
 protected:
-    CustomerFields filled() {
+    console::CustomerFields filled() {
         return {QStringLiteral("Rossi Spa"),
                 QStringLiteral("Via Roma 1"),
                 QStringLiteral("Pavia"),
@@ -18,13 +18,14 @@ protected:
                 QStringLiteral("chiavi in portineria")};
     }
     test::MemoryCustomerStore store;
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
 };
 
 TEST_F(CustomerFormLogicTest, ACodeTypedAsSevenIsStoredAndShownAsFourDigits) {
-    CustomerFields fields = filled();
-    EXPECT_EQ(StoreCustomerForm(fields, cliente, image, store), CustomerFormOutcome::Saved);
+    console::CustomerFields fields = filled();
+    EXPECT_EQ(console::StoreCustomerForm(fields, cliente, image, store),
+              console::CustomerFormOutcome::Saved);
     EXPECT_EQ(fields.codiceCliente, QStringLiteral("0007"));
     EXPECT_EQ(cliente.CodiceCliente, QStringLiteral("0007"));
     EXPECT_TRUE(cliente.NotaPresente);
@@ -34,28 +35,31 @@ TEST_F(CustomerFormLogicTest, ACodeTypedAsSevenIsStoredAndShownAsFourDigits) {
 
 TEST_F(CustomerFormLogicTest, AnEmptyNameLeavesTheHeaderAsItWas) {
     cliente.Nome = QStringLiteral("Before");
-    const Tag_Cliente before = cliente;
-    CustomerFields fields = filled();
+    const config::Tag_Cliente before = cliente;
+    console::CustomerFields fields = filled();
     fields.nome.clear();
-    EXPECT_EQ(StoreCustomerForm(fields, cliente, image, store), CustomerFormOutcome::EmptyName);
+    EXPECT_EQ(console::StoreCustomerForm(fields, cliente, image, store),
+              console::CustomerFormOutcome::EmptyName);
     EXPECT_EQ(cliente, before);
     EXPECT_EQ(store.saves, 0);
 }
 
 TEST_F(CustomerFormLogicTest, TextsAreCutToTheirWidthsAndTheNoteDecidesNotaPresente) {
-    CustomerFields fields = filled();
+    console::CustomerFields fields = filled();
     fields.nome = QString(50, QLatin1Char('N'));
     fields.note.clear();
-    EXPECT_EQ(StoreCustomerForm(fields, cliente, image, store), CustomerFormOutcome::Saved);
-    EXPECT_EQ(cliente.Nome.size(), kCustomerTextWidth);
+    EXPECT_EQ(console::StoreCustomerForm(fields, cliente, image, store),
+              console::CustomerFormOutcome::Saved);
+    EXPECT_EQ(cliente.Nome.size(), config::kCustomerTextWidth);
     EXPECT_FALSE(cliente.NotaPresente);
 }
 
 TEST_F(CustomerFormLogicTest, WithEveryCodeTakenTheHeaderKeepsFourCharactersAndTheRefusalStays) {
     store.refuseSaves = true;  // the database refuses "1000" as a used code
-    CustomerFields fields = filled();
+    console::CustomerFields fields = filled();
     fields.codiceCliente = QStringLiteral("10000");
-    EXPECT_EQ(StoreCustomerForm(fields, cliente, image, store), CustomerFormOutcome::NotSaved);
+    EXPECT_EQ(console::StoreCustomerForm(fields, cliente, image, store),
+              console::CustomerFormOutcome::NotSaved);
     EXPECT_EQ(fields.codiceCliente, QStringLiteral("10000"));
     EXPECT_EQ(cliente.CodiceCliente, QStringLiteral("1000"));
 }
@@ -69,21 +73,22 @@ TEST_F(CustomerFormLogicTest, TheNoteIsReadOnlyForAStoredCustomerThatHasOne) {
     };
     for (const Case& c : {Case{0, true, QString()}, Case{4, false, QString()},
                           Case{4, true, QStringLiteral("stored note")}}) {
-        Tag_Cliente header;
+        config::Tag_Cliente header;
         header.SerialCli = c.serial;
         header.NotaPresente = c.notaPresente;
-        EXPECT_EQ(FieldsOfCustomer(header, store).note, c.note) << c.serial << c.notaPresente;
+        EXPECT_EQ(console::FieldsOfCustomer(header, store).note, c.note)
+            << c.serial << c.notaPresente;
     }
     EXPECT_EQ(store.notesRead, 1);
 }
 
 TEST_F(CustomerFormLogicTest, TelephoneAndCodeBoxesTakeTheirCharactersOnly) {
-    for (QChar c : QStringLiteral("0123456789,")) EXPECT_TRUE(AcceptedInTelephone(c));
-    for (QChar c : QStringLiteral("a+ -/")) EXPECT_FALSE(AcceptedInTelephone(c));
-    EXPECT_TRUE(AcceptedInCode(QLatin1Char('5')));
-    EXPECT_FALSE(AcceptedInCode(QLatin1Char(',')));
-    EXPECT_EQ(PadCustomerCode(QStringLiteral("")), QStringLiteral("0000"));
-    EXPECT_EQ(PadCustomerCode(QStringLiteral("123")), QStringLiteral("0123"));
+    for (QChar c : QStringLiteral("0123456789,")) EXPECT_TRUE(console::AcceptedInTelephone(c));
+    for (QChar c : QStringLiteral("a+ -/")) EXPECT_FALSE(console::AcceptedInTelephone(c));
+    EXPECT_TRUE(console::AcceptedInCode(QLatin1Char('5')));
+    EXPECT_FALSE(console::AcceptedInCode(QLatin1Char(',')));
+    EXPECT_EQ(console::PadCustomerCode(QStringLiteral("")), QStringLiteral("0000"));
+    EXPECT_EQ(console::PadCustomerCode(QStringLiteral("123")), QStringLiteral("0123"));
 }
 
 }  // namespace

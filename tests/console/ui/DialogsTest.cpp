@@ -1,15 +1,15 @@
 // The small windows on the offscreen platform: serial port, panel type,
 // splash page, progress window and customer form.
 
-#include "MemoryCustomerStore.h"
-#include "SessionFixture.h"
-#include "link/ProgressModel.h"
-#include "platform/UserSettings.h"
-#include "ui/Cliente.h"
-#include "ui/CodInst.h"
-#include "ui/Logo.h"
-#include "ui/Progress.h"
-#include "ui/Seriali.h"
+#include "common/platform/UserSettings.h"
+#include "common/transfer/ProgressModel.h"
+#include "console/ui/Cliente.h"
+#include "console/ui/CodInst.h"
+#include "console/ui/Logo.h"
+#include "console/ui/Progress.h"
+#include "console/ui/Seriali.h"
+#include "tests/console/ui/MemoryCustomerStore.h"
+#include "tests/console/ui/SessionFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,12 +35,12 @@ protected:
 
     test::TestFolder folder;
     test::ScriptedDialogs dialogs;
-    ConsoleState state;
+    console::ConsoleState state;
 };
 
 TEST_F(DialogsTest, SerialPortCancelLeavesPortAndSettingsAlone) {
     state.settings.LocalPort = 3;
-    TfrmSerial dialog(state.settings, state.texts, dialogs);
+    console::TfrmSerial dialog(state.settings, state.texts, dialogs);
     dialog.show();
     EXPECT_EQ(dialog.ports()->checkedId(), 2);
     EXPECT_EQ(dialog.windowTitle(), state.texts.lookupText(10312));
@@ -51,7 +51,7 @@ TEST_F(DialogsTest, SerialPortCancelLeavesPortAndSettingsAlone) {
 }
 
 TEST_F(DialogsTest, SerialPortOkStoresAndSavesTheChosenPort) {
-    TfrmSerial dialog(state.settings, state.texts, dialogs);
+    console::TfrmSerial dialog(state.settings, state.texts, dialogs);
     dialog.show();
     dialog.ports()->button(4)->setChecked(true);
     dialog.okButton()->click();
@@ -62,7 +62,7 @@ TEST_F(DialogsTest, SerialPortOkStoresAndSavesTheChosenPort) {
 
 TEST_F(DialogsTest, APortOutsideTheListShowsNoChoiceAndOkCannotStoreOne) {
     state.settings.LocalPort = 9;
-    TfrmSerial dialog(state.settings, state.texts, dialogs);
+    console::TfrmSerial dialog(state.settings, state.texts, dialogs);
     dialog.show();
     EXPECT_EQ(dialog.ports()->checkedId(), -1);
     EXPECT_FALSE(dialog.okButton()->isEnabled());
@@ -79,10 +79,11 @@ TEST_F(DialogsTest, PanelTypePreselectsByTheFirstThreeCharactersAndStoresTheChoi
         std::uint8_t storedType;
     };
     for (const Case& c : {Case{"1.25", 2, 1, "1.2", 51}, Case{"2.0", 0, 2, "1.0", 52}}) {
-        Tag_Cliente cliente;
+        config::Tag_Cliente cliente;
         cliente.TipoCentrale = 51;
         cliente.Rel_firmware = QString::fromLatin1(c.relFirmware);
-        TfrmCodInst dialog(cliente, state.settings, state.modelNames, state.texts, dialogs);
+        console::TfrmCodInst dialog(cliente, state.settings, state.modelNames, state.texts,
+                                    dialogs);
         dialog.show();
         EXPECT_EQ(dialog.models()->count(), 3);
         EXPECT_EQ(dialog.models()->currentText(), QStringLiteral("Talvo - 4"));
@@ -99,7 +100,7 @@ TEST_F(DialogsTest, PanelTypePreselectsByTheFirstThreeCharactersAndStoresTheChoi
 
 TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
     QUrl opened;
-    TfrmLogo page(state.texts, nullptr, [&opened](const QUrl& url) {
+    console::TfrmLogo page(state.texts, nullptr, [&opened](const QUrl& url) {
         opened = url;
         return true;
     });
@@ -111,16 +112,16 @@ TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
     EXPECT_EQ(panel.left(), (800 - panel.width()) / 2);
     EXPECT_EQ(panel.top(), (600 - panel.height()) / 2);
     page.lblLinkClick();
-    EXPECT_EQ(opened, QUrl(QString::fromLatin1(kMakerWebAddress)));
+    EXPECT_EQ(opened, QUrl(QString::fromLatin1(console::kMakerWebAddress)));
 }
 
 TEST_F(DialogsTest, TheProgressWindowFollowsItsMessages) {
     VirtualClock clock;
-    TransferFlags flags;
-    TfrmProgress window(state.texts);
-    ProgressModel model(window, flags, clock);
+    link::TransferFlags flags;
+    console::TfrmProgress window(state.texts);
+    transfer::ProgressModel model(window, flags, clock);
     window.attach(model);
-    QObject::connect(&window, &TfrmProgress::stopClicked, [&model] { model.pressStop(); });
+    QObject::connect(&window, &console::TfrmProgress::stopClicked, [&model] { model.pressStop(); });
 
     model.post(ProgressAction::Advance, 4);
     EXPECT_FALSE(window.isVisible()) << "advancing never shows the window";
@@ -152,12 +153,12 @@ TEST_F(DialogsTest, TheProgressWindowFollowsItsMessages) {
 class CustomerFormTest : public DialogsTest {
 protected:
     test::MemoryCustomerStore store;
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer image;
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
 };
 
 TEST_F(CustomerFormTest, AnEmptyNameStaysOpenAndStoresNothing) {
-    TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    console::TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
     form.show();
     EXPECT_EQ(form.windowTitle(), state.texts.lookupText(10300));
     form.BitBtn1->click();
@@ -168,7 +169,7 @@ TEST_F(CustomerFormTest, AnEmptyNameStaysOpenAndStoresNothing) {
 TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
     cliente.TipoCentrale = 52;
     cliente.Rel_firmware = QStringLiteral("1.3");
-    TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    console::TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
     form.show();
     EXPECT_EQ(form.txtTipoCentrale->text(), QStringLiteral("Talvo - 8/24"));
     EXPECT_TRUE(form.txtFirmware->isReadOnly());
@@ -182,7 +183,7 @@ TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
 }
 
 TEST_F(CustomerFormTest, TheBoxesRefuseWhatTheyDoNotTakeAndTheFreeCodeIsFilledIn) {
-    TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    console::TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
     form.show();
     form.txtNumTelCliente->setText(QString());
     form.txtNumTelCliente->insert(QStringLiteral("0382,1"));

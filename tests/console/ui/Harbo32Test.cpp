@@ -1,7 +1,7 @@
-#include "Harbo32.h"
-#include "LanguageBuffer.h"
-#include "LanguageFolders.h"
-#include "TestFolders.h"
+#include "common/harbo32/Harbo32.h"
+#include "common/harbo32/LanguageBuffer.h"
+#include "common/harbo32/LanguageFolders.h"
+#include "tests/support/TestFolders.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,16 +2,16 @@
 // pseudo-terminal to the talvo-panelsim program, reached as COM1 the way the
 // demo installation reaches it.
 
-#include "SessionFixture.h"
-#include "engine/Restructure.h"
-#include "engine/ShippedStructure.h"
-#include "link/ProgressModel.h"
+#include "common/platform/UserSettings.h"
+#include "common/transfer/ProgressModel.h"
+#include "console/ui/Main.h"
+#include "console/ui/Progress.h"
+#include "console/ui/logic/DatabaseCustomerStore.h"
+#include "console/ui/logic/LinkConfigTransfer.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/ShippedStructure.h"
 #include "panelsim/SimulatorProcess.h"
-#include "platform/UserSettings.h"
-#include "ui/Main.h"
-#include "ui/Progress.h"
-#include "ui/logic/DatabaseCustomerStore.h"
-#include "ui/logic/LinkConfigTransfer.h"
+#include "tests/console/ui/SessionFixture.h"
 
 #include <QApplication>
 #include <QTreeWidgetItem>
@@ -22,7 +22,7 @@ namespace {
 TEST(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
     test::TestFolder folder;
     test::ScriptedDialogs dialogs;
-    ConsoleState state;
+    console::ConsoleState state;
     test::LoadEnglishState(state, dialogs);
     state.settings.DataPath = folder.file(QStringLiteral("Data"));
     db::InstallShippedStructure(state.settings.DataPath, test::ResourcesFolder());
@@ -43,28 +43,28 @@ TEST(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
     state.settings.LocalPort = 1;
 
     SystemClock clock;
-    DatabaseCustomerStore store(
+    console::DatabaseCustomerStore store(
         state.settings.DataPath, dialogs, [&state](int n) { return state.texts.lookupText(n); },
         state.modelNames, clock);
-    ConsoleSession session(state, store, dialogs, clock);
-    TransferFlags flags;
-    TfrmProgress progressWindow(state.texts);
-    ProgressModel progress(progressWindow, flags, clock);
+    console::ConsoleSession session(state, store, dialogs, clock);
+    link::TransferFlags flags;
+    console::TfrmProgress progressWindow(state.texts);
+    transfer::ProgressModel progress(progressWindow, flags, clock);
     progressWindow.attach(progress);
-    TComm port;
-    LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
-    MainWindowServices services;
+    link::TComm port;
+    console::LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
+    console::MainWindowServices services;
     services.dialogs = &dialogs;
     services.transfer = &transfer;
     services.progress = &progress;
-    TfrmMain window(session, services);
+    console::TfrmMain window(session, services);
     window.show();
     QApplication::processEvents();
 
     // The console starts on the 4-zone type; the panel says 8/24 and the
     // model question is answered Yes.
     dialogs.answerNext(DialogAnswer::Yes);
-    window.run(Command::Read);
+    window.run(console::Command::Read);
     ASSERT_EQ(dialogs.shown().size(), 1u) << dialogs.lastText().toStdString();
     EXPECT_EQ(dialogs.shown()[0].text, state.texts.lookupText(10213));
     EXPECT_EQ(session.cliente().TipoCentrale, '4');
@@ -72,9 +72,9 @@ TEST(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
     EXPECT_TRUE(session.unsavedChanges());
 
     session.working().Uscite.TempoRitardo = 24;
-    window.run(Command::Send);
+    window.run(console::Command::Send);
     session.working().Uscite.TempoRitardo = 0;
-    window.run(Command::Read);
+    window.run(console::Command::Read);
     EXPECT_EQ(session.working().Uscite.TempoRitardo, 24) << "the panel kept what was sent";
     EXPECT_EQ(dialogs.shown().size(), 1u) << dialogs.lastText().toStdString();
     EXPECT_TRUE(panel.stop());

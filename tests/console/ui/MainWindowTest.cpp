@@ -1,23 +1,23 @@
 // The main window driven as a user drives it, on the offscreen platform,
 // over a real customer database and a simulated panel in virtual time.
 
-#include "SessionFixture.h"
-#include "SimulatedLine.h"
-#include "data/Thresholds.h"
-#include "data/TimeUnits.h"
-#include "engine/Restructure.h"
-#include "engine/ShippedStructure.h"
-#include "link/ProgressModel.h"
+#include "common/config/Thresholds.h"
+#include "common/config/TimeUnits.h"
+#include "common/transfer/ProgressModel.h"
+#include "console/ui/Cliente.h"
+#include "console/ui/Main.h"
+#include "console/ui/Progress.h"
+#include "console/ui/Zone.h"
+#include "console/ui/logic/DatabaseCustomerStore.h"
+#include "console/ui/logic/LinkConfigTransfer.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/ShippedStructure.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/Faults.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/SimulatedPanel.h"
-#include "ui/Cliente.h"
-#include "ui/Main.h"
-#include "ui/Progress.h"
-#include "ui/Zone.h"
-#include "ui/logic/DatabaseCustomerStore.h"
-#include "ui/logic/LinkConfigTransfer.h"
+#include "tests/console/ui/SessionFixture.h"
+#include "tests/support/link/SimulatedLine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,7 @@ protected:
         // A 4-zone panel, as the reset header expects, with its own thresholds.
         link.panel->state().memory[0] = 77;  // zone 1 Salca
         link.panel->state().memory[32] = 9;  // zone 1 TPreallarme
-        store = std::make_unique<DatabaseCustomerStore>(
+        store = std::make_unique<console::DatabaseCustomerStore>(
             state.settings.DataPath, dialogs, [this](int n) { return state.texts.lookupText(n); },
             state.modelNames, link.clock);
         storeCustomer(QStringLiteral("Rossi Logistica Srl"), QStringLiteral("0001"),
@@ -56,36 +56,36 @@ protected:
         storeCustomer(QStringLiteral("Bianchi Spa"), QStringLiteral("0002"),
                       QStringLiteral("Reparto"));
 
-        session = std::make_unique<ConsoleSession>(state, *store, dialogs, link.clock);
-        progressWindow = std::make_unique<TfrmProgress>(state.texts);
-        progress = std::make_unique<ProgressModel>(*progressWindow, flags, link.clock);
+        session = std::make_unique<console::ConsoleSession>(state, *store, dialogs, link.clock);
+        progressWindow = std::make_unique<console::TfrmProgress>(state.texts);
+        progress = std::make_unique<transfer::ProgressModel>(*progressWindow, flags, link.clock);
         progressWindow->attach(*progress);
-        transfer = std::make_unique<LinkConfigTransfer>(*session, link.port, flags, link.clock,
-                                                        dialogs, progress.get());
-        MainWindowServices services;
+        transfer = std::make_unique<console::LinkConfigTransfer>(
+            *session, link.port, flags, link.clock, dialogs, progress.get());
+        console::MainWindowServices services;
         services.dialogs = &dialogs;
         services.transfer = transfer.get();
         services.progress = progress.get();
         services.chooser = [this](const char*, char* buffer, const char*) {
             if (!chosenLanguage.isEmpty()) std::strcpy(buffer, chosenLanguage.toUtf8().constData());
         };
-        services.pages = [this](PageKind page, QWidget* parent) -> QWidget* {
+        services.pages = [this](console::PageKind page, QWidget* parent) -> QWidget* {
             pagesMade.push_back(page);
             if (realPages) return realPages(page, parent);
             return new QWidget(parent);
         };
-        window = std::make_unique<TfrmMain>(*session, services);
+        window = std::make_unique<console::TfrmMain>(*session, services);
         window->show();
         QApplication::processEvents();
         dialogs.clear();
     }
 
     void storeCustomer(const QString& name, const QString& code, const QString& zoneName) {
-        Tag_Cliente cliente;
-        Tag_GlobalBuffer image;
-        ResetImage(image, cliente,
-                   {[this](int n) { return state.texts.lookupText(n); }, code,
-                    link.clock.currentDateTime()});
+        config::Tag_Cliente cliente;
+        config::Tag_GlobalBuffer image;
+        config::ResetImage(image, cliente,
+                           {[this](int n) { return state.texts.lookupText(n); }, code,
+                            link.clock.currentDateTime()});
         cliente.Nome = name;
         image.Zone[0].Descrizione = zoneName;
         ASSERT_TRUE(store->saveCustomer(QString(), cliente, image));
@@ -103,13 +103,13 @@ protected:
         const int row = rowOf(name);
         ASSERT_GE(row, 0) << name.toStdString();
         list->setCurrentItem(list->topLevelItem(row));
-        window->run(Command::OpenCustomer);
+        window->run(console::Command::OpenCustomer);
     }
 
     // Fills in the customer form once it is up and presses OK.
     void answerCustomerForm(const QString& name) {
         QTimer::singleShot(0, [this, name] {
-            auto* form = qobject_cast<TfrmCliente*>(QApplication::activeModalWidget());
+            auto* form = qobject_cast<console::TfrmCliente*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             formShownFor = form->txtNome->text();
             if (!name.isEmpty()) form->txtNome->setText(name);
@@ -136,19 +136,19 @@ protected:
 
     test::TestFolder folder;
     test::ScriptedDialogs dialogs;
-    ConsoleState state;
+    console::ConsoleState state;
     test::LinkFixture link{panelsim::PanelState::factoryDefault(4, 0x13)};
-    TransferFlags flags;
-    std::unique_ptr<DatabaseCustomerStore> store;
-    std::unique_ptr<ConsoleSession> session;
-    std::unique_ptr<TfrmProgress> progressWindow;
-    std::unique_ptr<ProgressModel> progress;
-    std::unique_ptr<LinkConfigTransfer> transfer;
-    std::unique_ptr<TfrmMain> window;
+    link::TransferFlags flags;
+    std::unique_ptr<console::DatabaseCustomerStore> store;
+    std::unique_ptr<console::ConsoleSession> session;
+    std::unique_ptr<console::TfrmProgress> progressWindow;
+    std::unique_ptr<transfer::ProgressModel> progress;
+    std::unique_ptr<console::LinkConfigTransfer> transfer;
+    std::unique_ptr<console::TfrmMain> window;
     QString chosenLanguage;
     QString formShownFor;
-    std::vector<PageKind> pagesMade;
-    PageFactory realPages;  // set by tests that work on the real pages
+    std::vector<console::PageKind> pagesMade;
+    console::PageFactory realPages;  // set by tests that work on the real pages
 };
 
 TEST_F(MainWindowTest, FirstShowListsCustomersByNameAndTitlesTheTree) {
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, FirstShowListsCustomersByNameAndTitlesTheTree) {
     EXPECT_EQ(window->nodeItem(6)->text(0), QStringLiteral("Zones"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Talvo Console"));
     EXPECT_EQ(window->shownPosition(), 0);
-    EXPECT_FALSE(window->action(Command::OpenCustomer)->isEnabled()) << "no row selected";
+    EXPECT_FALSE(window->action(console::Command::OpenCustomer)->isEnabled()) << "no row selected";
 
     window->lvCustomersColumnClick(1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Rossi Logistica Srl"))
@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
     EXPECT_EQ(session->working().Zone[0].Descrizione, QStringLiteral("Uffici"));
     EXPECT_EQ(window->nodeItem(0)->text(0), QStringLiteral("Talvo - 4 - 1.3"));
 
-    window->run(Command::Read);
+    window->run(console::Command::Read);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(session->working().Zone[0].Salca, 77);
     EXPECT_EQ(session->working().Zone[0].TPreallarme, 9);
@@ -184,27 +184,27 @@ TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
     // Rename a zone and store the customer through its form.
     session->working().Zone[1].Descrizione = QStringLiteral("Magazzino nord");
     answerCustomerForm(QString());
-    window->run(Command::SaveConfiguration);
+    window->run(console::Command::SaveConfiguration);
     EXPECT_EQ(formShownFor, QStringLiteral("Rossi Logistica Srl"));
     EXPECT_TRUE(dialogShown(10203)) << "overwriting the stored customer is asked";
     EXPECT_FALSE(session->unsavedChanges());
 
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer stored;
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer stored;
     ASSERT_TRUE(store->loadCustomer(session->cliente().SerialCli, cliente, stored));
     EXPECT_EQ(stored.Zone[0].Salca, 77);
     EXPECT_EQ(stored.Zone[1].Descrizione, QStringLiteral("Magazzino nord"));
 
     session->working().Zone[1].TPreallarme = 15;
-    window->run(Command::Send);
+    window->run(console::Command::Send);
     EXPECT_EQ(link.panel->state().memory[33], 15);
 }
 
 TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
-    realPages = EditorPageFactory(*session, dialogs, transfer.get(), nullptr);
+    realPages = console::EditorPageFactory(*session, dialogs, transfer.get(), nullptr);
     window->pageTree()->setCurrentItem(window->nodeItem(6));
-    auto* page = qobject_cast<TfrmZone*>(window->currentPage());
+    auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->grid()->rowCount(), 4) << "the reset header's 4-zone model";
     EXPECT_EQ(page->grid()->item(0, 2)->text(), QStringLiteral("Uffici"));
@@ -213,14 +213,14 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     page->grid()->item(1, 2)->setText(QStringLiteral("Magazzino nord"));
     const int seconds = page->preAlarm()->value();
     page->preAlarm()->stepUp();
-    const std::uint8_t raw = ZoneTimeRaw(seconds + kZoneTimeSpinStep);
+    const std::uint8_t raw = config::ZoneTimeRaw(seconds + console::kZoneTimeSpinStep);
     EXPECT_TRUE(session->unsavedChanges());
 
     answerCustomerForm(QString());
-    window->run(Command::SaveConfiguration);
+    window->run(console::Command::SaveConfiguration);
     EXPECT_FALSE(session->unsavedChanges());
-    Tag_Cliente cliente;
-    Tag_GlobalBuffer stored;
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer stored;
     ASSERT_TRUE(store->loadCustomer(session->cliente().SerialCli, cliente, stored));
     EXPECT_EQ(stored.Zone[1].Descrizione, QStringLiteral("Magazzino nord"));
     EXPECT_EQ(stored.Zone[1].TPreallarme, raw);
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     // The page's own send and read move the zones over the link. (Saving
     // showed the root again.)
     window->pageTree()->setCurrentItem(window->nodeItem(6));
-    page = qobject_cast<TfrmZone*>(window->currentPage());
+    page = qobject_cast<console::TfrmZone*>(window->currentPage());
     ASSERT_NE(page, nullptr);
     dialogs.clear();
     page->sendAction()->trigger();
@@ -238,22 +238,23 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     page->readAction()->trigger();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(session->working().Zone[0].Salca, 88);
-    EXPECT_EQ(page->threshold(ThresholdBox::AllarmeCorto)->text(), ThresholdText(88));
+    EXPECT_EQ(page->threshold(console::ThresholdBox::AllarmeCorto)->text(),
+              config::ThresholdText(88));
     EXPECT_EQ(page->grid()->item(1, 2)->text(), QStringLiteral("Magazzino nord"));
 
     session->working().Zone[1].TPreallarme = 20;
-    window->run(Command::Send);
+    window->run(console::Command::Send);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(link.panel->state().memory[33], 20);
 }
 
 TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
-    window->run(Command::NewCustomer);
+    window->run(console::Command::NewCustomer);
     EXPECT_TRUE(dialogs.shown().empty()) << "an unchanged image asks nothing";
 
     session->working().Uscite.TempoRitardo = 33;
     dialogs.answerNext(DialogAnswer::No);
-    window->run(Command::NewCustomer);
+    window->run(console::Command::NewCustomer);
     EXPECT_TRUE(dialogShown(10204));
     EXPECT_FALSE(session->unsavedChanges());
     EXPECT_EQ(window->customerList()->topLevelItemCount(), 2);
@@ -262,7 +263,7 @@ TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
     session->working().Uscite.TempoRitardo = 33;
     dialogs.answerNext(DialogAnswer::Yes);
     answerCustomerForm(QStringLiteral("Verdi Impianti"));
-    window->run(Command::NewCustomer);
+    window->run(console::Command::NewCustomer);
     EXPECT_TRUE(dialogShown(10204));
     EXPECT_EQ(window->customerList()->topLevelItemCount(), 3);
     EXPECT_GE(rowOf(QStringLiteral("Verdi Impianti")), 0);
@@ -274,14 +275,14 @@ TEST_F(MainWindowTest, DeleteAsksAndRemovesTheCustomer) {
     QTreeWidget* list = window->customerList();
     list->setCurrentItem(list->topLevelItem(rowOf(QStringLiteral("Bianchi Spa"))));
     dialogs.answerNext(DialogAnswer::No);
-    window->run(Command::DeleteCustomer);
+    window->run(console::Command::DeleteCustomer);
     EXPECT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(dialogs.lastText(),
               state.texts.lookupText(10214) + QStringLiteral("\nBianchi Spa ?"));
 
     list->setCurrentItem(list->topLevelItem(rowOf(QStringLiteral("Bianchi Spa"))));
     dialogs.answerNext(DialogAnswer::Yes);
-    window->run(Command::DeleteCustomer);
+    window->run(console::Command::DeleteCustomer);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Rossi Logistica Srl"));
 }
@@ -293,23 +294,23 @@ TEST_F(MainWindowTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne) {
 
     // The port cannot be opened: nothing moves, the marks stay.
     auto opener = link.port.opener;
-    link.port.opener = [](TComm&, QString* reason) -> std::unique_ptr<CommDevice> {
+    link.port.opener = [](link::TComm&, QString* reason) -> std::unique_ptr<link::CommDevice> {
         if (reason) *reason = QStringLiteral("busy");
         return nullptr;
     };
-    window->run(Command::TreeRead);
+    window->run(console::Command::TreeRead);
     EXPECT_TRUE(dialogShown(10205));
     EXPECT_TRUE(shownMarked(6));
     EXPECT_TRUE(shownMarked(7));
     EXPECT_EQ(session->working().Zone[0].Salca, session->reference().Zone[0].Salca);
 
     link.port.opener = opener;
-    window->run(Command::TreeRead);
+    window->run(console::Command::TreeRead);
     EXPECT_FALSE(shownMarked(6));
     EXPECT_FALSE(shownMarked(7));
     EXPECT_EQ(session->working().Zone[0].Salca, 77);
     EXPECT_TRUE(flags.TransferIdle);
-    EXPECT_TRUE(window->action(Command::Read)->isEnabled());
+    EXPECT_TRUE(window->action(console::Command::Read)->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheEventLogIsMarkedByAltTOnly) {
@@ -321,11 +322,11 @@ TEST_F(MainWindowTest, TheEventLogIsMarkedByAltTOnly) {
 
 TEST_F(MainWindowTest, ChangingTheLanguageRetitlesTheTreeAndTheMenus) {
     chosenLanguage = QStringLiteral("Italiano");
-    window->run(Command::Languages);
+    window->run(console::Command::Languages);
     EXPECT_EQ(state.settings.Language, QStringLiteral("Italiano"));
     EXPECT_EQ(window->nodeItem(6)->text(0), state.texts.lookupText(10105));
     EXPECT_EQ(window->nodeItem(6)->text(0), QStringLiteral("Zone"));
-    EXPECT_EQ(window->action(Command::NewCustomer)->text(), state.texts.lookupText(10010));
+    EXPECT_EQ(window->action(console::Command::NewCustomer)->text(), state.texts.lookupText(10010));
     EXPECT_EQ(window->shownPosition(), 0);
 }
 
@@ -336,16 +337,17 @@ TEST_F(MainWindowTest, TheExpansionNodeShowsTheSplashPageExceptOnTheEightZoneMod
     window->pageTree()->setCurrentItem(window->nodeItem(0));
     session->cliente().TipoCentrale = '4';
     window->pageTree()->setCurrentItem(window->nodeItem(2));
-    EXPECT_EQ(pagesMade, (std::vector<PageKind>{PageKind::Splash, PageKind::PowerStationEditor,
-                                                PageKind::Splash, PageKind::ExpansionEditor}));
+    EXPECT_EQ(pagesMade, (std::vector<console::PageKind>{
+                             console::PageKind::Splash, console::PageKind::PowerStationEditor,
+                             console::PageKind::Splash, console::PageKind::ExpansionEditor}));
     QWidget* page = window->currentPage();
     window->pageTree()->setCurrentItem(window->nodeItem(2));
     EXPECT_EQ(window->currentPage(), page) << "the page shown is not made again";
 }
 
 TEST_F(MainWindowTest, TheLayoutMenuAndThePinShowAndHideTheLeftHalves) {
-    QAction* pages = window->action(Command::LayoutPages);
-    QAction* customers = window->action(Command::LayoutCustomers);
+    QAction* pages = window->action(console::Command::LayoutPages);
+    QAction* customers = window->action(console::Command::LayoutCustomers);
     customers->trigger();
     EXPECT_FALSE(window->customersPanel()->isVisible());
     EXPECT_TRUE(window->pagesPanel()->isVisible());
@@ -377,12 +379,12 @@ TEST_F(MainWindowTest, AReadThatFailsPartWayKeepsTheMarksAndSaysWhere) {
     link.panel = std::make_unique<panelsim::SimulatedPanel>(
         link.panel->state(), std::make_unique<panelsim::ConfigPortPersonality>(), *faults,
         link.clock);
-    window->run(Command::TreeRead);
+    window->run(console::Command::TreeRead);
     EXPECT_TRUE(dialogShown(10209)) << dialogs.lastText().toStdString();
     EXPECT_TRUE(shownMarked(6));
     EXPECT_TRUE(flags.TransferIdle);
     EXPECT_FALSE(progressWindow->isVisible());
-    EXPECT_TRUE(window->action(Command::TreeRead)->isEnabled());
+    EXPECT_TRUE(window->action(console::Command::TreeRead)->isEnabled());
 }
 
 }  // namespace

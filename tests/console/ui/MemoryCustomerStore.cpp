@@ -1,21 +1,24 @@
-#include "MemoryCustomerStore.h"
+#include "tests/console/ui/MemoryCustomerStore.h"
 
 #include <algorithm>
 
 namespace talvo::test {
 
-std::vector<CustomerRow> MemoryCustomerStore::listCustomers(CustomerOrder order) {
-    std::vector<CustomerRow> rows;
+std::vector<console::CustomerRow> MemoryCustomerStore::listCustomers(console::CustomerOrder order) {
+    std::vector<console::CustomerRow> rows;
     for (const auto& [serial, s] : stored)
         rows.push_back({serial, s.cliente.Nome, s.cliente.CodiceCliente});
-    std::stable_sort(rows.begin(), rows.end(), [order](const CustomerRow& a, const CustomerRow& b) {
-        return order == CustomerOrder::Nome ? a.nome < b.nome : a.codiceCliente < b.codiceCliente;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [order](const console::CustomerRow& a, const console::CustomerRow& b) {
+                         return order == console::CustomerOrder::Nome
+                                    ? a.nome < b.nome
+                                    : a.codiceCliente < b.codiceCliente;
+                     });
     return rows;
 }
 
-bool MemoryCustomerStore::loadCustomer(int serialCli, Tag_Cliente& cliente,
-                                       Tag_GlobalBuffer& image) {
+bool MemoryCustomerStore::loadCustomer(int serialCli, config::Tag_Cliente& cliente,
+                                       config::Tag_GlobalBuffer& image) {
     const auto it = stored.find(serialCli);
     if (it == stored.end()) return false;
     cliente = it->second.cliente;
@@ -23,8 +26,8 @@ bool MemoryCustomerStore::loadCustomer(int serialCli, Tag_Cliente& cliente,
     return true;
 }
 
-bool MemoryCustomerStore::saveCustomer(const QString& note, Tag_Cliente& cliente,
-                                       const Tag_GlobalBuffer& image) {
+bool MemoryCustomerStore::saveCustomer(const QString& note, config::Tag_Cliente& cliente,
+                                       const config::Tag_GlobalBuffer& image) {
     ++saves;
     if (refuseSaves) return false;
     if (cliente.SerialCli < 1) cliente.SerialCli = stored.empty() ? 1 : stored.rbegin()->first + 1;

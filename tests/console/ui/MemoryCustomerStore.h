@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/logic/CustomerStore.h"
+#include "console/ui/logic/CustomerStore.h"
 
 #include <map>
 
@@ -8,19 +8,20 @@ namespace talvo::test {
 
 // Customers kept in memory, for the rules above the database. Saves can be
 // refused to play a store that declined.
-class MemoryCustomerStore final : public CustomerStore {
+class MemoryCustomerStore final : public console::CustomerStore {
 public:
     struct Stored {
-        Tag_Cliente cliente;
-        Tag_GlobalBuffer image;
+        config::Tag_Cliente cliente;
+        config::Tag_GlobalBuffer image;
         QString note;
     };
 
-    std::vector<CustomerRow> listCustomers(CustomerOrder order) override;
+    std::vector<console::CustomerRow> listCustomers(console::CustomerOrder order) override;
     QString nextFreeCustomerCode() override { return nextCode; }
-    bool loadCustomer(int serialCli, Tag_Cliente& cliente, Tag_GlobalBuffer& image) override;
-    bool saveCustomer(const QString& note, Tag_Cliente& cliente,
-                      const Tag_GlobalBuffer& image) override;
+    bool loadCustomer(int serialCli, config::Tag_Cliente& cliente,
+                      config::Tag_GlobalBuffer& image) override;
+    bool saveCustomer(const QString& note, config::Tag_Cliente& cliente,
+                      const config::Tag_GlobalBuffer& image) override;
     bool deleteCustomer(int serialCli) override { return stored.erase(serialCli) == 1; }
     QString readNote(int serialCli) override;
 

@@ -1,5 +1,5 @@
-#include "ui/logic/PageTree.h"
-#include "ui/logic/TransferPlan.h"
+#include "console/ui/logic/PageTree.h"
+#include "console/ui/logic/TransferPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@ namespace {
 TEST(PageTreeTest, DoubleClickNeverMarksTheEventLogButAltTDoes) {
     struct Case {
         int position;
-        MarkGesture gesture;
+        console::MarkGesture gesture;
         bool marks;
     };
     const Case cases[] = {
-        {0, MarkGesture::DoubleClick, true},  {6, MarkGesture::DoubleClick, true},
-        {9, MarkGesture::DoubleClick, false}, {9, MarkGesture::AltT, true},
-        {12, MarkGesture::DoubleClick, true}, {11, MarkGesture::AltT, true},
+        {0, console::MarkGesture::DoubleClick, true},  {6, console::MarkGesture::DoubleClick, true},
+        {9, console::MarkGesture::DoubleClick, false}, {9, console::MarkGesture::AltT, true},
+        {12, console::MarkGesture::DoubleClick, true}, {11, console::MarkGesture::AltT, true},
     };
     for (const Case& c : cases) {
-        PageTreeModel tree;
+        console::PageTreeModel tree;
         EXPECT_EQ(tree.toggleMark(c.position, c.gesture), c.marks) << c.position;
         EXPECT_EQ(tree.marked(c.position), c.marks) << c.position;
         if (c.marks) {
@@ -29,7 +29,7 @@ TEST(PageTreeTest, DoubleClickNeverMarksTheEventLogButAltTDoes) {
 }
 
 TEST(PageTreeTest, TitlesComeFromTextsAndTwoLevelsDownTheParentLeads) {
-    PageTreeModel tree;
+    console::PageTreeModel tree;
     tree.retitle([](int n) { return QStringLiteral("t%1").arg(n); });
     tree.setRootTitle(QStringLiteral("Talvo - 4 1.3"));
     EXPECT_EQ(tree.title(1), QStringLiteral("t10100"));
@@ -40,18 +40,18 @@ TEST(PageTreeTest, TitlesComeFromTextsAndTwoLevelsDownTheParentLeads) {
 }
 
 TEST(PageTreeTest, TheExpansionNodeOpensItsEditorOnlyOnTheEightZoneModel) {
-    EXPECT_EQ(PageOfNode(2, '4'), PageKind::ExpansionEditor);
-    EXPECT_EQ(PageOfNode(2, '3'), PageKind::Splash);
-    EXPECT_EQ(PageOfNode(2, '2'), PageKind::Splash);
-    EXPECT_EQ(PageOfNode(4, '2'), PageKind::PowerStationEditor);
-    EXPECT_EQ(PageOfNode(5, '3'), PageKind::RemoteModuleEditor);
-    EXPECT_EQ(PageOfNode(9, '3'), PageKind::EventLog);
-    EXPECT_EQ(PageOfNode(10, '3'), PageKind::Splash);
+    EXPECT_EQ(console::PageOfNode(2, '4'), console::PageKind::ExpansionEditor);
+    EXPECT_EQ(console::PageOfNode(2, '3'), console::PageKind::Splash);
+    EXPECT_EQ(console::PageOfNode(2, '2'), console::PageKind::Splash);
+    EXPECT_EQ(console::PageOfNode(4, '2'), console::PageKind::PowerStationEditor);
+    EXPECT_EQ(console::PageOfNode(5, '3'), console::PageKind::RemoteModuleEditor);
+    EXPECT_EQ(console::PageOfNode(9, '3'), console::PageKind::EventLog);
+    EXPECT_EQ(console::PageOfNode(10, '3'), console::PageKind::Splash);
 }
 
 TEST(PageTreeTest, SuccessClearsTheMarksOfTheTransferNodesOnly) {
-    PageTreeModel tree;
-    for (int i = 0; i < kPageNodeCount; ++i) tree.setMarked(i, true);
+    console::PageTreeModel tree;
+    for (int i = 0; i < console::kPageNodeCount; ++i) tree.setMarked(i, true);
     tree.clearTransferMarks();
     for (int i = 0; i <= 9; ++i) EXPECT_FALSE(tree.marked(i)) << i;
     EXPECT_TRUE(tree.marked(11));
@@ -61,21 +61,22 @@ TEST(PageTreeTest, SuccessClearsTheMarksOfTheTransferNodesOnly) {
 TEST(TransferPlanTest, ALeafMovesWhenItItsParentOrTheRootIsMarked) {
     struct Case {
         std::vector<int> marked;
-        SectionSet expected;
+        transfer::SectionSet expected;
     };
     const Case cases[] = {
         {{}, {}},
-        {{0}, SectionSet::all()},
+        {{0}, transfer::SectionSet::all()},
         {{1},
-         {Section::Expansions, Section::Modules, Section::PowerStations, Section::RemoteDevices}},
-        {{3, 6}, {Section::Modules, Section::Zones}},
+         {transfer::Section::Expansions, transfer::Section::Modules,
+          transfer::Section::PowerStations, transfer::Section::RemoteDevices}},
+        {{3, 6}, {transfer::Section::Modules, transfer::Section::Zones}},
         {{9, 10, 11}, {}},  // event log and registers move nothing
-        {{8}, {Section::PanelSettings}},
+        {{8}, {transfer::Section::PanelSettings}},
     };
     for (const Case& c : cases) {
-        PageTreeModel tree;
+        console::PageTreeModel tree;
         for (int p : c.marked) tree.setMarked(p, true);
-        EXPECT_TRUE(SectionsToMove(tree) == c.expected) << c.marked.size();
+        EXPECT_TRUE(console::SectionsToMove(tree) == c.expected) << c.marked.size();
     }
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+
+#include <QString>
+
+namespace talvo::i18n {
+
+inline constexpr auto kFallbackLanguage = "English";
+
+// LanguageFolder + L + "\" + L + ".ln5".
+[[nodiscard]] QString LanguageFilePath(const QString& languageFolder, const QString& language);
+
+// The language to use when none is stored: the system's language name up to
+// its first "(" (at most 40 characters), trimmed, when LanguageFolder holds
+// a folder of that name; else English.
+[[nodiscard]] QString DetectLanguage(const QString& languageFolder,
+                                     const QString& systemLanguageName);
+
+// The user's language as the desktop names it in that language ("italiano",
+// "Deutsch"), which is how the language folders are named.
+[[nodiscard]] QString SystemLanguageName();
+
+// Loads the table of `language`. A language name that is not a plain folder
+// name, or a file that cannot be read, leaves the table empty and shows the
+// reason in a warning box.
+bool LoadLanguage(LanguageTable& table, const QString& languageFolder, const QString& language,
+                  Dialogs& dialogs);
+
+}  // namespace talvo::i18n

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+
+namespace talvo::link {
+
+struct TComm;
+
+// Rate of a baud index (0 = 110 ... 12 = 256000); 0 above the table.
+[[nodiscard]] int BaudRateOfIndex(std::uint8_t baudIndex);
+
+// Applies the port record's line settings to `settings`: raw binary mode,
+// parity checking on, no flow control, modem lines left alone. Indexes above
+// their tables leave that setting as read from the device. Returns false when
+// the system cannot express a requested setting (a rate without a termios
+// constant, 4 data bits); the rest is applied all the same.
+bool ApplyLineSettings(termios& settings, const TComm& port);
+
+}  // namespace talvo::link

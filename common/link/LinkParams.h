@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/link/TransferFlags.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Dialogs.h"
+#include "common/platform/ProgressSink.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace talvo::link {
+
+// Panel type codes as stored in TipoCentrale.
+inline constexpr std::uint8_t kPanelType2Zones = 50;  // "2"
+inline constexpr std::uint8_t kPanelType4Zones = 51;  // "3"
+inline constexpr std::uint8_t kPanelType8Zones = 52;  // "4", the 8/24-zone model
+
+// Everything the protocol needs from the console, filled by whoever starts a
+// transfer. CheckPanelIdentity updates TipoCentrale and Rel_firmware here;
+// the console copies them back into its settings afterwards.
+struct LinkParams {
+    int Retry = 3;        // attempts per block
+    int PauseLocal = 50;  // ms after each read attempt
+    std::uint8_t TipoCentrale = kPanelType4Zones;
+    QString Rel_firmware = QStringLiteral("1.00");
+
+    Clock* clock = nullptr;            // required
+    Dialogs* dialogs = nullptr;        // required for identity check and errors
+    ProgressSink* progress = nullptr;  // the progress model; optional
+    TransferFlags* flags = nullptr;    // optional
+    // Language text of a number (LookupText).
+    std::function<QString(int)> text;
+    // Refreshes the main window's root title after the release changed.
+    std::function<void()> refreshTitle;
+    // Hourglass cursor on (true) and off around a range transfer.
+    std::function<void(bool)> busyCursor;
+
+    // Helpers that tolerate the optional parts being absent.
+    void post(ProgressAction action, int value = 0) const {
+        if (progress) progress->post(action, value);
+    }
+    void processEvents() const {
+        if (progress) progress->processEvents();
+    }
+    [[nodiscard]] QString lookup(int number) const { return text ? text(number) : QString(); }
+};
+
+}  // namespace talvo::link

@@ -1,0 +1,215 @@
+#include "common/link/PosixCommDevice.h"
+
+#include "common/link/LineErrors.h"
+#include "common/link/LineSettings.h"
+#include "common/link/PortMapping.h"
+#include "common/link/SerialPort.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/serial.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace talvo::link {
+
+namespace {
+
+QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Explains a failed open in the user's terms.
+QString openFailureReason(const QString& path, int error) {
+    QString reason = QStringLiteral("%1: %2").arg(path, errnoText(error));
+    if (error == EACCES || error == EPERM) {
+        struct stat info {};
+        QString groupName = QStringLiteral("dialout");
+        if (::stat(path.toLocal8Bit().constData(), &info) == 0) {
+            if (const struct group* entry = ::getgrgid(info.st_gid))
+                groupName = QString::fromLocal8Bit(entry->gr_name);
+        }
+        reason +=
+            QStringLiteral("; add your user to the group '%1' and log in again").arg(groupName);
+    } else if (error == EBUSY) {
+        reason += QStringLiteral("; another program is using the port");
+    }
+    return reason;
+}
+
+bool isPseudoTerminal(int fd) {
+    struct stat info {};
+    // Unix98 pseudo-terminal slaves use majors 136 to 143.
+    return ::fstat(fd, &info) == 0 && major(info.st_rdev) >= 136 && major(info.st_rdev) <= 143;
+}
+
+int byteMicrosecondsFor(const TComm& port) {
+    const int rate = BaudRateOfIndex(port.baudIndex);
+    // Start bit, data bits, parity, stop bits: 11 bits at most.
+    return rate > 0 ? (11 * 1000000 + rate - 1) / rate : 1000;
+}
+
+}  // namespace
+
+struct PosixCommDevice::Counters {
+    serial_icounter_struct last{};
+    bool supported = true;
+};
+
+PosixCommDevice::PosixCommDevice(int fd, int byteMicroseconds, Clock& clock)
+    : fd_(fd),
+      byteMicroseconds_(byteMicroseconds),
+      clock_(clock),
+      counters_(std::make_unique<Counters>()) {
+    counters_->supported = ::ioctl(fd_, TIOCGICOUNT, &counters_->last) == 0;
+}
+
+PosixCommDevice::~PosixCommDevice() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void PosixCommDevice::noteSystemError() { systemError_ = errnoText(errno); }
+
+int PosixCommDevice::available() {
+    int count = 0;
+    if (::ioctl(fd_, FIONREAD, &count) != 0) {
+        // A device that cannot even count its input (EIO after a hang-up)
+        // will not deliver any more.
+        lineLost_ = true;
+        noteSystemError();
+        return -1;
+    }
+    return count;
+}
+
+int PosixCommDevice::read(std::span<std::uint8_t> buffer) {
+    const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
+    if (count < 0) {
+        if (errno == EIO) lineLost_ = true;
+        noteSystemError();
+        return -1;
+    }
+    return static_cast<int>(count);
+}
+
+int PosixCommDevice::write(std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EIO) lineLost_ = true;
+            noteSystemError();
+            return -1;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return static_cast<int>(done);
+}
+
+void PosixCommDevice::waitForInput(int count, Clock::Duration timeout) {
+    const Clock::TimePoint deadline = clock_.now() + timeout;
+    for (;;) {
+        const int waiting = available();
+        const Clock::TimePoint now = clock_.now();
+        if (waiting < 0 || waiting >= count || now >= deadline || lineLost_) return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+        if (waiting == 0) {
+            pollfd entry{fd_, POLLIN, 0};
+            const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+            // Nothing is waiting, so a hang-up here (often reported together
+            // with POLLIN for the end of file) means the other end is gone.
+            if (ready > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+                lineLost_ = true;
+            if (ready < 0 && errno != EINTR) return;
+        } else {
+            // Part of a reply is in: poll would report readable at once, so
+            // sleep for the time the missing characters need on the line.
+            const auto missing = std::chrono::microseconds(
+                static_cast<std::int64_t>(count - waiting) * byteMicroseconds_);
+            clock_.sleep(std::min<Clock::Duration>(
+                std::max<Clock::Duration>(std::chrono::ceil<Clock::Duration>(missing),
+                                          Clock::Duration(1)),
+                left));
+        }
+    }
+}
+
+bool PosixCommDevice::setDtr(bool active) {
+    int line = TIOCM_DTR;
+    return ::ioctl(fd_, active ? TIOCMBIS : TIOCMBIC, &line) == 0;
+}
+
+std::uint32_t PosixCommDevice::takeLineErrors() {
+    if (!counters_->supported) return 0;
+    serial_icounter_struct now{};
+    if (::ioctl(fd_, TIOCGICOUNT, &now) != 0) return 0;
+    std::uint32_t flags = 0;
+    if (now.buf_overrun != counters_->last.buf_overrun) flags |= LineError::ReceiveQueueOverflow;
+    if (now.overrun != counters_->last.overrun) flags |= LineError::ReceiveOverrun;
+    if (now.parity != counters_->last.parity) flags |= LineError::ReceiveParity;
+    if (now.frame != counters_->last.frame) flags |= LineError::ReceiveFraming;
+    if (now.brk != counters_->last.brk) flags |= LineError::BreakDetected;
+    counters_->last = now;
+    return flags;
+}
+
+bool PosixCommDevice::close() {
+    if (fd_ < 0) return true;
+    // Give up exclusive use, or the next open fails wherever another process
+    // (such as a simulated panel) keeps the line itself open.
+    (void)::ioctl(fd_, TIOCNXCL);
+    if (::close(fd_) != 0 && errno != EINTR) {
+        noteSystemError();
+        return false;
+    }
+    fd_ = -1;
+    return true;
+}
+
+std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason) {
+    return OpenPosixCommDevicePath(DevicePathForPort(port.portNumber), port, reason);
+}
+
+std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,
+                                                    QString* reason) {
+    const QByteArray native = path.toLocal8Bit();
+    const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (reason) *reason = openFailureReason(path, errno);
+        return nullptr;
+    }
+    auto fail = [&](const QString& why) -> std::unique_ptr<CommDevice> {
+        if (reason) *reason = QStringLiteral("%1: %2").arg(path, why);
+        ::close(fd);
+        return nullptr;
+    };
+    if (!::isatty(fd)) return fail(QStringLiteral("not a serial device"));
+    // Unshared: a second open (other than by root) fails with EBUSY.
+    (void)::ioctl(fd, TIOCEXCL);
+    // Writes block until the system has taken the bytes; reads never block
+    // because VMIN and VTIME are 0.
+    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+
+    termios settings{};
+    if (::tcgetattr(fd, &settings) != 0) return fail(errnoText(errno));
+    if (!ApplyLineSettings(settings, port))
+        return fail(LineErrorText(LineError::ModeUnsupported).trimmed());
+    // A pseudo-terminal has no parity: the kernel drops PARENB on the first
+    // request and refuses every later one with EINVAL.
+    if (isPseudoTerminal(fd)) {
+        settings.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD | CMSPAR);
+        settings.c_iflag &= ~static_cast<tcflag_t>(INPCK);
+    }
+    // Every setting in one call, and nothing read back to compare.
+    if (::tcsetattr(fd, TCSANOW, &settings) != 0) return fail(errnoText(errno));
+    port.dcb = settings;
+    return std::make_unique<PosixCommDevice>(fd, byteMicrosecondsFor(port), port.timeSource());
+}
+
+}  // namespace talvo::link

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/link/CommDevice.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace talvo::link {
+
+struct TComm;
+
+// A serial port or pseudo-terminal reached through its device path.
+class PosixCommDevice final : public CommDevice {
+public:
+    PosixCommDevice(int fd, int byteMicroseconds, Clock& clock);
+    ~PosixCommDevice() override;
+    PosixCommDevice(const PosixCommDevice&) = delete;
+    PosixCommDevice& operator=(const PosixCommDevice&) = delete;
+
+    [[nodiscard]] int available() override;
+    int read(std::span<std::uint8_t> buffer) override;
+    int write(std::span<const std::uint8_t> bytes) override;
+    void waitForInput(int count, Clock::Duration timeout) override;
+    [[nodiscard]] bool lineLost() const override { return lineLost_; }
+    bool setDtr(bool active) override;
+    std::uint32_t takeLineErrors() override;
+    [[nodiscard]] QString systemError() const override { return systemError_; }
+    bool close() override;
+
+private:
+    void noteSystemError();
+
+    int fd_;
+    int byteMicroseconds_;  // time one character takes on the line
+    Clock& clock_;
+    bool lineLost_ = false;
+    QString systemError_;
+    struct Counters;
+    std::unique_ptr<Counters> counters_;
+};
+
+// Opens the device that the port record's COMn maps to, exclusively, and
+// applies the record's line settings in one step (the record's dcb receives
+// them). On failure returns null and a reason with a hint for the user.
+[[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason);
+// The same for an explicit device path.
+[[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,
+                                                                  QString* reason);
+
+}  // namespace talvo::link

@@ -1,0 +1,111 @@
+#include "common/link/SerialPort.h"
+
+#include "common/link/FrameLog.h"
+#include "common/link/LineErrors.h"
+#include "common/link/PosixCommDevice.h"
+
+#include <cmath>
+#include <vector>
+
+namespace talvo::link {
+
+namespace {
+
+SystemClock& processClock() {
+    static SystemClock clock;
+    return clock;
+}
+
+void recordFailure(TComm& port) {
+    std::uint32_t flags = port.handle->takeLineErrors();
+    port.lastError =
+        flags != 0 ? LineErrorText(flags)
+                   : LineErrorText(0) + QStringLiteral(" (%1)").arg(port.handle->systemError());
+}
+
+}  // namespace
+
+Clock& TComm::timeSource() const { return clock != nullptr ? *clock : processClock(); }
+
+bool CommOpen(TComm& port) {
+    if (port.isOpen()) CommClose(port);
+    port.lastError.clear();
+    QString reason;
+    port.handle = port.opener ? port.opener(port, &reason) : OpenPosixCommDevice(port, &reason);
+    if (!port.handle) {
+        port.lastError = QString::fromLatin1(kInvalidDeviceText);
+        if (!reason.isEmpty()) port.lastError += QStringLiteral(" (%1)").arg(reason);
+        return false;
+    }
+    if (port.frameLog) port.frameLog->note(QStringLiteral("open COM%1").arg(port.portNumber));
+    return true;
+}
+
+void CommClose(TComm& port) {
+    if (!port.isOpen()) return;
+    if (port.frameLog) port.frameLog->flush();
+    if (!port.handle->close()) {
+        port.lastError = QString::fromLatin1(kCannotCloseText);
+        return;
+    }
+    port.handle.reset();
+}
+
+int CommAvailable(TComm& port) {
+    if (!port.isOpen()) return 0;
+    const int count = port.handle->available();
+    return count > 0 ? count : 0;
+}
+
+void CommFlushInput(TComm& port) {
+    std::vector<std::uint8_t> scratch;
+    while (const int waiting = CommAvailable(port)) {
+        scratch.resize(static_cast<std::size_t>(waiting));
+        if (CommRead(port, scratch) <= 0) return;  // a dead line never drains
+        port.timeSource().sleep(std::chrono::milliseconds(100));
+    }
+}
+
+void CommWrite(TComm& port, std::span<const std::uint8_t> bytes) {
+    if (!port.isOpen()) return;
+    if (port.frameLog) port.frameLog->sent(bytes);
+    if (port.handle->write(bytes) != static_cast<int>(bytes.size())) recordFailure(port);
+}
+
+int CommRead(TComm& port, std::span<std::uint8_t> bytes) {
+    if (!port.isOpen() || bytes.empty()) return 0;
+    const int count = port.handle->read(bytes);
+    if (count < 0) {
+        recordFailure(port);
+        return 0;
+    }
+    if (port.frameLog) port.frameLog->received(bytes.first(static_cast<std::size_t>(count)));
+    return count;
+}
+
+Clock::TimePoint LimitDeadline(Clock::TimePoint start, double limitSeconds) {
+    // Elapsed whole seconds exceed the limit at floor(limit) + 1 seconds.
+    const double wholeSeconds = std::floor(std::max(limitSeconds, 0.0)) + 1.0;
+    return start + std::chrono::milliseconds(static_cast<std::int64_t>(wholeSeconds * 1000.0));
+}
+
+bool CommWaitForBytes(TComm& port, int count, double limitSeconds) {
+    if (!port.isOpen()) return false;
+    Clock& clock = port.timeSource();
+    const Clock::TimePoint deadline = LimitDeadline(clock.now(), limitSeconds);
+    while (CommAvailable(port) < count) {
+        const Clock::TimePoint now = clock.now();
+        if (now >= deadline || port.handle->lineLost()) return false;
+        port.handle->waitForInput(count, std::chrono::ceil<Clock::Duration>(deadline - now));
+    }
+    return true;
+}
+
+std::optional<std::uint8_t> CommGetByte(TComm& port, double limitSeconds) {
+    if (!CommWaitForBytes(port, 1, limitSeconds)) return std::nullopt;
+    std::uint8_t byte = 0;
+    if (CommRead(port, std::span(&byte, 1)) != 1) return std::nullopt;
+    return byte;
+}
+
+}  // namespace talvo::link

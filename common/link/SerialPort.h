@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/link/CommDevice.h"
+#include "common/platform/Clock.h"
+
+#include <QString>
+
+#include <termios.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace talvo::link {
+
+class FrameLog;
+struct TComm;
+
+// Turns a port record into an open device, or returns null and says why.
+using CommDeviceOpener =
+    std::function<std::unique_ptr<CommDevice>(TComm& port, QString* systemReason)>;
+
+// One serial port: the record every port function takes.
+struct TComm {
+    std::int32_t portNumber = 2;         // n of COMn
+    std::unique_ptr<CommDevice> handle;  // null while closed
+    std::uint8_t baudIndex = 6;          // 9600
+    std::uint8_t parityIndex = 2;        // even
+    std::uint8_t dataBitsIndex = 4;      // 8 bits
+    std::uint8_t stopBitsIndex = 0;      // 1 stop bit
+    std::uint8_t flowIndex = 0;          // kept, but changes nothing
+    std::uint16_t inputQueueSize = 2048;
+    std::uint16_t outputQueueSize = 2048;
+    termios dcb{};  // the line settings applied at open
+    QString lastError;
+
+    // Every time-out of the port functions is measured on this clock.
+    Clock* clock = nullptr;  // null: the system clock
+    // How CommOpen reaches the device; empty: the POSIX device mapped from
+    // the COMn settings.
+    CommDeviceOpener opener;
+    // Raw bytes in both directions, when the user switched the log on.
+    std::shared_ptr<FrameLog> frameLog;
+
+    [[nodiscard]] bool isOpen() const { return handle != nullptr; }
+    [[nodiscard]] Clock& timeSource() const;
+};
+
+inline constexpr const char* kInvalidDeviceText = "Device identifier is invalid or unsupported";
+inline constexpr const char* kCannotCloseText = "can't close the comm !!";
+
+bool CommOpen(TComm& port);
+void CommClose(TComm& port);
+// Bytes waiting; 0 on a closed record.
+[[nodiscard]] int CommAvailable(TComm& port);
+// Empties the receive queue, pausing 100 ms after each batch discarded.
+void CommFlushInput(TComm& port);
+void CommWrite(TComm& port, std::span<const std::uint8_t> bytes);
+// Reads up to bytes.size() waiting bytes; returns how many arrived.
+int CommRead(TComm& port, std::span<std::uint8_t> bytes);
+
+// The time-out rule of the port: whole seconds elapsed must exceed `limit`,
+// so a limit of 1 lasts two seconds and 0.1 about one.
+[[nodiscard]] Clock::TimePoint LimitDeadline(Clock::TimePoint start, double limitSeconds);
+
+// One byte, or nothing once the limit rule expires or the line is lost.
+// Waits on the descriptor instead of spinning.
+[[nodiscard]] std::optional<std::uint8_t> CommGetByte(TComm& port, double limitSeconds);
+// Waits by the same rule until `count` bytes wait; true when they do.
+bool CommWaitForBytes(TComm& port, int count, double limitSeconds);
+
+}  // namespace talvo::link

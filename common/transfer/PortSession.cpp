@@ -1,0 +1,20 @@
+#include "common/transfer/PortSession.h"
+
+#include "common/link/FrameLog.h"
+
+namespace talvo::transfer {
+
+bool EnsurePortOpen(link::TComm& port, const link::LinkParams& params) {
+    if (!port.isOpen()) {
+        if (!port.frameLog) port.frameLog = link::FrameLog::fromUserSettings(port.timeSource());
+        if (!link::CommOpen(port)) {
+            params.dialogs->showMessage(params.lookup(10205), MessageKind::Warning,
+                                        MessageButtons::Ok, 0);
+            return false;
+        }
+    }
+    (void)port.handle->setDtr(false);
+    return port.isOpen();
+}
+
+}  // namespace talvo::transfer

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/link/LinkParams.h"
+#include "common/link/SerialPort.h"
+
+namespace talvo::transfer {
+
+// Opens the port when it is closed (warning text 10205 when it cannot be
+// opened), then drops DTR in every case. True when the port is open.
+// Devices that refuse modem-line control, such as pseudo-terminals, are
+// accepted as they are.
+bool EnsurePortOpen(link::TComm& port, const link::LinkParams& params);
+
+}  // namespace talvo::transfer

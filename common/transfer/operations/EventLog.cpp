@@ -1,0 +1,30 @@
+#include "common/transfer/operations/EventLogCopy.h"
+#include "common/transfer/operations/PanelOperations.h"
+#include "common/transfer/sections/SectionRun.h"
+
+#include "common/panel/Firmware.h"
+
+#include <array>
+#include <vector>
+
+namespace talvo::transfer {
+
+bool ReadEventLog(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkParams& params) {
+    SectionRun run(port, params);
+    if (params.progress) params.progress->setStopEnabled(true);
+    params.post(ProgressAction::ShowLabel);
+    params.post(ProgressAction::ShowCaption);
+    std::array<std::uint8_t, 2> pointerBytes{};
+    if (!run.read(kEventPointerAddress, pointerBytes)) return false;
+    const bool large =
+        panel::FirmwareAtLeast(params.Rel_firmware, panel::FirmwareLevel::Release1_3);
+    const int pointer = EventPointer(pointerBytes, large);
+    const int slotCount = panel::EventSlotCount(params.Rel_firmware);
+    params.post(ProgressAction::SetMaximum, kEventSlotBytes * slotCount - 1);
+    std::vector<std::uint8_t> ring(static_cast<std::size_t>(kEventSlotBytes * slotCount));
+    if (!run.fetch(kEventSlotsAddress, ring)) return false;
+    CopyEventRing(ring, pointer, image.Eventi);
+    return run.proceed() && run.finish();
+}
+
+}  // namespace talvo::transfer

@@ -1,0 +1,94 @@
+#include "common/transfer/sections/SectionRun.h"
+
+#include "common/link/Protocol.h"
+#include "common/link/TransferErrors.h"
+
+#include <vector>
+
+namespace talvo::transfer {
+
+SectionRun::SectionRun(link::TComm& port, link::LinkParams& params)
+    : port_(port), params_(params) {}
+
+bool SectionRun::begin(int maximum, bool stoppable) {
+    if (params_.progress) params_.progress->setStopEnabled(stoppable);
+    params_.post(ProgressAction::ShowLabel);
+    params_.post(ProgressAction::ShowCaption);
+    params_.post(ProgressAction::SetMaximum, maximum);
+    return !abortPending();
+}
+
+bool SectionRun::abortPending() const { return params_.flags && params_.flags->AbortRequested; }
+
+bool SectionRun::proceed() {
+    if (!abortPending()) return true;
+    params_.post(ProgressAction::Hide);
+    return false;
+}
+
+bool SectionRun::failed(bool isRead, std::uint16_t address) {
+    const QString text = link::TransferErrorText(
+        isRead ? link::TransferKind::Read : link::TransferKind::Write, address, params_);
+    if (params_.dialogs)
+        params_.dialogs->showMessage(text, MessageKind::Warning, MessageButtons::Ok, 0);
+    params_.post(ProgressAction::Hide);
+    if (params_.flags) params_.flags->AbortRequested = true;
+    return false;
+}
+
+bool SectionRun::fetch(std::uint16_t address, std::span<std::uint8_t> destination) {
+    if (!link::ReadRange(address, static_cast<int>(destination.size()), destination, port_,
+                         params_))
+        return failed(true, address);
+    return true;
+}
+
+bool SectionRun::read(std::uint16_t address, std::span<std::uint8_t> destination) {
+    return fetch(address, destination) && proceed();
+}
+
+bool SectionRun::write(std::uint16_t address, std::span<const std::uint8_t> source) {
+    if (!link::WriteRange(address, static_cast<int>(source.size()), source, port_, params_))
+        return failed(false, address);
+    return proceed();
+}
+
+bool SectionRun::writeByte(std::uint16_t address, std::uint8_t value) {
+    const std::array<std::uint8_t, 1> byte{value};
+    return write(address, byte);
+}
+
+bool SectionRun::command(std::uint16_t address, int count) {
+    std::vector<std::uint8_t> ignored(static_cast<std::size_t>(count));
+    return read(address, ignored);
+}
+
+bool SectionRun::pause(int milliseconds) {
+    params_.clock->sleep(std::chrono::milliseconds(milliseconds));
+    return proceed();
+}
+
+void SectionRun::busyWait(int milliseconds) {
+    params_.clock->sleep(std::chrono::milliseconds(milliseconds));
+}
+
+bool SectionRun::deviceSilent(const QString& description, bool setAbort) {
+    params_.post(ProgressAction::Hide);
+    if (params_.dialogs)
+        params_.dialogs->showMessage(params_.lookup(10215) + QLatin1Char(' ') + description,
+                                     MessageKind::Warning, MessageButtons::Ok, 0);
+    if (setAbort && params_.flags) params_.flags->AbortRequested = true;
+    return false;
+}
+
+void SectionRun::discardWaiting() {
+    while (link::CommAvailable(port_) > 0)
+        if (!link::CommGetByte(port_, 0.1)) break;
+}
+
+bool SectionRun::finish() {
+    params_.post(ProgressAction::Hide);
+    return true;
+}
+
+}  // namespace talvo::transfer

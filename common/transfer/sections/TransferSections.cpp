@@ -1,0 +1,111 @@
+#include "common/transfer/sections/TransferSections.h"
+
+#include "common/link/PanelIdentity.h"
+#include "common/transfer/PortSession.h"
+#include "common/transfer/sections/Sections.h"
+
+#include <exception>
+
+namespace talvo::transfer {
+
+namespace {
+
+constexpr int kPanelNodeText = 10100;
+
+// Platform failures end the transfer like a refused port, with their text.
+template <class Step>
+bool guarded(const link::LinkParams& params, Step step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        params.dialogs->showMessage(QString::fromLocal8Bit(e.what()), MessageKind::Information,
+                                    MessageButtons::Ok, 0);
+        return false;
+    }
+}
+
+}  // namespace
+
+const std::array<SectionInfo, kSectionCount>& SectionOrder() {
+    static const std::array<SectionInfo, kSectionCount> order{{
+        {Section::Expansions, 2, 10101, true, false},
+        {Section::Modules, 3, 10102, true, false},
+        {Section::PowerStations, 4, 10103, true, true},
+        {Section::RemoteDevices, 5, 10104, true, true},
+        {Section::Zones, 6, 10105, false, false},
+        {Section::Outputs, 7, 10106, false, false},
+        {Section::PanelSettings, 8, 10107, false, false},
+    }};
+    return order;
+}
+
+QString SectionTitle(Section section, const link::LinkParams& params) {
+    const SectionInfo& info = SectionOrder()[static_cast<std::size_t>(section)];
+    const QString own = params.lookup(info.titleText);
+    return info.underPanelNode ? params.lookup(kPanelNodeText) + QStringLiteral(" - ") + own : own;
+}
+
+bool TransferSection(TransferMode mode, Section section, link::TComm& port,
+                     config::Tag_GlobalBuffer& image, link::LinkParams& params) {
+    const bool read = mode == TransferMode::Read;
+    switch (section) {
+        case Section::Expansions:
+            return read ? ReadExpansions(port, image, params) : SendExpansions(port, image, params);
+        case Section::Modules:
+            return read ? ReadModules(port, image, params) : SendModules(port, image, params);
+        case Section::PowerStations:
+            return read ? ReadPowerStations(port, image, params)
+                        : SendPowerStations(port, image, params);
+        case Section::RemoteDevices:
+            return read ? ReadRemoteDevices(port, image, params)
+                        : SendRemoteDevices(port, image, params);
+        case Section::Zones:
+            return read ? ReadZones(port, image, params) : SendZones(port, image, params);
+        case Section::Outputs:
+            return read ? ReadOutputs(port, image, params) : SendOutputs(port, image, params);
+        case Section::PanelSettings:
+            return read ? ReadPanelSettings(port, image, params)
+                        : SendPanelSettings(port, image, params);
+    }
+    return false;
+}
+
+TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::TComm& port,
+                                 config::Tag_GlobalBuffer& image, link::LinkParams& params) {
+    link::TransferFlags& flags = *params.flags;
+    TransferOutcome outcome;
+    flags.AbortRequested = false;
+    if (!guarded(params, [&] { return EnsurePortOpen(port, params); })) return outcome;
+    if (!guarded(params,
+                 [&] { return link::CheckPanelIdentity(port, params) == link::kProceed; })) {
+        link::CommClose(port);
+        return outcome;
+    }
+    outcome.started = true;
+    flags.TransferIdle = false;
+
+    bool failed = false;
+    for (const SectionInfo& info : SectionOrder()) {
+        if (flags.AbortRequested) {
+            failed = true;
+            break;
+        }
+        if (!sections.contains(info.section)) continue;
+        // The remote sections exist on the 8/24-zone model only.
+        if (info.remoteOnly && params.TipoCentrale != link::kPanelType8Zones) continue;
+        if (params.progress) params.progress->setSectionTitle(SectionTitle(info.section, params));
+        if (!TransferSection(mode, info.section, port, image, params)) {
+            failed = true;
+            break;
+        }
+        outcome.moved.push_back(info.section);
+    }
+
+    link::CommClose(port);
+    outcome.allSucceeded = !failed;
+    params.post(ProgressAction::Hide);
+    flags.TransferIdle = true;
+    return outcome;
+}
+
+}  // namespace talvo::transfer

@@ -1,0 +1,85 @@
+#pragma once
+
+// The whole-configuration transfer: the chosen sections, in the fixed order
+// of the page tree, over one port session with its identity check. The main
+// window passes the sections whose pages are checked; talvo-cli those named
+// on its command line.
+
+#include "common/config/ConfigRecords.h"
+#include "common/link/LinkParams.h"
+#include "common/link/SerialPort.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace talvo::transfer {
+
+enum class TransferMode { Read, Send };
+
+// In transfer order.
+enum class Section : std::uint8_t {
+    Expansions,
+    Modules,
+    PowerStations,
+    RemoteDevices,
+    Zones,
+    Outputs,
+    PanelSettings,
+};
+inline constexpr int kSectionCount = 7;
+
+class SectionSet {
+public:
+    constexpr SectionSet() = default;
+    constexpr SectionSet(std::initializer_list<Section> sections) {
+        for (Section s : sections) insert(s);
+    }
+    [[nodiscard]] static constexpr SectionSet all() {
+        SectionSet set;
+        set.bits_ = (1u << kSectionCount) - 1;
+        return set;
+    }
+    constexpr void insert(Section s) { bits_ |= bit(s); }
+    constexpr void erase(Section s) { bits_ &= ~bit(s); }
+    [[nodiscard]] constexpr bool contains(Section s) const { return (bits_ & bit(s)) != 0; }
+    [[nodiscard]] constexpr bool empty() const { return bits_ == 0; }
+    friend constexpr bool operator==(SectionSet, SectionSet) = default;
+
+private:
+    static constexpr unsigned bit(Section s) { return 1u << static_cast<unsigned>(s); }
+    unsigned bits_ = 0;
+};
+
+// A section's place in the page tree and its title text.
+struct SectionInfo {
+    Section section;
+    int treeNode;         // 2-8
+    int titleText;        // 10101-10107
+    bool underPanelNode;  // two levels down: titled "<10100> - <own text>"
+    bool remoteOnly;      // moved only on the 8/24-zone model
+};
+[[nodiscard]] const std::array<SectionInfo, kSectionCount>& SectionOrder();
+[[nodiscard]] QString SectionTitle(Section section, const link::LinkParams& params);
+
+// One section's read or send.
+bool TransferSection(TransferMode mode, Section section, link::TComm& port,
+                     config::Tag_GlobalBuffer& image, link::LinkParams& params);
+
+struct TransferOutcome {
+    bool started = false;        // port open and identity accepted
+    bool allSucceeded = false;   // the caller then clears its check marks
+    std::vector<Section> moved;  // sections that completed, in order
+};
+
+// Clears AbortRequested, opens the port (EnsurePortOpen) and checks the
+// identity, then moves the chosen sections in order until one fails or an
+// abort is requested, closes the port, hides the progress window and sets
+// TransferIdle again. params.flags and params.dialogs are required.
+TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::TComm& port,
+                                 config::Tag_GlobalBuffer& image, link::LinkParams& params);
+
+}  // namespace talvo::transfer

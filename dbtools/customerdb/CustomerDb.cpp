@@ -1,0 +1,195 @@
+#include "dbtools/customerdb/CustomerDb.h"
+
+#include "dbtools/customerdb/CustomerDbSections.h"
+
+#include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/Table.h"
+#include "dbtools/engine/TableFile.h"
+
+#include "common/helpers/MessageBox.h"
+#include "common/platform/Clock.h"
+
+namespace talvo::customerdb {
+namespace {
+
+const QString kCustomers = QStringLiteral("Clienti.DB");
+const QString kSerial = QStringLiteral("SerialCli");
+
+QString Cut(const QString& text, int width) { return text.left(width); }
+
+}  // namespace
+
+CustomerDb::CustomerDb(QString dataPath, Dialogs& dialogs, config::TextLookup text,
+                       const ModelNameTable& models, const Clock& clock)
+    : dataPath_(std::move(dataPath)),
+      dialogs_(dialogs),
+      text_(std::move(text)),
+      models_(models),
+      clock_(clock) {}
+
+QString CustomerDb::configurationFolder() const { return dataPath_ + QStringLiteral("\\Talvo"); }
+
+void CustomerDb::showError(const QString& text) const {
+    ShowMessageBox(dialogs_, text, MessageKind::Error);
+}
+
+bool CustomerDb::LoadCustomer(std::int32_t serialCli, config::Tag_Cliente& header,
+                              config::Tag_GlobalBuffer& image) const {
+    std::optional<db::Record> row;
+    try {
+        row = db::Table::open(dataPath_, kCustomers).seek(kSerial, serialCli);
+    } catch (const db::DatabaseError& error) {
+        showError(error.text());
+        return false;
+    }
+    if (!row) return false;
+    header.SerialCli = row->toInt(kSerial);
+    header.Nome = Cut(row->toString(QStringLiteral("Nome")), config::kCustomerTextWidth);
+    header.Indirizzo = Cut(row->toString(QStringLiteral("Indirizzo")), config::kCustomerTextWidth);
+    header.Comune = Cut(row->toString(QStringLiteral("Comune")), config::kCustomerTextWidth);
+    header.Telefono = Cut(row->toString(QStringLiteral("Telefono")), config::kCustomerTextWidth);
+    header.TipoCentrale = static_cast<std::uint8_t>(row->toInt(QStringLiteral("TipoCentrale")));
+    header.DescrImpianto =
+        Cut(row->toString(QStringLiteral("DescrImpianto")), config::kCustomerTextWidth);
+    header.CodiceCliente =
+        Cut(row->toString(QStringLiteral("CodiceCliente")), config::kCustomerCodeWidth);
+    header.Rel_firmware =
+        Cut(row->toString(QStringLiteral("Rel_firmware")), config::kFirmwareTextWidth);
+    header.DataUltModifica = row->value(QStringLiteral("DataUltModifica")).toDateTime();
+    header.NotaPresente = !row->toString(QStringLiteral("Note")).isEmpty();
+    loadSections(serialCli, image);
+    return true;
+}
+
+void CustomerDb::loadSections(std::int32_t serialCli, config::Tag_GlobalBuffer& image) const {
+    for (const customerdb::Section& section : customerdb::kSections) {
+        try {
+            const db::Table table =
+                db::Table::open(configurationFolder(), QString::fromLatin1(section.table));
+            const QStringList order =
+                section.singleRow ? QStringList() : QStringList{QStringLiteral("Progress")};
+            int entry = 0;
+            for (const db::Record& row : table.rowsWhere(kSerial, serialCli, order)) {
+                if (section.singleRow) {
+                    customerdb::LoadSectionEntry(section, 0, row, image);
+                } else {
+                    if (entry >= section.entries) break;
+                    customerdb::LoadSectionEntry(section, entry++, row, image);
+                }
+            }
+        } catch (const db::DatabaseError& error) {
+            showError(error.text());
+        }
+    }
+}
+
+QString CustomerDb::ownerModelText(int tipoCentrale) const {
+    return text_(kTextCodeTaken) + QStringLiteral(" \"") +
+           ModelName(models_, tipoCentrale).left(20) + QLatin1Char('"');
+}
+
+SaveStatus CustomerDb::SaveCustomer(const QString& note, config::Tag_Cliente& header,
+                                    const config::Tag_GlobalBuffer& image) {
+    const SaveStatus status = saveHeader(note, header);
+    if (status == SaveStatus::Saved) saveSections(header.SerialCli, image);
+    return status;
+}
+
+SaveStatus CustomerDb::saveHeader(const QString& note, config::Tag_Cliente& header) {
+    try {
+        db::Table customers = db::Table::open(dataPath_, kCustomers);
+        const std::optional<db::Record> codeOwner =
+            customers.seek(QStringLiteral("CodiceCliente"), header.CodiceCliente);
+        const std::optional<db::Record> sameName =
+            customers.seek(QStringLiteral("Nome"), header.Nome);
+
+        std::optional<qint64> rowToEdit;
+        if (sameName) {
+            if (sameName->toInt(QStringLiteral("TipoCentrale")) != header.TipoCentrale) {
+                ShowMessageBox(dialogs_, text_(kTextNameOfAnotherModel), MessageKind::Warning);
+                return SaveStatus::NameOfAnotherModel;
+            }
+            if (codeOwner && codeOwner->toLongLong(kSerial) != sameName->toLongLong(kSerial)) {
+                ShowMessageBox(dialogs_,
+                               ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
+                               MessageKind::Error);
+                return SaveStatus::CodeTaken;
+            }
+            if (ShowMessageBox(dialogs_, text_(kTextOverwriteCustomer), MessageKind::Warning,
+                               MessageButtons::YesNo) == DialogAnswer::No)
+                return SaveStatus::Declined;
+            rowToEdit = sameName->toLongLong(kSerial);
+        } else if (codeOwner) {
+            ShowMessageBox(dialogs_,
+                           ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
+                           MessageKind::Error);
+            return SaveStatus::CodeTaken;
+        }
+
+        const db::Record fields{
+            {QStringLiteral("Nome"), header.Nome},
+            {QStringLiteral("Indirizzo"), header.Indirizzo},
+            {QStringLiteral("Comune"), header.Comune},
+            {QStringLiteral("Telefono"), header.Telefono},
+            {QStringLiteral("TipoCentrale"), static_cast<int>(header.TipoCentrale)},
+            {QStringLiteral("DescrImpianto"), header.DescrImpianto},
+            {QStringLiteral("CodiceCliente"), header.CodiceCliente},
+            {QStringLiteral("Rel_firmware"), header.Rel_firmware},
+            {QStringLiteral("DataUltModifica"),
+             QDateTime(clock_.currentDateTime().date(), QTime(0, 0))},
+            {QStringLiteral("Note"), note}};
+        db::Transaction write(customers);
+        const qint64 serial = rowToEdit ? *rowToEdit : customers.insert(fields);
+        if (rowToEdit) customers.update(kSerial, serial, fields);
+        write.commit();
+        header.SerialCli = static_cast<std::int32_t>(serial);
+        return SaveStatus::Saved;
+    } catch (const db::DatabaseError& error) {
+        showError(error.text());
+        return SaveStatus::DatabaseError;
+    }
+}
+
+void CustomerDb::saveSections(std::int32_t serialCli, const config::Tag_GlobalBuffer& image) {
+    for (const customerdb::Section& section : customerdb::kSections) {
+        const QString tableName = QString::fromLatin1(section.table);
+        try {
+            db::Table table = db::Table::open(configurationFolder(), tableName);
+            db::Transaction rewrite(table);
+            table.removeWhere(kSerial, serialCli);
+            if (sectionHook_) sectionHook_(tableName);
+            for (db::Record row : customerdb::SectionRows(section, image)) {
+                row.set(kSerial, serialCli);
+                table.insert(row);
+            }
+            rewrite.commit();
+        } catch (const db::DatabaseError& error) {
+            showError(error.text());
+        }
+    }
+}
+
+bool CustomerDb::DeleteSectionRows(const QString& tableName, const QString& folder,
+                                   std::int32_t serialCli) {
+    const QString file = tableName + QStringLiteral(".db");
+    if (!db::TableExists(folder, file)) return true;
+    try {
+        db::Table table = db::Table::open(folder, file);
+        table.removeWhere(kSerial, serialCli);
+        return true;
+    } catch (const db::DatabaseError& error) {
+        ShowMessageBox(dialogs_, error.text(), MessageKind::Warning);
+        return false;
+    }
+}
+
+bool CustomerDb::DeleteCustomer(std::int32_t serialCli) {
+    bool deleted = DeleteSectionRows(QStringLiteral("Clienti"), dataPath_, serialCli);
+    for (const customerdb::Section& section : customerdb::kSections)
+        deleted = DeleteSectionRows(QString::fromLatin1(section.table), configurationFolder(),
+                                    serialCli) &&
+                  deleted;
+    return deleted;
+}
+
+}  // namespace talvo::customerdb

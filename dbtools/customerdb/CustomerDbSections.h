@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/config/ConfigRecords.h"
+#include "dbtools/engine/Record.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace talvo::customerdb {
+
+// The configuration sections in load and save order, each in its table of
+// DataPath\Talvo. Single-row tables have no Progress column; on load their
+// last matching row counts.
+enum class SectionId { Zones, Outputs, Panel, Modules, Expansions, Stations, Lcds, Synoptics };
+
+struct Section {
+    SectionId id;
+    const char* table;
+    int entries;  // rows taken on load
+    bool singleRow;
+};
+
+inline constexpr std::array<Section, 8> kSections{{
+    {SectionId::Zones, "Zone", config::kZoneEntries, false},
+    {SectionId::Outputs, "Uscite", 1, true},
+    {SectionId::Panel, "Centrale", 1, true},
+    {SectionId::Modules, "Estinzione", config::kModuleEntries, false},
+    {SectionId::Expansions, "Espansione", config::kExpansionEntries, false},
+    {SectionId::Stations, "Stazioni", config::kStationEntries, false},
+    {SectionId::Lcds, "LCD", config::kLcdEntries, false},
+    {SectionId::Synoptics, "Sinottici", config::kSynopticEntries, false},
+}};
+
+// The rows that store the section, with Progress (multi-row tables) but
+// without SerialCli, which the caller adds.
+[[nodiscard]] std::vector<db::Record> SectionRows(const Section& section,
+                                                  const config::Tag_GlobalBuffer& image);
+// Fills entry `entry` of the section from a stored row; Progress-like
+// fields take the entry's index, whatever the row says.
+void LoadSectionEntry(const Section& section, int entry, const db::Record& row,
+                      config::Tag_GlobalBuffer& image);
+
+}  // namespace talvo::customerdb

@@ -1,0 +1,162 @@
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/link/SimulatedLine.h"
+
+#include "common/link/PanelIdentity.h"
+#include "common/link/TransferErrors.h"
+#include "common/transfer/ProgressModel.h"
+#include "panelsim/ConfigPortPersonality.h"
+
+#include "tests/support/RecordingProgressSink.h"
+
+#include <gtest/gtest.h>
+
+namespace talvo {
+namespace {
+
+struct ReleaseCase {
+    std::uint8_t releaseByte;
+    const char* text;
+    bool supported;
+};
+
+class Release : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(Release, TextAndSupport) {
+    EXPECT_EQ(link::ReleaseText(GetParam().releaseByte), QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(link::IsReleaseSupported(link::ReleaseText(GetParam().releaseByte)),
+              GetParam().supported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Identity, Release,
+    ::testing::Values(ReleaseCase{0x13, "1.3", true}, ReleaseCase{0x14, "1.4", false},
+                      ReleaseCase{0x1F, "1.15", true}, ReleaseCase{0x1A, "1.10", true},
+                      ReleaseCase{0x00, "0.0", false}, ReleaseCase{0x01, "0.1", true},
+                      ReleaseCase{0x20, "2.0", false}, ReleaseCase{0x10, "1.0", true},
+                      ReleaseCase{0xFF, "15.1", false}));
+
+TEST(Identity, ModelTable) {
+    EXPECT_EQ(link::PanelTypeOfModel(2), std::optional<std::uint8_t>(50));
+    EXPECT_EQ(link::PanelTypeOfModel(4), std::optional<std::uint8_t>(51));
+    EXPECT_EQ(link::PanelTypeOfModel(8), std::optional<std::uint8_t>(52));
+    for (std::uint8_t other : {0, 1, 3, 5, 16, 255})
+        EXPECT_EQ(link::PanelTypeOfModel(other), std::nullopt);
+}
+
+// A panel of `model` and `release`, a console that believes `type`.
+struct IdentityRun {
+    IdentityRun(std::uint8_t model, std::uint8_t release, std::uint8_t type)
+        : fixture(panelsim::PanelState::factoryDefault(model, release)),
+          progress(view, flags, fixture.clock) {
+        fixture.params.TipoCentrale = type;
+        fixture.params.Rel_firmware = QStringLiteral("1.00");
+        fixture.params.dialogs = &dialogs;
+        fixture.params.progress = &progress;
+        fixture.params.refreshTitle = [this] { ++refreshes; };
+        fixture.open();
+        progress.post(ProgressAction::ShowCaption);
+    }
+    int run() { return link::CheckPanelIdentity(fixture.port, fixture.params); }
+
+    test::LinkFixture fixture;
+    test::ScriptedDialogs dialogs;
+    test::RecordingProgressSink view;
+    link::TransferFlags flags;
+    transfer::ProgressModel progress;
+    int refreshes = 0;
+};
+
+TEST(Identity, MatchingModelAndSupportedReleaseProceedsWithoutAQuestion) {
+    IdentityRun r(4, 0x12, link::kPanelType4Zones);
+    EXPECT_EQ(r.run(), link::kProceed);
+    EXPECT_TRUE(r.dialogs.shown().empty());
+    EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.2"));
+    EXPECT_EQ(r.refreshes, 1);
+    EXPECT_TRUE(r.progress.visible());
+}
+
+TEST(Identity, MatchingModelWithUnsupportedReleaseIsRefused) {
+    IdentityRun r(8, 0x14, link::kPanelType8Zones);
+    EXPECT_EQ(r.run(), link::kAbandon);
+    ASSERT_EQ(r.dialogs.shown().size(), 1u);
+    EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10212"));
+    EXPECT_EQ(r.dialogs.shown()[0].kind, MessageKind::Error);
+    EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.00"));
+    EXPECT_FALSE(r.progress.visible());
+}
+
+TEST(Identity, OtherModelAcceptedTakesTheModelOver) {
+    IdentityRun r(8, 0x13, link::kPanelType4Zones);
+    r.dialogs.answerNext(DialogAnswer::Yes);
+    EXPECT_EQ(r.run(), link::kProceed);
+    ASSERT_EQ(r.dialogs.shown().size(), 1u);
+    EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10213"));
+    EXPECT_EQ(r.dialogs.shown()[0].kind, MessageKind::Confirmation);
+    EXPECT_EQ(r.dialogs.shown()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType8Zones);
+    EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.3"));
+}
+
+TEST(Identity, OtherModelRefusedAbandonsButKeepsTheRelease) {
+    IdentityRun r(2, 0x11, link::kPanelType8Zones);
+    r.dialogs.answerNext(DialogAnswer::No);
+    EXPECT_EQ(r.run(), link::kAbandon);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType8Zones);
+    EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.1"));
+    EXPECT_EQ(r.refreshes, 1);
+    EXPECT_FALSE(r.progress.visible());
+}
+
+TEST(Identity, OtherModelAcceptedWithUnsupportedReleaseIsRefused) {
+    IdentityRun r(2, 0x20, link::kPanelType4Zones);
+    r.dialogs.answerNext(DialogAnswer::Yes);
+    EXPECT_EQ(r.run(), link::kAbandon);
+    ASSERT_EQ(r.dialogs.shown().size(), 2u);
+    EXPECT_EQ(r.dialogs.shown()[1].text, QStringLiteral("T10212"));
+    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType2Zones);
+    EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.00"));
+    EXPECT_EQ(r.refreshes, 1);
+}
+
+TEST(Identity, UnknownModelAcceptedKeepsThePanelType) {
+    IdentityRun r(8, 0x13, link::kPanelType4Zones);
+    r.fixture.panel->state().model = 3;
+    r.dialogs.answerNext(DialogAnswer::Yes);
+    EXPECT_EQ(r.run(), link::kProceed);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType4Zones);
+}
+
+TEST(Identity, SilentPanelGivesTheReadErrorForTheIdentityAddress) {
+    IdentityRun r(8, 0x13, link::kPanelType8Zones);
+    r.fixture.params.Retry = 1;
+    // Nobody answers: the panel is replaced by a silent one.
+    r.fixture.panel = std::make_unique<panelsim::SimulatedPanel>(
+        panelsim::PanelState::factoryDefault(8, 0x13),
+        std::make_unique<panelsim::ConfigPortPersonality>(),
+        *panelsim::FaultPlan::parse(QStringLiteral("noecho@1-"), 1, nullptr), r.fixture.clock);
+    r.fixture.open();
+    EXPECT_EQ(r.run(), link::kAbandon);
+    ASSERT_EQ(r.dialogs.shown().size(), 1u);
+    EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10209 T10211: [$8001]"));
+    EXPECT_EQ(r.dialogs.shown()[0].kind, MessageKind::Warning);
+    EXPECT_FALSE(r.progress.visible());
+}
+
+TEST(TransferError, TextNamesKindAndAddressAndHidesTheProgress) {
+    test::LinkFixture fixture;
+    test::RecordingProgressSink view;
+    link::TransferFlags flags;
+    transfer::ProgressModel progress(view, flags, fixture.clock);
+    fixture.params.progress = &progress;
+    progress.post(ProgressAction::ShowLabel);
+    EXPECT_EQ(link::TransferErrorText(link::TransferKind::Read, 0x8001, fixture.params),
+              QStringLiteral("T10209 T10211: [$8001]"));
+    EXPECT_FALSE(progress.visible());
+    EXPECT_EQ(link::TransferErrorText(link::TransferKind::Write, 0xb2c8, fixture.params),
+              QStringLiteral("T10210 T10211: [$B2C8]"));
+    EXPECT_EQ(link::TransferErrorText(link::TransferKind::Write, 0x0A, fixture.params),
+              QStringLiteral("T10210 T10211: [$000A]"));
+}
+
+}  // namespace
+}  // namespace talvo

@@ -1,0 +1,36 @@
+#include "tests/common/transfer/sections/SectionFixture.h"
+
+#include "common/config/ConfigReset.h"
+#include "common/link/Frames.h"
+
+namespace talvo::test {
+
+std::uint8_t TypeOfModel(std::uint8_t model) {
+    return model == 2   ? link::kPanelType2Zones
+           : model == 4 ? link::kPanelType4Zones
+                        : link::kPanelType8Zones;
+}
+
+SectionFixture::SectionFixture(std::uint8_t model, std::uint8_t releaseByte, const QString& faults)
+    : link(panelsim::PanelState::factoryDefault(model, releaseByte), faults) {
+    config::ResetImage(
+        image, cliente,
+        config::ResetSources{NumberedText, QStringLiteral("0001"), link.clock.currentDateTime()});
+    link.params.dialogs = &dialogs;
+    link.params.flags = &flags;
+    link.params.progress = &progress;
+    link.params.TipoCentrale = TypeOfModel(model);
+    link.params.Rel_firmware =
+        QStringLiteral("%1.%2").arg(releaseByte >> 4).arg(releaseByte & 0x0F);
+    link.open();
+}
+
+void SectionFixture::useRelease(const QString& relFirmware) {
+    link.params.Rel_firmware = relFirmware;
+}
+
+std::vector<SimulatedLine::Exchange> SectionFixture::exchanges() const {
+    return link.line().exchanges();
+}
+
+}  // namespace talvo::test

@@ -1,0 +1,135 @@
+#include "tests/dbtools/customerdb/CustomerDbFixture.h"
+
+namespace talvo::test {
+namespace {
+
+using CustomerDbSave = CustomerDbFixture;
+
+TEST_F(CustomerDbSave, NewCustomerGetsTheNextKeyAndEverySection) {
+    addCustomerRow(QStringLiteral("Other line"), QStringLiteral("0000"), 10);
+    resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));
+    image.Zone[3].Descrizione = QStringLiteral("Cucina");
+    image.Centrale.Codice = 0x5807;
+    EXPECT_EQ(database.SaveCustomer(QStringLiteral("a note"), header, image),
+              customerdb::SaveStatus::Saved);
+    EXPECT_EQ(header.SerialCli, 2);
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    const auto row = db::Table::open(dataPath(), "Clienti").seek("SerialCli", 2);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->toString("Note"), QStringLiteral("a note"));
+    EXPECT_EQ(row->value("DataUltModifica").toDateTime(),
+              QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+    struct Rows {
+        const char* table;
+        int count;
+    };
+    for (const Rows expected :
+         {Rows{"Zone", 25}, Rows{"Uscite", 1}, Rows{"Centrale", 1}, Rows{"Estinzione", 2},
+          Rows{"Espansione", 2}, Rows{"Stazioni", 4}, Rows{"Lcd", 4}, Rows{"Sinottici", 4}})
+        EXPECT_EQ(db::Table::open(talvoPath(), expected.table).rowsWhere("SerialCli", 2).size(),
+                  static_cast<std::size_t>(expected.count))
+            << expected.table;
+
+    config::Tag_Cliente loadedHeader;
+    config::Tag_GlobalBuffer loaded;
+    config::ResetImage(loaded, loadedHeader, {&FakeText, "9999", clock.currentDateTime()});
+    ASSERT_TRUE(database.LoadCustomer(2, loadedHeader, loaded));
+    EXPECT_EQ(loaded, image) << "what is saved loads back";
+    EXPECT_TRUE(loadedHeader.NotaPresente);
+    EXPECT_EQ(loadedHeader.Nome, QStringLiteral("Rossi"));
+}
+
+// Statuses 1 to 3: the duplicate cases, with their messages, store nothing.
+TEST_F(CustomerDbSave, DuplicateNameAndCodeCases) {
+    addCustomerRow(QStringLiteral("Rossi"), QStringLiteral("0001"), 51);
+    addCustomerRow(QStringLiteral("Bianchi"), QStringLiteral("0002"), 10);
+    struct Case {
+        const char* name;
+        const char* code;
+        std::uint8_t model;
+        customerdb::SaveStatus status;
+        const char* message;
+        MessageKind kind;
+    };
+    // The owner's model name is cut to 20 characters.
+    const Case cases[] = {
+        {"Rossi", "0007", 52, customerdb::SaveStatus::NameOfAnotherModel, "text 10201",
+         MessageKind::Warning},
+        {"Rossi", "0002", 51, customerdb::SaveStatus::CodeTaken,
+         "text 10202 \"Ostrev8L-Quessa8L-FC\"", MessageKind::Error},
+        {"Verdi", "0002", 51, customerdb::SaveStatus::CodeTaken,
+         "text 10202 \"Ostrev8L-Quessa8L-FC\"", MessageKind::Error},
+    };
+    for (const Case& c : cases) {
+        dialogs.clear();
+        resetCustomer(c.name, c.code, c.model);
+        EXPECT_EQ(database.SaveCustomer({}, header, image), c.status) << c.name << c.code;
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.lastText(), QString::fromUtf8(c.message));
+        EXPECT_EQ(dialogs.shown()[0].kind, c.kind);
+    }
+    EXPECT_EQ(db::Table::open(dataPath(), "Clienti").count(), 2);
+    EXPECT_EQ(db::Table::open(talvoPath(), "Zone").count(), 0);
+}
+
+TEST_F(CustomerDbSave, ExistingCustomerIsOverwrittenOnlyOnYes) {
+    resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));
+    ASSERT_EQ(database.SaveCustomer(QStringLiteral("first"), header, image),
+              customerdb::SaveStatus::Saved);
+
+    image.Zone[0].Sapri = 10;
+    dialogs.answerNext(DialogAnswer::No);
+    EXPECT_EQ(database.SaveCustomer(QStringLiteral("second"), header, image),
+              customerdb::SaveStatus::Declined);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("text 10203"));
+    EXPECT_EQ(dialogs.shown().back().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(db::Table::open(dataPath(), "Clienti").seek("SerialCli", 1)->toString("Note"),
+              QStringLiteral("first"));
+
+    dialogs.answerNext(DialogAnswer::Yes);
+    EXPECT_EQ(database.SaveCustomer(QStringLiteral("second"), header, image),
+              customerdb::SaveStatus::Saved);
+    EXPECT_EQ(header.SerialCli, 1);
+    EXPECT_EQ(db::Table::open(dataPath(), "Clienti").count(), 1);
+    EXPECT_EQ(db::Table::open(talvoPath(), "Zone").rowsWhere("SerialCli", 1).front().toInt("Sapri"),
+              10);
+    EXPECT_EQ(db::Table::open(talvoPath(), "Zone").count(), 25) << "rows replaced, not added";
+}
+
+TEST_F(CustomerDbSave, DatabaseErrorIsStatusFour) {
+    folder.write("Data/Clienti.DB", "broken");
+    resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));
+    EXPECT_EQ(database.SaveCustomer({}, header, image), customerdb::SaveStatus::DatabaseError);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(dialogs.lastText().contains("Clienti.DB"));
+}
+
+// A section whose insert fails keeps its stored rows; the others are saved.
+TEST_F(CustomerDbSave, FailingSectionKeepsItsRowsAndTheOthersGoOn) {
+    resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));
+    image.Zone[0].Descrizione = QStringLiteral("old zone");
+    image.Lcds[0].Descrizione = QStringLiteral("old keypad");
+    ASSERT_EQ(database.SaveCustomer({}, header, image), customerdb::SaveStatus::Saved);
+
+    image.Zone[0].Descrizione = QStringLiteral("new zone");
+    image.Lcds[0].Descrizione = QStringLiteral("new keypad");
+    database.setSectionHookForTests([](const QString& table) {
+        if (table == QLatin1String("Zone")) throw db::DatabaseError(QStringLiteral("disk full"));
+    });
+    dialogs.answerNext(DialogAnswer::Yes);
+    EXPECT_EQ(database.SaveCustomer({}, header, image), customerdb::SaveStatus::Saved);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("disk full"));
+
+    const auto zones = db::Table::open(talvoPath(), "Zone").rowsWhere("SerialCli", 1, {"Progress"});
+    ASSERT_EQ(zones.size(), 25u);
+    EXPECT_EQ(zones[0].toString("Descrizione"), QStringLiteral("old zone"));
+    EXPECT_EQ(db::Table::open(talvoPath(), "Lcd")
+                  .rowsWhere("SerialCli", 1, {"Progress"})[0]
+                  .toString("Descrizione"),
+              QStringLiteral("new keypad"));
+}
+
+}  // namespace
+}  // namespace talvo::test
