@@ -1,4 +1,4 @@
-#include "FieldEncoding.h"
+#include "tests/dbtools/paradox/FieldEncoding.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "MemoFileBuilder.h"
+#include "tests/dbtools/paradox/MemoFileBuilder.h"
 
 #include <QtEndian>
 

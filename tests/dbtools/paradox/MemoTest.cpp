@@ -1,9 +1,9 @@
 #include "dbtools/paradox/MemoFile.h"
 #include "dbtools/paradox/ParadoxTable.h"
 
-#include "MemoFileBuilder.h"
-#include "TableFixtures.h"
-#include "TestFolders.h"
+#include "tests/dbtools/paradox/MemoFileBuilder.h"
+#include "tests/dbtools/paradox/TableFixtures.h"
+#include "tests/support/TestFolders.h"
 
 #include <QFile>
 

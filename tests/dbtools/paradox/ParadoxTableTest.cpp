@@ -1,7 +1,7 @@
 #include "dbtools/paradox/ParadoxTable.h"
 
-#include "TableFixtures.h"
-#include "TestFolders.h"
+#include "tests/dbtools/paradox/TableFixtures.h"
+#include "tests/support/TestFolders.h"
 
 #include <QDate>
 #include <QDateTime>

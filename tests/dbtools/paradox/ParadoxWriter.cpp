@@ -1,7 +1,7 @@
-#include "ParadoxWriter.h"
+#include "tests/dbtools/paradox/ParadoxWriter.h"
 
-#include "FieldEncoding.h"
-#include "MemoFileBuilder.h"
+#include "tests/dbtools/paradox/FieldEncoding.h"
+#include "tests/dbtools/paradox/MemoFileBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -54,7 +54,11 @@ struct TableFiles {
 };
 
 [[nodiscard]] TableFiles BuildTable(const TableSpec& spec);
-// Writes <folder>/<baseName>.DB and, when needed, <baseName>.MB.
+// Writes <folder>/<baseName>.DB and, when needed, <baseName>.MB; throws
+// std::runtime_error when a file cannot be written.
 void WriteTable(const QString& folder, const QString& baseName, const TableFiles& files);
+inline void WriteTable(const QString& folder, const QString& baseName, const TableSpec& spec) {
+    WriteTable(folder, baseName, BuildTable(spec));
+}
 
 }  // namespace talvo::paradox::testing

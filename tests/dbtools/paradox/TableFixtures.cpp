@@ -1,4 +1,4 @@
-#include "TableFixtures.h"
+#include "tests/dbtools/paradox/TableFixtures.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "dbtools/paradox/ParadoxTable.h"
 
-#include "ParadoxWriter.h"
+#include "tests/dbtools/paradox/ParadoxWriter.h"
 
 #include <QVariant>
 
