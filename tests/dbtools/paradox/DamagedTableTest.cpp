@@ -1,5 +1,6 @@
 #include "dbtools/paradox/ParadoxTable.h"
 
+#include "tests/dbtools/paradox/MemoFileBuilder.h"
 #include "tests/dbtools/paradox/TableFixtures.h"
 #include "tests/support/TestFolders.h"
 
@@ -14,21 +15,21 @@ namespace {
 
 // Three 1 KiB blocks of two rows; row 1's memo is in a shared .MB block,
 // row 2's in a block of its own.
-TableSpec DamageBaseSpec() {
-    TableSpec spec;
-    spec.tableName = QStringLiteral("Clienti");
-    spec.blockSizeKiB = 1;
-    spec.rowsPerBlock = 2;
-    spec.fields = {{QStringLiteral("Nome"), 'A', 10},
-                   {QStringLiteral("Id"), 'I'},
-                   {QStringLiteral("Note"), 'M', 4}};
-    spec.rows = {{QStringLiteral("Uno"), 1, QStringLiteral("n").repeated(100)},
-                 {QStringLiteral("Due"), 2, QStringLiteral("m").repeated(3000)},
-                 {QStringLiteral("Tre"), 3, QStringLiteral("ok")},
-                 {QStringLiteral("Quattro"), 4, QVariant()},
-                 {QStringLiteral("Cinque"), 5, QVariant()},
-                 {QStringLiteral("Sei"), 6, QVariant()}};
-    return spec;
+TableLayout DamageBaseLayout() {
+    TableLayout layout;
+    layout.tableName = QStringLiteral("Clienti");
+    layout.blockSizeKiB = 1;
+    layout.rowsPerBlock = 2;
+    layout.fields = {{QStringLiteral("Nome"), 'A', 10},
+                     {QStringLiteral("Id"), 'I'},
+                     {QStringLiteral("Note"), 'M', 4}};
+    layout.rows = {{QStringLiteral("Uno"), 1, QStringLiteral("n").repeated(100)},
+                   {QStringLiteral("Due"), 2, QStringLiteral("m").repeated(3000)},
+                   {QStringLiteral("Tre"), 3, QStringLiteral("ok")},
+                   {QStringLiteral("Quattro"), 4, QVariant()},
+                   {QStringLiteral("Cinque"), 5, QVariant()},
+                   {QStringLiteral("Sei"), 6, QVariant()}};
+    return layout;
 }
 
 // Record layout of the base table.
@@ -140,7 +141,7 @@ TEST(DamagedTable, EachDamageGivesAnErrorNamingTheFileAndTheFault) {
     for (const Damage& damage : Damages()) {
         SCOPED_TRACE(damage.label);
         test::TestFolder folder;
-        TableFiles files = BuildTable(DamageBaseSpec());
+        TableFiles files = BuildTable(DamageBaseLayout());
         ASSERT_FALSE(files.mb.isEmpty());
         damage.apply(files);
         WriteTable(folder.path(), QStringLiteral("Clienti"), files);
@@ -162,11 +163,11 @@ TEST(DamagedTable, EachDamageGivesAnErrorNamingTheFileAndTheFault) {
 
 TEST(DamagedTable, RecordLargerThanABlockIsRefused) {
     test::TestFolder folder;
-    TableSpec spec;
-    spec.blockSizeKiB = 2;
+    TableLayout layout;
+    layout.blockSizeKiB = 2;
     for (const char* name : {"A", "B", "C", "D", "E"})
-        spec.fields.push_back({QString::fromLatin1(name), 'A', 255});
-    TableFiles files = BuildTable(spec);
+        layout.fields.push_back({QString::fromLatin1(name), 'A', 255});
+    TableFiles files = BuildTable(layout);
     files.db[0x05] = 1;  // 1275-byte records in 1 KiB blocks
     const auto table = WriteAndOpen(folder.path(), QStringLiteral("Larga"), files);
     ASSERT_FALSE(table);
@@ -177,7 +178,7 @@ TEST(DamagedTable, RecordLargerThanABlockIsRefused) {
 
 TEST(DamagedTable, RowsBeforeADamagedBlockAreStillDelivered) {
     test::TestFolder folder;
-    TableFiles files = BuildTable(DamageBaseSpec());
+    TableFiles files = BuildTable(DamageBaseLayout());
     PutU16(files.db, files.blockOffset(files.chain[1]), 500);
     auto table = WriteAndOpen(folder.path(), QStringLiteral("Clienti"), files);
     ASSERT_TRUE(table);
@@ -185,6 +186,57 @@ TEST(DamagedTable, RowsBeforeADamagedBlockAreStillDelivered) {
     ASSERT_TRUE(read.error);
     ASSERT_EQ(read.rows.size(), 4u);
     EXPECT_EQ(read.rows[3][1].toInt(), 4);
+}
+
+// Any single damaged byte of the header, the first block or the memo file's
+// first blocks ends in rows or a named error, never in a crash or a hang.
+TEST(DamagedTable, EverySingleDamagedByteEndsInRowsOrANamedError) {
+    test::TestFolder folder;
+    const TableFiles intact = BuildTable(DamageBaseLayout());
+    const qint64 firstBlock = intact.blockOffset(intact.chain[0]);
+    struct Spot {
+        bool inMemo;
+        qint64 from;
+        qint64 to;
+    };
+    const qint64 sharedBlock = MemoLocation(intact, 0) & ~0xFFu;
+    const qint64 sharedSlot = sharedBlock + 12 + 5 * (MemoLocation(intact, 0) & 0xFF);
+    // The fixed header fields and the field list; the block header and the
+    // first record's memo pointer; the memo header and the first memo's slot.
+    const std::vector<Spot> spots = {
+        {false, 0, 0x40},
+        {false, 0x78, 0x7E},
+        {false, firstBlock, firstBlock + 6},
+        {false, firstBlock + 6 + kMemoLocation, firstBlock + 6 + kRecordSize},
+        {true, 0, 3},
+        {true, sharedBlock, sharedBlock + 3},
+        {true, sharedSlot, sharedSlot + 5}};
+    const std::size_t mostRows = 3 * ((1024 - 6) / kRecordSize);
+    int errors = 0;
+    for (const Spot& spot : spots) {
+        for (qint64 at = spot.from; at < spot.to; ++at) {
+            for (const char value : {'\x00', '\xFF'}) {
+                TableFiles files = intact;
+                (spot.inMemo ? files.mb : files.db)[at] = value;
+                const auto table = WriteAndOpen(folder.path(), QStringLiteral("Clienti"), files);
+                std::optional<ParadoxError> error;
+                if (table) {
+                    const ReadOutcome read = ReadRows(table.value());
+                    EXPECT_LE(read.rows.size(), mostRows);
+                    error = read.error;
+                } else {
+                    error = table.error();
+                }
+                if (!error) continue;
+                ++errors;
+                EXPECT_TRUE(error->file.endsWith(QStringLiteral("Clienti.DB")) ||
+                            error->file.endsWith(QStringLiteral("Clienti.MB")))
+                    << error->file.toStdString();
+                EXPECT_FALSE(error->reason.isEmpty());
+            }
+        }
+    }
+    EXPECT_GT(errors, 0);
 }
 
 TEST(DamagedTable, MissingTableNamesTheFile) {

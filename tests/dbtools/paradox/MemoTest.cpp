@@ -52,20 +52,20 @@ TEST(MemoFile, ReadsSingleAndSharedBlocksAtTheirEdges) {
 
 TEST(MemoFile, ManySmallMemosSpreadOverSeveralSharedBlocks) {
     test::TestFolder folder;
-    TableSpec spec;
-    spec.fields = {{QStringLiteral("Id"), 'I'}, {QStringLiteral("Note"), 'M', 4}};
+    TableLayout layout;
+    layout.fields = {{QStringLiteral("Id"), 'I'}, {QStringLiteral("Note"), 'M', 4}};
     // 64 slots per shared block and about 3.7 KiB of room: both limits are hit.
     for (int id = 1; id <= 300; ++id)
-        spec.rows.push_back({id, QStringLiteral("memo %1 ").arg(id).repeated(1 + id % 9)});
-    const TableFiles files = BuildTable(spec);
+        layout.rows.push_back({id, QStringLiteral("memo %1 ").arg(id).repeated(1 + id % 9)});
+    const TableFiles files = BuildTable(layout);
     EXPECT_GT(files.mb.size(), 4 * MemoFileBuilder::kBlock);
     auto table = WriteAndOpen(folder.path(), QStringLiteral("Eventi"), files);
     ASSERT_TRUE(table);
     const ReadOutcome read = ReadRows(table.value());
     ASSERT_FALSE(read.error) << read.error->message().toStdString();
-    ASSERT_EQ(read.rows.size(), spec.rows.size());
+    ASSERT_EQ(read.rows.size(), layout.rows.size());
     for (std::size_t i = 0; i < read.rows.size(); ++i)
-        EXPECT_EQ(read.rows[i][1], spec.rows[i][1]) << i;
+        EXPECT_EQ(read.rows[i][1], layout.rows[i][1]) << i;
 }
 
 TEST(MemoFile, MemoFileIsFoundWhateverTheCaseOfItsName) {
@@ -73,10 +73,10 @@ TEST(MemoFile, MemoFileIsFoundWhateverTheCaseOfItsName) {
          {QStringLiteral("Eventi.MB"), QStringLiteral("Eventi.mb"), QStringLiteral("EVENTI.MB")}) {
         SCOPED_TRACE(name.toStdString());
         test::TestFolder folder;
-        TableSpec spec;
-        spec.fields = {{QStringLiteral("Note"), 'M', 1}};
-        spec.rows = {{QStringLiteral("testo fuori dal leader")}};
-        const TableFiles files = BuildTable(spec);
+        TableLayout layout;
+        layout.fields = {{QStringLiteral("Note"), 'M', 1}};
+        layout.rows = {{QStringLiteral("testo fuori dal leader")}};
+        const TableFiles files = BuildTable(layout);
         folder.write(QStringLiteral("Eventi.DB"), files.db);
         folder.write(name, files.mb);
         auto table = ParadoxTable::open(folder.file(QStringLiteral("Eventi.DB")));
@@ -89,11 +89,11 @@ TEST(MemoFile, MemoFileIsFoundWhateverTheCaseOfItsName) {
 
 TEST(MemoFile, ValuesInTheLeaderNeedNoMemoFile) {
     test::TestFolder folder;
-    TableSpec spec;
-    spec.fields = {{QStringLiteral("Note"), 'M', 20}, {QStringLiteral("Dati"), 'B', 6}};
-    spec.rows = {{QStringLiteral("tutto nel leader"), QByteArray("\x00\x07", 2)},
-                 {QStringLiteral("esattamente venti ch"), QVariant()}};
-    const TableFiles files = BuildTable(spec);
+    TableLayout layout;
+    layout.fields = {{QStringLiteral("Note"), 'M', 20}, {QStringLiteral("Dati"), 'B', 6}};
+    layout.rows = {{QStringLiteral("tutto nel leader"), QByteArray("\x00\x07", 2)},
+                   {QStringLiteral("esattamente venti ch"), QVariant()}};
+    const TableFiles files = BuildTable(layout);
     ASSERT_TRUE(files.mb.isEmpty());
     auto table = WriteAndOpen(folder.path(), QStringLiteral("Brevi"), files);
     ASSERT_TRUE(table);

@@ -66,30 +66,30 @@ TEST(ParadoxTable, EveryFieldTypeInEveryFileVersion) {
     for (const int version : {3, 4, 5, 9, 10, 11, 12}) {
         SCOPED_TRACE(version);
         test::TestFolder folder;
-        TableSpec spec = EveryTypeSpec();
-        spec.version = version;
-        auto table = WriteAndOpen(folder.path(), QStringLiteral("Clienti"), BuildTable(spec),
-                                  {.fallbackCodePage = spec.codePage});
+        TableLayout layout = EveryTypeLayout();
+        layout.version = version;
+        auto table = WriteAndOpen(folder.path(), QStringLiteral("Clienti"), BuildTable(layout),
+                                  {.fallbackCodePage = layout.codePage});
         ASSERT_TRUE(table) << table.error().message().toStdString();
         EXPECT_EQ(table->fileVersion(), version);
         EXPECT_FALSE(table->keyed());
         EXPECT_FALSE(table->encrypted());
         EXPECT_EQ(table->headerRecordCount(), 4);
-        ASSERT_EQ(table->fields().size(), spec.fields.size());
-        for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-            EXPECT_EQ(table->fields()[i].name, spec.fields[i].name);
-            EXPECT_EQ(table->fields()[i].letter(), spec.fields[i].type);
+        ASSERT_EQ(table->fields().size(), layout.fields.size());
+        for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+            EXPECT_EQ(table->fields()[i].name, layout.fields[i].name);
+            EXPECT_EQ(table->fields()[i].letter(), layout.fields[i].type);
         }
         const ReadOutcome read = ReadRows(table.value());
         ASSERT_FALSE(read.error) << read.error->message().toStdString();
-        ExpectRows(table.value(), read.rows, spec.rows);
+        ExpectRows(table.value(), read.rows, layout.rows);
     }
 }
 
 TEST(ParadoxTable, FieldListGivesRecordSizesAndDecimals) {
     test::TestFolder folder;
     const auto table =
-        WriteAndOpen(folder.path(), QStringLiteral("Clienti"), BuildTable(EveryTypeSpec()));
+        WriteAndOpen(folder.path(), QStringLiteral("Clienti"), BuildTable(EveryTypeLayout()));
     ASSERT_TRUE(table) << table.error().message().toStdString();
     struct Expected {
         const char* name;
@@ -120,9 +120,9 @@ TEST(ParadoxTable, EveryBlockSizeFromOneTo32KiB) {
     for (const int kib : {1, 2, 3, 4, 7, 16, 32}) {
         SCOPED_TRACE(kib);
         test::TestFolder folder;
-        TableSpec spec = NumberedSpec(2500);
-        spec.blockSizeKiB = kib;
-        const TableFiles files = BuildTable(spec);
+        TableLayout layout = NumberedLayout(2500);
+        layout.blockSizeKiB = kib;
+        const TableFiles files = BuildTable(layout);
         auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), files);
         ASSERT_TRUE(table) << table.error().message().toStdString();
         EXPECT_EQ(table->blockSize(), kib * 1024);
@@ -135,11 +135,11 @@ TEST(ParadoxTable, EveryBlockSizeFromOneTo32KiB) {
 
 TEST(ParadoxTable, KeyedTableIsReadInChainOrderNotFileOrder) {
     test::TestFolder folder;
-    TableSpec spec = NumberedSpec(40);
-    spec.keyFields = 1;
-    spec.rowsPerBlock = 7;
-    spec.shuffledChain = true;
-    const TableFiles files = BuildTable(spec);
+    TableLayout layout = NumberedLayout(40);
+    layout.keyFields = 1;
+    layout.rowsPerBlock = 7;
+    layout.shuffledChain = true;
+    const TableFiles files = BuildTable(layout);
     ASSERT_EQ(files.chain, (std::vector<int>{1, 6, 5, 4, 3, 2}));
     auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), files);
     ASSERT_TRUE(table) << table.error().message().toStdString();
@@ -152,12 +152,12 @@ TEST(ParadoxTable, KeyedTableIsReadInChainOrderNotFileOrder) {
 
 TEST(ParadoxTable, DeletedLeftoversAndFreeBlocksAreNotRows) {
     test::TestFolder folder;
-    TableSpec spec = NumberedSpec(25);
-    spec.rowsPerBlock = 4;  // every block has room left, filled with stale records
-    spec.deletedLeftovers = true;
-    spec.freeBlocks = 3;
-    spec.shuffledChain = true;
-    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(spec));
+    TableLayout layout = NumberedLayout(25);
+    layout.rowsPerBlock = 4;  // every block has room left, filled with stale records
+    layout.deletedLeftovers = true;
+    layout.freeBlocks = 3;
+    layout.shuffledChain = true;
+    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(layout));
     ASSERT_TRUE(table) << table.error().message().toStdString();
     const ReadOutcome read = ReadRows(table.value());
     ASSERT_FALSE(read.error) << read.error->message().toStdString();
@@ -166,9 +166,9 @@ TEST(ParadoxTable, DeletedLeftoversAndFreeBlocksAreNotRows) {
 
 TEST(ParadoxTable, CountInTheHeaderIsReportedButRowsComeFromTheBlocks) {
     test::TestFolder folder;
-    TableSpec spec = NumberedSpec(5);
-    spec.headerRecordCount = 99;
-    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(spec));
+    TableLayout layout = NumberedLayout(5);
+    layout.headerRecordCount = 99;
+    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(layout));
     ASSERT_TRUE(table) << table.error().message().toStdString();
     EXPECT_EQ(table->headerRecordCount(), 99);
     const ReadOutcome read = ReadRows(table.value());
@@ -178,10 +178,10 @@ TEST(ParadoxTable, CountInTheHeaderIsReportedButRowsComeFromTheBlocks) {
 
 TEST(ParadoxTable, OverstatedBlockContentIsClampedToTheBlock) {
     test::TestFolder folder;
-    TableSpec spec = NumberedSpec(3);
-    spec.blockSizeKiB = 1;
-    spec.deletedLeftovers = true;  // the rest of the block holds copies of row 1
-    TableFiles files = BuildTable(spec);
+    TableLayout layout = NumberedLayout(3);
+    layout.blockSizeKiB = 1;
+    layout.deletedLeftovers = true;  // the rest of the block holds copies of row 1
+    TableFiles files = BuildTable(layout);
     // Claim far more data than a 1 KiB block holds.
     qToLittleEndian<qint16>(30000, files.db.data() + files.blockOffset(1) + 4);
     auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), files);
@@ -195,7 +195,7 @@ TEST(ParadoxTable, OverstatedBlockContentIsClampedToTheBlock) {
 
 TEST(ParadoxTable, EmptyTableHasFieldsAndNoRows) {
     test::TestFolder folder;
-    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(NumberedSpec(0)));
+    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(NumberedLayout(0)));
     ASSERT_TRUE(table) << table.error().message().toStdString();
     EXPECT_EQ(table->fields().size(), 2u);
     const ReadOutcome read = ReadRows(table.value());
@@ -217,12 +217,12 @@ TEST(ParadoxTable, TextIsDecodedInTheTablesCodePage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codePage);
         test::TestFolder folder;
-        TableSpec spec;
-        spec.codePage = c.codePage;
-        spec.fields = {{QStringLiteral("Localit\u00e0"), 'A', 20},
-                       {QStringLiteral("Note"), 'M', 1}};
-        spec.rows = {{c.text, c.text}};
-        auto table = WriteAndOpen(folder.path(), QStringLiteral("Citta"), BuildTable(spec));
+        TableLayout layout;
+        layout.codePage = c.codePage;
+        layout.fields = {{QStringLiteral("Localit\u00e0"), 'A', 20},
+                         {QStringLiteral("Note"), 'M', 1}};
+        layout.rows = {{c.text, c.text}};
+        auto table = WriteAndOpen(folder.path(), QStringLiteral("Citta"), BuildTable(layout));
         ASSERT_TRUE(table) << table.error().message().toStdString();
         EXPECT_EQ(table->codePage(), c.codePage);
         EXPECT_EQ(table->fields()[0].name, QStringLiteral("Localit\u00e0"));
@@ -237,12 +237,12 @@ TEST(ParadoxTable, TextIsDecodedInTheTablesCodePage) {
 TEST(ParadoxTable, Version3TableUsesTheFallbackCodePage) {
     // Byte 0x9B is o-slash in page 850 and a cent sign in page 437.
     test::TestFolder folder;
-    TableSpec spec;
-    spec.version = 3;
-    spec.codePage = 850;
-    spec.fields = {{QStringLiteral("Nome"), 'A', 8}};
-    spec.rows = {{QStringLiteral("\u00f8")}};
-    WriteTable(folder.path(), QStringLiteral("Vecchia"), BuildTable(spec));
+    TableLayout layout;
+    layout.version = 3;
+    layout.codePage = 850;
+    layout.fields = {{QStringLiteral("Nome"), 'A', 8}};
+    layout.rows = {{QStringLiteral("\u00f8")}};
+    WriteTable(folder.path(), QStringLiteral("Vecchia"), BuildTable(layout));
     const QString path = folder.file(QStringLiteral("Vecchia.DB"));
 
     for (const auto& [fallback, expected] : std::vector<std::pair<int, QString>>{
@@ -260,10 +260,10 @@ TEST(ParadoxTable, EncryptedTableIsReportedByNameAndNotRead) {
     for (const int version : {3, 9, 12}) {
         SCOPED_TRACE(version);
         test::TestFolder folder;
-        TableSpec spec = NumberedSpec(10);
-        spec.version = version;
-        spec.encrypted = true;
-        auto table = WriteAndOpen(folder.path(), QStringLiteral("Segreta"), BuildTable(spec));
+        TableLayout layout = NumberedLayout(10);
+        layout.version = version;
+        layout.encrypted = true;
+        auto table = WriteAndOpen(folder.path(), QStringLiteral("Segreta"), BuildTable(layout));
         ASSERT_TRUE(table) << table.error().message().toStdString();
         EXPECT_TRUE(table->encrypted());
         EXPECT_EQ(table->fields().size(), 2u);
@@ -277,9 +277,9 @@ TEST(ParadoxTable, EncryptedTableIsReportedByNameAndNotRead) {
 
 TEST(ParadoxTable, ReaderCanBePulledRowByRow) {
     test::TestFolder folder;
-    TableSpec spec = NumberedSpec(30);
-    spec.rowsPerBlock = 4;
-    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(spec));
+    TableLayout layout = NumberedLayout(30);
+    layout.rowsPerBlock = 4;
+    auto table = WriteAndOpen(folder.path(), QStringLiteral("Zone"), BuildTable(layout));
     ASSERT_TRUE(table);
     RowReader first = table->rows();
     RowReader second = table->rows();
@@ -300,23 +300,23 @@ TEST(ParadoxTable, ReaderCanBePulledRowByRow) {
 
 TEST(ParadoxTable, TenThousandCustomersWithMemosStreamThrough) {
     test::TestFolder folder;
-    TableSpec spec;
-    spec.tableName = QStringLiteral("Clienti");
-    spec.blockSizeKiB = 4;
-    spec.keyFields = 1;
-    spec.shuffledChain = true;
-    spec.fields = {{QStringLiteral("SerialCli"), '+'},
-                   {QStringLiteral("Nome"), 'A', 35},
-                   {QStringLiteral("Attivazione"), 'D'},
-                   {QStringLiteral("Note"), 'M', 10}};
+    TableLayout layout;
+    layout.tableName = QStringLiteral("Clienti");
+    layout.blockSizeKiB = 4;
+    layout.keyFields = 1;
+    layout.shuffledChain = true;
+    layout.fields = {{QStringLiteral("SerialCli"), '+'},
+                     {QStringLiteral("Nome"), 'A', 35},
+                     {QStringLiteral("Attivazione"), 'D'},
+                     {QStringLiteral("Note"), 'M', 10}};
     constexpr int kCustomers = 12000;
     for (int id = 1; id <= kCustomers; ++id) {
         const QVariant note =
             id % 10 == 0 ? QVariant(QStringLiteral("Nota %1 ").arg(id).repeated(8)) : QVariant();
-        spec.rows.push_back(
+        layout.rows.push_back(
             {id, QStringLiteral("Cliente %1").arg(id), QDate(2000, 1, 1).addDays(id), note});
     }
-    auto table = WriteAndOpen(folder.path(), QStringLiteral("Clienti"), BuildTable(spec));
+    auto table = WriteAndOpen(folder.path(), QStringLiteral("Clienti"), BuildTable(layout));
     ASSERT_TRUE(table) << table.error().message().toStdString();
     int rows = 0;
     int notes = 0;

@@ -68,7 +68,7 @@ std::uint8_t TypeCode(char type) {
 bool IsBlob(char type) { return QByteArrayView("MBFOG").contains(type); }
 
 // The size byte of the header's field list.
-int SizeByte(const FieldSpec& field) {
+int SizeByte(const FieldLayout& field) {
     if (IsBlob(field.type)) return field.size + 10;
     switch (field.type) {
         case 'A':
@@ -93,9 +93,9 @@ int SizeByte(const FieldSpec& field) {
     }
 }
 
-int RecordBytes(const FieldSpec& field) { return field.type == '#' ? 17 : SizeByte(field); }
+int RecordBytes(const FieldLayout& field) { return field.type == '#' ? 17 : SizeByte(field); }
 
-QByteArray EncodeBlob(const FieldSpec& field, const QVariant& value, int codePage,
+QByteArray EncodeBlob(const FieldLayout& field, const QVariant& value, int codePage,
                       MemoFileBuilder& memo) {
     QByteArray out(field.size + 10, '\0');
     if (value.isNull()) return out;
@@ -113,60 +113,60 @@ QByteArray EncodeBlob(const FieldSpec& field, const QVariant& value, int codePag
     return out;
 }
 
-QByteArray EncodeRecord(const TableSpec& spec, const std::vector<QVariant>& row,
+QByteArray EncodeRecord(const TableLayout& layout, const std::vector<QVariant>& row,
                         MemoFileBuilder& memo) {
     QByteArray record;
-    for (std::size_t i = 0; i < spec.fields.size(); ++i) {
-        const FieldSpec& field = spec.fields[i];
+    for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+        const FieldLayout& field = layout.fields[i];
         const QVariant value = i < row.size() ? row[i] : QVariant();
-        record += IsBlob(field.type) ? EncodeBlob(field, value, spec.codePage, memo)
-                                     : EncodeFixed(field.type, field.size, value, spec.codePage);
+        record += IsBlob(field.type) ? EncodeBlob(field, value, layout.codePage, memo)
+                                     : EncodeFixed(field.type, field.size, value, layout.codePage);
     }
     return record;
 }
 
-QByteArray BuildHeader(const TableSpec& spec, int recordSize, int headerSize,
+QByteArray BuildHeader(const TableLayout& layout, int recordSize, int headerSize,
                        const TableFiles& files, int usedBlocks, int totalBlocks, int firstFree,
                        qint64 recordCount) {
-    const bool longHeader = spec.version >= 5;
-    const int fieldCount = static_cast<int>(spec.fields.size());
+    const bool longHeader = layout.version >= 5;
+    const int fieldCount = static_cast<int>(layout.fields.size());
     QByteArray header(headerSize, '\0');
     PutU16(header, 0x00, static_cast<quint16>(recordSize));
     PutU16(header, 0x02, static_cast<quint16>(headerSize));
-    header[0x04] = static_cast<char>(spec.keyFields > 0 ? 0 : 2);
-    header[0x05] = static_cast<char>(spec.blockSizeKiB);
+    header[0x04] = static_cast<char>(layout.keyFields > 0 ? 0 : 2);
+    header[0x05] = static_cast<char>(layout.blockSizeKiB);
     PutU32(header, 0x06, static_cast<quint32>(recordCount));
     PutU16(header, 0x0A, static_cast<quint16>(usedBlocks));
     PutU16(header, 0x0C, static_cast<quint16>(totalBlocks));
     PutU16(header, 0x0E, static_cast<quint16>(files.chain.empty() ? 0 : files.chain.front()));
     PutU16(header, 0x10, static_cast<quint16>(files.chain.empty() ? 0 : files.chain.back()));
     PutU16(header, 0x21, static_cast<quint16>(fieldCount));
-    PutU16(header, 0x23, static_cast<quint16>(spec.keyFields));
+    PutU16(header, 0x23, static_cast<quint16>(layout.keyFields));
     const quint32 key = 0x5A17C0DE;
-    PutU32(header, 0x25, longHeader ? 0xFF00FF00 : (spec.encrypted ? key : 0));
-    header[0x39] = static_cast<char>(spec.version);
+    PutU32(header, 0x25, longHeader ? 0xFF00FF00 : (layout.encrypted ? key : 0));
+    header[0x39] = static_cast<char>(layout.version);
     PutU16(header, 0x3A, static_cast<quint16>(totalBlocks));
     PutU16(header, 0x4D, static_cast<quint16>(firstFree));
     int at = 0x58;
     if (longHeader) {
-        PutU16(header, 0x58, static_cast<quint16>(0x0100 + spec.version));
-        PutU16(header, 0x5A, static_cast<quint16>(0x0100 + spec.version));
-        PutU32(header, 0x5C, spec.encrypted ? key : 0);
+        PutU16(header, 0x58, static_cast<quint16>(0x0100 + layout.version));
+        PutU16(header, 0x5A, static_cast<quint16>(0x0100 + layout.version));
+        PutU32(header, 0x5C, layout.encrypted ? key : 0);
         PutU16(header, 0x64, static_cast<quint16>(fieldCount + 1));
-        PutU16(header, 0x6A, static_cast<quint16>(spec.codePage));
+        PutU16(header, 0x6A, static_cast<quint16>(layout.codePage));
         at = 0x78;
     }
-    for (const FieldSpec& field : spec.fields) {
+    for (const FieldLayout& field : layout.fields) {
         header[at++] = static_cast<char>(TypeCode(field.type));
         header[at++] = static_cast<char>(SizeByte(field));
     }
     at += 4 + 4 * fieldCount;  // run-time pointers, zero on disk
-    const int tableNameBytes = spec.version >= 12 ? 261 : 79;
-    header.replace(at, std::min<qsizetype>(spec.tableName.size(), tableNameBytes - 1),
-                   spec.tableName.toLatin1().left(tableNameBytes - 1));
+    const int tableNameBytes = layout.version >= 12 ? 261 : 79;
+    header.replace(at, std::min<qsizetype>(layout.tableName.size(), tableNameBytes - 1),
+                   layout.tableName.toLatin1().left(tableNameBytes - 1));
     at += tableNameBytes;
-    QStringEncoder encoder(EncodingName(spec.codePage).constData());
-    for (const FieldSpec& field : spec.fields) {
+    QStringEncoder encoder(EncodingName(layout.codePage).constData());
+    for (const FieldLayout& field : layout.fields) {
         const QByteArray name = encoder.encode(field.name) + '\0';
         header.replace(at, name.size(), name);
         at += static_cast<int>(name.size());
@@ -177,9 +177,10 @@ QByteArray BuildHeader(const TableSpec& spec, int recordSize, int headerSize,
 }
 
 // Bytes the header needs for this field list, names and trailer included.
-int HeaderBytesNeeded(const TableSpec& spec) {
-    int bytes = (spec.version >= 5 ? 0x78 : 0x58) + 4 + (spec.version >= 12 ? 261 : 79);
-    for (const FieldSpec& field : spec.fields) bytes += 2 + 4 + 2 + field.name.toUtf8().size() + 1;
+int HeaderBytesNeeded(const TableLayout& layout) {
+    int bytes = (layout.version >= 5 ? 0x78 : 0x58) + 4 + (layout.version >= 12 ? 261 : 79);
+    for (const FieldLayout& field : layout.fields)
+        bytes += 2 + 4 + 2 + field.name.toUtf8().size() + 1;
     return bytes + 6;
 }
 
@@ -199,26 +200,27 @@ QByteArray Block(int next, int previous, const std::vector<QByteArray>& records,
 
 }  // namespace
 
-TableFiles BuildTable(const TableSpec& spec) {
+TableFiles BuildTable(const TableLayout& layout) {
     TableFiles files;
-    files.blockSize = spec.blockSizeKiB * 1024;
-    files.headerSize = std::max(spec.headerSize, (HeaderBytesNeeded(spec) + 0x7FF) & ~0x7FF);
+    files.blockSize = layout.blockSizeKiB * 1024;
+    files.headerSize = std::max(layout.headerSize, (HeaderBytesNeeded(layout) + 0x7FF) & ~0x7FF);
 
     int recordSize = 0;
-    for (const FieldSpec& field : spec.fields) recordSize += RecordBytes(field);
+    for (const FieldLayout& field : layout.fields) recordSize += RecordBytes(field);
     const int capacity = (files.blockSize - kBlockHeader) / recordSize;
-    const int perBlock = spec.rowsPerBlock > 0 ? std::min(spec.rowsPerBlock, capacity) : capacity;
+    const int perBlock =
+        layout.rowsPerBlock > 0 ? std::min(layout.rowsPerBlock, capacity) : capacity;
 
     MemoFileBuilder memo;
     std::vector<QByteArray> records;
-    for (const auto& row : spec.rows) records.push_back(EncodeRecord(spec, row, memo));
+    for (const auto& row : layout.rows) records.push_back(EncodeRecord(layout, row, memo));
 
     const int dataBlocks = static_cast<int>((records.size() + perBlock - 1) / perBlock);
     for (int i = 0; i < dataBlocks; ++i) {
         // Block 1 always starts the chain; a shuffled chain then runs backwards.
-        files.chain.push_back(spec.shuffledChain && i > 0 ? dataBlocks + 1 - i : i + 1);
+        files.chain.push_back(layout.shuffledChain && i > 0 ? dataBlocks + 1 - i : i + 1);
     }
-    const int totalBlocks = dataBlocks + spec.freeBlocks;
+    const int totalBlocks = dataBlocks + layout.freeBlocks;
     std::vector<QByteArray> blocks(static_cast<std::size_t>(totalBlocks));
 
     for (int i = 0; i < dataBlocks; ++i) {
@@ -226,29 +228,29 @@ TableFiles BuildTable(const TableSpec& spec) {
         const auto last = std::min(first + perBlock, records.end());
         std::vector<QByteArray> content(first, last);
         const int live = static_cast<int>(content.size());
-        if (spec.deletedLeftovers)
+        if (layout.deletedLeftovers)
             while (static_cast<int>(content.size()) < capacity) content.push_back(*first);
         const int next = i + 1 < dataBlocks ? files.chain[i + 1] : 0;
         const int previous = i > 0 ? files.chain[i - 1] : 0;
         blocks[files.chain[i] - 1] =
             Block(next, previous, content, live, files.blockSize, recordSize);
     }
-    for (int f = 0; f < spec.freeBlocks; ++f) {
+    for (int f = 0; f < layout.freeBlocks; ++f) {
         // Stale records a reader walking the file instead of the chain would show.
         const int number = dataBlocks + f + 1;
-        const int nextFree = f + 1 < spec.freeBlocks ? number + 1 : 0;
+        const int nextFree = f + 1 < layout.freeBlocks ? number + 1 : 0;
         std::vector<QByteArray> stale(records.empty() ? 0 : 2,
                                       records.empty() ? QByteArray() : records.front());
         blocks[number - 1] =
             Block(nextFree, 0, stale, static_cast<int>(stale.size()), files.blockSize, recordSize);
     }
 
-    const qint64 count = spec.headerRecordCount.value_or(static_cast<qint64>(records.size()));
-    files.db = BuildHeader(spec, recordSize, files.headerSize, files, dataBlocks, totalBlocks,
-                           spec.freeBlocks > 0 ? dataBlocks + 1 : 0, count);
+    const qint64 count = layout.headerRecordCount.value_or(static_cast<qint64>(records.size()));
+    files.db = BuildHeader(layout, recordSize, files.headerSize, files, dataBlocks, totalBlocks,
+                           layout.freeBlocks > 0 ? dataBlocks + 1 : 0, count);
     for (QByteArray& block : blocks) {
         // Encrypted tables scramble their blocks; any scrambling will do here.
-        if (spec.encrypted)
+        if (layout.encrypted)
             for (char& byte : block) byte = static_cast<char>(byte ^ 0xA5);
         files.db += block;
     }

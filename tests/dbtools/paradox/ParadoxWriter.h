@@ -14,7 +14,7 @@ namespace talvo::paradox::testing {
 // QTime, QDateTime, bool, decimal QString for '#', QByteArray); a null
 // QVariant is a blank.
 
-struct FieldSpec {
+struct FieldLayout {
     QString name;
     char type = 'A';
     // Width of 'A' and 'Y', leader length of memos and blobs ("M10" is 10),
@@ -22,13 +22,13 @@ struct FieldSpec {
     int size = 0;
 };
 
-struct TableSpec {
+struct TableLayout {
     QString tableName = QStringLiteral("Table");
     int version = 9;  // byte 0x39: 3, 4 (Paradox 3.x), 5..9 (4.x), 10, 11 (5), 12 (7)
     int blockSizeKiB = 2;
     int codePage = 1252;  // also used for the text of version 3 tables, which do not record it
     int keyFields = 0;    // a keyed table when above 0
-    std::vector<FieldSpec> fields;
+    std::vector<FieldLayout> fields;
     std::vector<std::vector<QVariant>> rows;
 
     int rowsPerBlock = 0;           // 0: as many as fit
@@ -53,12 +53,12 @@ struct TableFiles {
     }
 };
 
-[[nodiscard]] TableFiles BuildTable(const TableSpec& spec);
+[[nodiscard]] TableFiles BuildTable(const TableLayout& layout);
 // Writes <folder>/<baseName>.DB and, when needed, <baseName>.MB; throws
 // std::runtime_error when a file cannot be written.
 void WriteTable(const QString& folder, const QString& baseName, const TableFiles& files);
-inline void WriteTable(const QString& folder, const QString& baseName, const TableSpec& spec) {
-    WriteTable(folder, baseName, BuildTable(spec));
+inline void WriteTable(const QString& folder, const QString& baseName, const TableLayout& layout) {
+    WriteTable(folder, baseName, BuildTable(layout));
 }
 
 }  // namespace talvo::paradox::testing

@@ -19,10 +19,10 @@ Result<ParadoxTable> WriteAndOpen(const QString& folder, const QString& baseName
     return ParadoxTable::open(QDir(folder).filePath(baseName + QStringLiteral(".DB")), options);
 }
 
-TableSpec EveryTypeSpec() {
-    TableSpec spec;
-    spec.tableName = QStringLiteral("Clienti");
-    spec.fields = {
+TableLayout EveryTypeLayout() {
+    TableLayout layout;
+    layout.tableName = QStringLiteral("Clienti");
+    layout.fields = {
         {QStringLiteral("SerialCli"), '+'},      {QStringLiteral("Nome"), 'A', 30},
         {QStringLiteral("Saldo"), '$'},          {QStringLiteral("Peso"), 'N'},
         {QStringLiteral("Zone"), 'S'},           {QStringLiteral("Eventi"), 'I'},
@@ -36,7 +36,7 @@ TableSpec EveryTypeSpec() {
     QByteArray binary;
     for (int i = 0; i < 3000; ++i) binary.append(static_cast<char>(i * 7));
     const QString longNote = QStringLiteral("Centrale al piano terra. ").repeated(200);
-    spec.rows = {
+    layout.rows = {
         {1, QStringLiteral("Rossi Impianti"), 1234.5, -0.25, -12, 100000, QDate(1996, 5, 4),
          QTime(8, 30, 0, 250), QDateTime(QDate(2003, 11, 30), QTime(23, 59, 59, 999), Qt::UTC),
          true, QStringLiteral("-12.50"), QByteArray("\x01\x02\x03\x04", 4), QStringLiteral("breve"),
@@ -55,16 +55,16 @@ TableSpec EveryTypeSpec() {
          QStringLiteral("0.00"), QByteArray("\0\0\0\x01", 4), longNote, QByteArray(1, 'x'),
          QStringLiteral("x"), QVariant(), QVariant()},
     };
-    return spec;
+    return layout;
 }
 
-TableSpec NumberedSpec(int count) {
-    TableSpec spec;
-    spec.tableName = QStringLiteral("Zone");
-    spec.fields = {{QStringLiteral("Id"), 'I'}, {QStringLiteral("Nome"), 'A', 20}};
+TableLayout NumberedLayout(int count) {
+    TableLayout layout;
+    layout.tableName = QStringLiteral("Zone");
+    layout.fields = {{QStringLiteral("Id"), 'I'}, {QStringLiteral("Nome"), 'A', 20}};
     for (int id = 1; id <= count; ++id)
-        spec.rows.push_back({id, QStringLiteral("Zona %1").arg(id)});
-    return spec;
+        layout.rows.push_back({id, QStringLiteral("Zona %1").arg(id)});
+    return layout;
 }
 
 }  // namespace talvo::paradox::testing

@@ -28,9 +28,9 @@ struct ReadOutcome {
 
 // A customer table with one field of every type and rows mixing values and
 // blanks, memos in all three storage forms included.
-[[nodiscard]] TableSpec EveryTypeSpec();
+[[nodiscard]] TableLayout EveryTypeLayout();
 
 // `count` rows of (Id I, Nome A20), ids from 1.
-[[nodiscard]] TableSpec NumberedSpec(int count);
+[[nodiscard]] TableLayout NumberedLayout(int count);
 
 }  // namespace talvo::paradox::testing
