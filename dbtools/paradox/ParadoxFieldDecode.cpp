@@ -105,7 +105,8 @@ std::optional<QVariant> DecodeField(const Field& field, ByteView bytes, QStringD
             return QVariant(QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
         }
         case FieldType::Timestamp: {
-            // Milliseconds on the same day count as dates.
+            // Milliseconds on the dates' day count: value / 86400000 is the
+            // day number a date field would hold.
             const double value = SignFlippedDouble(bytes);
             const double day = std::floor(value / kMillisecondsPerDay);
             if (!std::isfinite(value) || day < 1 || day > kLastDay) {
