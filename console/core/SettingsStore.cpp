@@ -1,8 +1,8 @@
 #include "console/core/SettingsStore.h"
 
 #include "common/helpers/TextHelpers.h"
-#include "common/platform/IniFile.h"
 #include "common/panel/PanelModel.h"
+#include "common/platform/IniFile.h"
 #include "common/platform/UserSettings.h"
 
 #include <cstdio>
@@ -89,8 +89,8 @@ void ReadStoredSettings(ConsoleSettings& s, const QString& currentFolder) {
     const LayeredStore store;
     s.LocalPort = store.readInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);
     s.port = PortRecordDefaults{};
-    s.Retry = static_cast<std::uint16_t>(store.readBounded(
-        kCommunication, QStringLiteral("Retry"), s.Retry, 1, kMostAttempts));
+    s.Retry = static_cast<std::uint16_t>(
+        store.readBounded(kCommunication, QStringLiteral("Retry"), s.Retry, 1, kMostAttempts));
     s.PauseLocal = static_cast<std::uint16_t>(store.readBounded(
         kCommunication, QStringLiteral("Pause Local"), s.PauseLocal, 0, kLongestPauseMs));
     s.Language = store.readString(kMiscellaneous, QStringLiteral("Language"), s.Language);

@@ -53,9 +53,8 @@ const QString& keypadName(const config::Tag_GlobalBuffer& image, int keypad) {
 // status is checked, as for the boards and modules.
 bool selectText(SectionRun& run, const QString& keypadName, int keypad, int number) {
     const std::array<std::uint8_t, 1> byte{static_cast<std::uint8_t>(number)};
-    return WriteThroughMailbox(run, {selectAddress(keypad), 1, kKeypadPause, false, true,
-                                     keypadName},
-                               byte);
+    return WriteThroughMailbox(
+        run, {selectAddress(keypad), 1, kKeypadPause, false, true, keypadName}, byte);
 }
 
 // The keypad takes the text from the mailbox; the frame to its text
@@ -65,10 +64,10 @@ bool storeText(SectionRun& run, const QString& keypadName, int keypad, const QSt
     const auto data = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size()));
     if (data.empty()) return true;
-    return WriteThroughMailbox(run,
-                               {textAddress(keypad), static_cast<int>(data.size()), kKeypadPause,
-                                false, true, keypadName},
-                               data);
+    return WriteThroughMailbox(
+        run,
+        {textAddress(keypad), static_cast<int>(data.size()), kKeypadPause, false, true, keypadName},
+        data);
 }
 
 }  // namespace

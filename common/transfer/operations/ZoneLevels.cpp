@@ -34,11 +34,11 @@ bool ReadZoneLevels(link::TComm& port, int zone, std::uint8_t& extra,
     const int board = zone < 2 * config::kZonesPerBoard ? 0 : 1;
     // A silent board leaves the mailbox as it was: those bytes are no readings.
     std::array<std::uint8_t, config::kZonesPerBoard> readings{};
-    if (!ReadThroughMailbox(run,
-                            {boardReadingsCommand(board), config::kZonesPerBoard,
-                             kBoardReadingsPause, true, true,
-                             image.Espansioni[static_cast<std::size_t>(board)].Descrizione},
-                            readings))
+    if (!ReadThroughMailbox(
+            run,
+            {boardReadingsCommand(board), config::kZonesPerBoard, kBoardReadingsPause, true, true,
+             image.Espansioni[static_cast<std::size_t>(board)].Descrizione},
+            readings))
         return false;
     std::copy(readings.begin(), readings.end(),
               image.LettureZone.begin() + ExpansionFirstZone(board));

@@ -20,12 +20,12 @@ namespace talvo::transfer {
 // whose reply did not come, the line is drained until quiet, so that a late
 // reply is never taken for a later exchange's.
 struct MailboxCommand {
-    std::uint16_t address = 0;     // the device's command address
-    int count = 0;                 // data bytes the command moves (1-16)
-    int pauseMs = 0;               // the device's time to act
-    bool stoppable = true;         // the pause tests AbortRequested
-    bool abortWhenSilent = true;   // a silent device sets AbortRequested
-    QString device;                // the device's name, for text 10215
+    std::uint16_t address = 0;    // the device's command address
+    int count = 0;                // data bytes the command moves (1-16)
+    int pauseMs = 0;              // the device's time to act
+    bool stoppable = true;        // the pause tests AbortRequested
+    bool abortWhenSilent = true;  // a silent device sets AbortRequested
+    QString device;               // the device's name, for text 10215
 };
 
 // The status byte's mark: neither "done" nor "did not answer".

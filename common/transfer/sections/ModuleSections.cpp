@@ -37,10 +37,9 @@ bool ReadModules(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkP
             continue;
         }
         std::vector<std::uint8_t> data(static_cast<std::size_t>(n));
-        if (!ReadThroughMailbox(run,
-                                {wire::ModuleCommand(m), n, kModuleReadPause, true, false,
-                                 module.Descrizione},
-                                data))
+        if (!ReadThroughMailbox(
+                run, {wire::ModuleCommand(m), n, kModuleReadPause, true, false, module.Descrizione},
+                data))
             return false;
         module.Presente = 1;
         UnpackModule(data, module, params.Rel_firmware);

@@ -39,11 +39,11 @@ bool SectionRun::proceed() {
 
 bool SectionRun::failed(bool isRead, std::uint16_t address) {
     // A line that kept sending is no fault of the panel at that address.
-    const QString text = port_.lineNotQuiet
-                             ? params_.lookup(kLineNotQuietText)
-                             : link::TransferErrorText(isRead ? link::TransferKind::Read
-                                                              : link::TransferKind::Write,
-                                                       address, params_);
+    const QString text =
+        port_.lineNotQuiet
+            ? params_.lookup(kLineNotQuietText)
+            : link::TransferErrorText(isRead ? link::TransferKind::Read : link::TransferKind::Write,
+                                      address, params_);
     if (params_.dialogs)
         params_.dialogs->showMessage(text, MessageKind::Warning, MessageButtons::Ok, 0);
     params_.post(ProgressAction::Hide);
@@ -105,8 +105,7 @@ void SectionRun::discardWaiting() {
 bool SectionRun::fetchOnce(std::uint16_t address, std::span<std::uint8_t> destination) {
     link::LinkParams once = params_;
     once.Retry = 1;
-    return link::ReadRange(address, static_cast<int>(destination.size()), destination, port_,
-                           once);
+    return link::ReadRange(address, static_cast<int>(destination.size()), destination, port_, once);
 }
 
 bool SectionRun::drainUntilQuiet() {

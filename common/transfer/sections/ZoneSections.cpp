@@ -33,16 +33,20 @@ int maximumFor(const link::LinkParams& params, const config::Tag_GlobalBuffer& i
 
 MailboxCommand boardBlock(const config::Tag_GlobalBuffer& image, int board, int block,
                           int pauseMs) {
-    return {wire::ExpansionBlockCommand(board, block), wire::kExpansionBlockLength, pauseMs, true,
-            true, image.Espansioni[static_cast<std::size_t>(board)].Descrizione};
+    return {wire::ExpansionBlockCommand(board, block),
+            wire::kExpansionBlockLength,
+            pauseMs,
+            true,
+            true,
+            image.Espansioni[static_cast<std::size_t>(board)].Descrizione};
 }
 
 bool readBoard(SectionRun& run, config::Tag_GlobalBuffer& image, int board) {
     ExpansionImage boardImage{};
     for (int j = 0; j < wire::kExpansionBlocks; ++j) {
-        const auto block = std::span<std::uint8_t>(boardImage).subspan(
-            static_cast<std::size_t>(wire::kExpansionBlockLength * j),
-            wire::kExpansionBlockLength);
+        const auto block = std::span<std::uint8_t>(boardImage)
+                               .subspan(static_cast<std::size_t>(wire::kExpansionBlockLength * j),
+                                        wire::kExpansionBlockLength);
         if (!ReadThroughMailbox(run, boardBlock(image, board, j, kBoardReadPause), block))
             return false;
         if (!run.proceed()) return false;

@@ -35,42 +35,38 @@ struct DeviceOperation {
 std::uint8_t Pattern(int i, int seed) { return static_cast<std::uint8_t>(seed + 7 * i + 1); }
 
 DeviceOperation BoardRead() {
-    return {"board read",
-            [](SectionFixture& f) {
-                f.image.Espansioni[0].Presente = 1;
-                auto& image = f.panel().expansions[0].image;
-                for (std::size_t i = 0; i < image.size(); ++i)
-                    image[i] = Pattern(static_cast<int>(i), 3);
-            },
-            [](SectionFixture& f) {
-                return transfer::ReadZones(f.link.port, f.image, f.link.params);
-            },
-            [](const SectionFixture& f) {
-                return transfer::PackExpansionImage(f.image.Zone, 0) ==
-                       f.panel().expansions[0].image;
-            },
-            [](const Exchange& e) { return IsCommand(e) && (e.address & 0xFF00) == 0xB200; },
-            QString()};
+    return {
+        "board read",
+        [](SectionFixture& f) {
+            f.image.Espansioni[0].Presente = 1;
+            auto& image = f.panel().expansions[0].image;
+            for (std::size_t i = 0; i < image.size(); ++i)
+                image[i] = Pattern(static_cast<int>(i), 3);
+        },
+        [](SectionFixture& f) { return transfer::ReadZones(f.link.port, f.image, f.link.params); },
+        [](const SectionFixture& f) {
+            return transfer::PackExpansionImage(f.image.Zone, 0) == f.panel().expansions[0].image;
+        },
+        [](const Exchange& e) { return IsCommand(e) && (e.address & 0xFF00) == 0xB200; },
+        QString()};
 }
 
 DeviceOperation BoardSend() {
-    return {"board send",
-            [](SectionFixture& f) {
-                f.image.Espansioni[0].Presente = 1;
-                transfer::ExpansionImage image{};
-                for (std::size_t i = 0; i < image.size(); ++i)
-                    image[i] = Pattern(static_cast<int>(i), 5);
-                transfer::UnpackExpansionImage(image, f.image.Zone, 0, f.link.params.Rel_firmware);
-            },
-            [](SectionFixture& f) {
-                return transfer::SendZones(f.link.port, f.image, f.link.params);
-            },
-            [](const SectionFixture& f) {
-                return transfer::PackExpansionImage(f.image.Zone, 0) ==
-                       f.panel().expansions[0].image;
-            },
-            [](const Exchange& e) { return IsCommand(e) && (e.address & 0xFF00) == 0xB200; },
-            QString()};
+    return {
+        "board send",
+        [](SectionFixture& f) {
+            f.image.Espansioni[0].Presente = 1;
+            transfer::ExpansionImage image{};
+            for (std::size_t i = 0; i < image.size(); ++i)
+                image[i] = Pattern(static_cast<int>(i), 5);
+            transfer::UnpackExpansionImage(image, f.image.Zone, 0, f.link.params.Rel_firmware);
+        },
+        [](SectionFixture& f) { return transfer::SendZones(f.link.port, f.image, f.link.params); },
+        [](const SectionFixture& f) {
+            return transfer::PackExpansionImage(f.image.Zone, 0) == f.panel().expansions[0].image;
+        },
+        [](const Exchange& e) { return IsCommand(e) && (e.address & 0xFF00) == 0xB200; },
+        QString()};
 }
 
 bool ModulesAgree(const SectionFixture& f) {
@@ -94,7 +90,9 @@ DeviceOperation ModuleRead() {
             [](SectionFixture& f) {
                 return transfer::ReadModules(f.link.port, f.image, f.link.params);
             },
-            ModulesAgree, IsCommand, QString()};
+            ModulesAgree,
+            IsCommand,
+            QString()};
 }
 
 DeviceOperation ModuleSend() {
@@ -113,7 +111,9 @@ DeviceOperation ModuleSend() {
             [](SectionFixture& f) {
                 return transfer::SendModules(f.link.port, f.image, f.link.params);
             },
-            ModulesAgree, IsCommand, QString()};
+            ModulesAgree,
+            IsCommand,
+            QString()};
 }
 
 QString KeypadName(int zone) { return QStringLiteral("Zone name %1").arg(zone, 6); }
@@ -138,7 +138,9 @@ DeviceOperation KeypadRead() {
             [](SectionFixture& f) {
                 return transfer::ReadKeypadZoneNames(f.link.port, 0, f.image, f.link.params);
             },
-            KeypadAgrees, [](const Exchange& e) { return e.address == 0xB880; }, QString()};
+            KeypadAgrees,
+            [](const Exchange& e) { return e.address == 0xB880; },
+            QString()};
 }
 
 DeviceOperation KeypadSend() {
@@ -152,7 +154,9 @@ DeviceOperation KeypadSend() {
             [](SectionFixture& f) {
                 return transfer::SendKeypadZoneNames(f.link.port, f.image, f.link.params);
             },
-            KeypadAgrees, [](const Exchange& e) { return IsCommand(e); }, QString()};
+            KeypadAgrees,
+            [](const Exchange& e) { return IsCommand(e); },
+            QString()};
 }
 
 enum class Fault { LostCommand, LateReply, CommandAlwaysLost };
@@ -190,28 +194,28 @@ QString FaultsFor(const FaultCase& c) {
     // Exchanges count from 1, the identity check is not part of this run.
     const auto number = [](std::size_t index) { return static_cast<int>(index) + 1; };
     switch (c.fault) {
-    case Fault::LostCommand:
-        return QStringLiteral("noecho@%1").arg(number(command));
-    case Fault::LateReply: {
-        // The first mailbox read after the command answers after its attempt
-        // ended; the exchange after it answers late too.
-        std::size_t reply = command + 1;
-        while (reply < clean.size() &&
-               !(clean[reply].isRead && clean[reply].address == link::kMailboxAddress))
-            ++reply;
-        return QStringLiteral("delay@%1:5000,delay@%2:2000")
-            .arg(number(reply))
-            .arg(number(reply + 1));
-    }
-    case Fault::CommandAlwaysLost: {
-        // Every attempt of the command is lost: the command and its two
-        // retries, each after the mark and the status read of the one before.
-        const int first = number(command);
-        return QStringLiteral("noecho@%1,noecho@%2,noecho@%3")
-            .arg(first)
-            .arg(first + 3)
-            .arg(first + 6);
-    }
+        case Fault::LostCommand:
+            return QStringLiteral("noecho@%1").arg(number(command));
+        case Fault::LateReply: {
+            // The first mailbox read after the command answers after its attempt
+            // ended; the exchange after it answers late too.
+            std::size_t reply = command + 1;
+            while (reply < clean.size() &&
+                   !(clean[reply].isRead && clean[reply].address == link::kMailboxAddress))
+                ++reply;
+            return QStringLiteral("delay@%1:5000,delay@%2:2000")
+                .arg(number(reply))
+                .arg(number(reply + 1));
+        }
+        case Fault::CommandAlwaysLost: {
+            // Every attempt of the command is lost: the command and its two
+            // retries, each after the mark and the status read of the one before.
+            const int first = number(command);
+            return QStringLiteral("noecho@%1,noecho@%2,noecho@%3")
+                .arg(first)
+                .arg(first + 3)
+                .arg(first + 6);
+        }
     }
     return {};
 }
@@ -236,24 +240,23 @@ TEST_P(MailboxFaults, NeverReportSuccessWithOtherData) {
     EXPECT_TRUE(c.operation.agrees(f)) << "the device and the image differ";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, MailboxFaults,
-    ::testing::Values(FaultCase{BoardRead(), Fault::LostCommand, 3},
-                      FaultCase{BoardRead(), Fault::LateReply, 5},
-                      FaultCase{BoardRead(), Fault::CommandAlwaysLost, 4},
-                      FaultCase{BoardSend(), Fault::LostCommand, 3},
-                      FaultCase{BoardSend(), Fault::LateReply, 5},
-                      FaultCase{BoardSend(), Fault::CommandAlwaysLost, 2},
-                      FaultCase{ModuleRead(), Fault::LostCommand, 2},
-                      FaultCase{ModuleRead(), Fault::LateReply, 1},
-                      FaultCase{ModuleSend(), Fault::LostCommand, 1},
-                      FaultCase{ModuleSend(), Fault::LateReply, 2},
-                      FaultCase{ModuleSend(), Fault::CommandAlwaysLost, 2},
-                      FaultCase{KeypadRead(), Fault::LostCommand, 4},
-                      FaultCase{KeypadRead(), Fault::LateReply, 6},
-                      FaultCase{KeypadRead(), Fault::CommandAlwaysLost, 2},
-                      FaultCase{KeypadSend(), Fault::LostCommand, 7},
-                      FaultCase{KeypadSend(), Fault::LateReply, 8}));
+INSTANTIATE_TEST_SUITE_P(Devices, MailboxFaults,
+                         ::testing::Values(FaultCase{BoardRead(), Fault::LostCommand, 3},
+                                           FaultCase{BoardRead(), Fault::LateReply, 5},
+                                           FaultCase{BoardRead(), Fault::CommandAlwaysLost, 4},
+                                           FaultCase{BoardSend(), Fault::LostCommand, 3},
+                                           FaultCase{BoardSend(), Fault::LateReply, 5},
+                                           FaultCase{BoardSend(), Fault::CommandAlwaysLost, 2},
+                                           FaultCase{ModuleRead(), Fault::LostCommand, 2},
+                                           FaultCase{ModuleRead(), Fault::LateReply, 1},
+                                           FaultCase{ModuleSend(), Fault::LostCommand, 1},
+                                           FaultCase{ModuleSend(), Fault::LateReply, 2},
+                                           FaultCase{ModuleSend(), Fault::CommandAlwaysLost, 2},
+                                           FaultCase{KeypadRead(), Fault::LostCommand, 4},
+                                           FaultCase{KeypadRead(), Fault::LateReply, 6},
+                                           FaultCase{KeypadRead(), Fault::CommandAlwaysLost, 2},
+                                           FaultCase{KeypadSend(), Fault::LostCommand, 7},
+                                           FaultCase{KeypadSend(), Fault::LateReply, 8}));
 
 TEST(KeypadStatus, SilentKeypadFailsNamingIt) {
     for (const bool send : {true, false}) {
@@ -262,9 +265,9 @@ TEST(KeypadStatus, SilentKeypadFailsNamingIt) {
         f.image.Lcds[1].Presente = 1;
         f.image.Lcds[1].Descrizione = QStringLiteral("Keypad hall");
         const config::Tag_Zona before = f.image.Zone[0];
-        const bool ok = send ? transfer::SendKeypadZoneNames(f.link.port, f.image, f.link.params)
-                             : transfer::ReadKeypadZoneNames(f.link.port, 1, f.image,
-                                                             f.link.params);
+        const bool ok = send
+                            ? transfer::SendKeypadZoneNames(f.link.port, f.image, f.link.params)
+                            : transfer::ReadKeypadZoneNames(f.link.port, 1, f.image, f.link.params);
         EXPECT_FALSE(ok) << send;
         EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10215 Keypad hall")) << send;
         EXPECT_EQ(f.image.Zone[0], before) << "no mailbox garbage taken as a name";
