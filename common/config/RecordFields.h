@@ -112,11 +112,14 @@ struct RecordFields<Tag_Evento> {
 template <>
 struct RecordFields<Tag_ModuloExt> {
     using R = Tag_ModuloExt;
-    // ElettroOn is seconds: never negative; the wire carries at most 255 units.
+    // ElettroOn is seconds: never negative; the wire carries at most 255
+    // units of 5 s, so anything above would wrap (1280 would go as 0, "no
+    // limit").
+    static constexpr std::int64_t kElettroOnWireMaximum = 255 * 5;
     static constexpr auto list = std::make_tuple(
         field::Index("Progress", &R::Progress), field::Plain("Descrizione", &R::Descrizione),
         field::Flag("Presente", &R::Presente),
-        field::Ranged("ElettroOn", &R::ElettroOn, 0, std::numeric_limits<std::int32_t>::max()),
+        field::Ranged("ElettroOn", &R::ElettroOn, 0, kElettroOnWireMaximum),
         field::Int("Preestinz", &R::Preestinz), field::Int("Zone_A", &R::Zone_A),
         field::Int("Zone_B", &R::Zone_B), field::Int("Zone_C", &R::Zone_C),
         field::Int("Zone_D", &R::Zone_D), field::Int("Opzioni_A", &R::Opzioni_A),

@@ -61,12 +61,15 @@ bool ReadBlock(std::uint16_t address, int count, TComm& port, std::span<std::uin
     const FrameHeader header = BuildHeader(FrameCommand::Read, address, count);
     std::vector<std::uint8_t> data(static_cast<std::size_t>(count));
     for (int attempt = 0; attempt < params.Retry; ++attempt) {
-        CommFlushInput(port);
+        if (!CommFlushInput(port)) continue;
         CommWrite(port, header);
         if (IsCommandAddress(address)) return true;
-        if (waiting == WaitingBytes::Discard)
-            while (CommAvailable(port) > 0 && CommGetByte(port, 0.1)) {
-            }
+        // Bytes already waiting just after the header are stale; a line
+        // that keeps sending gives the echo no chance anyway.
+        for (int stale = 0; waiting == WaitingBytes::Discard && stale < port.inputQueueSize &&
+                            CommAvailable(port) > 0 && CommGetByte(port, 0.1);
+             ++stale) {
+        }
         const bool received = awaitEcho(port, header, limit) && receiveData(port, data, limit);
         params.processEvents();
         pauseFor(params, port, milliseconds(params.PauseLocal));
@@ -84,7 +87,7 @@ bool WriteBlock(std::uint16_t address, int count, std::span<const std::uint8_t> 
     std::vector<std::uint8_t> payload(source.begin(), source.begin() + count);
     payload.push_back(ByteSum(payload));
     for (int attempt = 0; attempt < params.Retry; ++attempt) {
-        CommFlushInput(port);
+        if (!CommFlushInput(port)) continue;
         CommWrite(port, header);
         CommWrite(port, payload);
         if (address >= kUnansweredWriteFirst && address <= kCommandAddressLast) return true;

@@ -57,13 +57,24 @@ int CommAvailable(TComm& port) {
     return count > 0 ? count : 0;
 }
 
-void CommFlushInput(TComm& port) {
+bool CommFlushInput(TComm& port) {
+    // Another device talking on the line would keep the queue filling for
+    // ever: after this long the line is given up as not quiet.
+    constexpr auto kFlushLimit = std::chrono::seconds(2);
+    Clock& clock = port.timeSource();
+    const Clock::TimePoint deadline = clock.now() + kFlushLimit;
     std::vector<std::uint8_t> scratch;
+    port.lineNotQuiet = false;
     while (const int waiting = CommAvailable(port)) {
+        if (clock.now() >= deadline) {
+            port.lineNotQuiet = true;
+            return false;
+        }
         scratch.resize(static_cast<std::size_t>(waiting));
-        if (CommRead(port, scratch) <= 0) return;  // a dead line never drains
-        port.timeSource().sleep(std::chrono::milliseconds(100));
+        if (CommRead(port, scratch) <= 0) return true;  // a dead line never drains
+        clock.sleep(std::chrono::milliseconds(100));
     }
+    return true;
 }
 
 void CommWrite(TComm& port, std::span<const std::uint8_t> bytes) {

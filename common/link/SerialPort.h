@@ -43,6 +43,8 @@ struct TComm {
     CommDeviceOpener opener;
     // Raw bytes in both directions, when the user switched the log on.
     std::shared_ptr<FrameLog> frameLog;
+    // Set by the last CommFlushInput when bytes kept arriving.
+    bool lineNotQuiet = false;
 
     [[nodiscard]] bool isOpen() const { return handle != nullptr; }
     [[nodiscard]] Clock& timeSource() const;
@@ -56,7 +58,8 @@ void CommClose(TComm& port);
 // Bytes waiting; 0 on a closed record.
 [[nodiscard]] int CommAvailable(TComm& port);
 // Empties the receive queue, pausing 100 ms after each batch discarded.
-void CommFlushInput(TComm& port);
+// False (and lineNotQuiet set) when bytes still arrive after two seconds.
+bool CommFlushInput(TComm& port);
 void CommWrite(TComm& port, std::span<const std::uint8_t> bytes);
 // Reads up to bytes.size() waiting bytes; returns how many arrived.
 int CommRead(TComm& port, std::span<std::uint8_t> bytes);

@@ -1,8 +1,11 @@
 #include "console/core/SettingsStore.h"
 
 #include "common/helpers/TextHelpers.h"
+#include "common/panel/PanelModel.h"
 #include "common/platform/IniFile.h"
 #include "common/platform/UserSettings.h"
+
+#include <cstdio>
 
 namespace talvo::console {
 namespace {
@@ -10,6 +13,10 @@ namespace {
 const QString kCommunication = QStringLiteral("Communication");
 const QString kMiscellaneous = QStringLiteral("Miscellaneous");
 const QString kUser = QStringLiteral("User");
+// Attempts per block and the pause after each: more would keep a dead line
+// busy for hours.
+constexpr int kMostAttempts = 20;
+constexpr int kLongestPauseMs = 5000;
 
 // The current key over the legacy one.
 class LayeredStore {
@@ -24,6 +31,18 @@ public:
     }
     [[nodiscard]] int readInteger(const QString& section, const QString& key, int fallback) const {
         return current_.readInteger(section, key, legacy_.readInteger(section, key, fallback));
+    }
+    // A stored value outside [lowest, highest] is never cast into its field:
+    // the default is used and standard error says so.
+    [[nodiscard]] int readBounded(const QString& section, const QString& key, int fallback,
+                                  int lowest, int highest) const {
+        const int value = readInteger(section, key, fallback);
+        if (value >= lowest && value <= highest) return value;
+        std::fprintf(stderr,
+                     "talvo: setting [%s] %s=%d is out of range (%d to %d); the default %d is "
+                     "used\n",
+                     qPrintable(section), qPrintable(key), value, lowest, highest, fallback);
+        return fallback;
     }
 
 private:
@@ -71,15 +90,17 @@ void ReadStoredSettings(ConsoleSettings& s, const QString& currentFolder) {
     s.LocalPort = store.readInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);
     s.port = PortRecordDefaults{};
     s.Retry = static_cast<std::uint16_t>(
-        store.readInteger(kCommunication, QStringLiteral("Retry"), s.Retry));
-    s.PauseLocal = static_cast<std::uint16_t>(
-        store.readInteger(kCommunication, QStringLiteral("Pause Local"), s.PauseLocal));
+        store.readBounded(kCommunication, QStringLiteral("Retry"), s.Retry, 1, kMostAttempts));
+    s.PauseLocal = static_cast<std::uint16_t>(store.readBounded(
+        kCommunication, QStringLiteral("Pause Local"), s.PauseLocal, 0, kLongestPauseMs));
     s.Language = store.readString(kMiscellaneous, QStringLiteral("Language"), s.Language);
     s.DataPath = store.readString(kMiscellaneous, QStringLiteral("DataPath"), s.DataPath);
     s.Rel_firmware = store.readString(kMiscellaneous, QStringLiteral("Firmware"), s.Rel_firmware)
                          .left(kFirmwareTextLength);
     s.TipoCentrale = static_cast<std::uint8_t>(
-        store.readInteger(kMiscellaneous, QStringLiteral("TipoCentrale"), s.TipoCentrale));
+        store.readBounded(kMiscellaneous, QStringLiteral("TipoCentrale"), s.TipoCentrale,
+                          panel::PanelTypeByte(panel::PanelTypeCode::Talvo2),
+                          panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24)));
 
     // Only the exact default text means "the Data folder here"; any other
     // spelling is used as given, as a relative path.

@@ -243,7 +243,14 @@ TEST_P(CliAgainstPanel, ReadBringsThePanelIntoTheFile) {
     const QString out = folder_.file(QStringLiteral("out.json"));
     QString error;
     ASSERT_TRUE(panelsim::SaveStateFile(state, panel, &error)) << error.toStdString();
-    ASSERT_TRUE(startPanel({QStringLiteral("--state"), state}));
+    // On the 8/24-zone model the panel loses the command of the first
+    // board's block 1 (exchanges: identity, two presence reads, mark, command
+    // and status for each module, two presence reads, three zone blocks and
+    // the option planes, then mark, command and status per board block): the
+    // console must repeat it, not take block 0 from the mailbox.
+    QStringList panelOptions{QStringLiteral("--state"), state};
+    if (model == 8) panelOptions << QStringLiteral("--faults") << QStringLiteral("noecho@20");
+    ASSERT_TRUE(startPanel(panelOptions));
     const CliResult result =
         RunCli({QStringLiteral("read"), QStringLiteral("--device"), device(),
                 QStringLiteral("--model"), QString::number(model), QStringLiteral("--out"), out});

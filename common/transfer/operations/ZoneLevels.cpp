@@ -1,5 +1,6 @@
 #include "common/link/Frames.h"
 #include "common/transfer/operations/PanelOperations.h"
+#include "common/transfer/sections/MailboxCommand.h"
 #include "common/transfer/sections/SectionRun.h"
 #include "common/transfer/sections/WireCodec.h"
 
@@ -31,16 +32,16 @@ bool ReadZoneLevels(link::TComm& port, int zone, std::uint8_t& extra,
     }
     if (!run.proceed()) return false;
     const int board = zone < 2 * config::kZonesPerBoard ? 0 : 1;
-    if (!run.command(boardReadingsCommand(board), config::kZonesPerBoard)) return false;
-    if (!run.pause(kBoardReadingsPause)) return false;
-    std::array<std::uint8_t, config::kZonesPerBoard + 2> reply{};
-    if (!run.fetch(link::kMailboxAddress, reply)) return false;
     // A silent board leaves the mailbox as it was: those bytes are no readings.
-    if (reply.back() == wire::kDeviceSilent)
-        return run.deviceSilent(image.Espansioni[static_cast<std::size_t>(board)].Descrizione,
-                                true);
-    std::copy_n(reply.begin(), config::kZonesPerBoard,
-                image.LettureZone.begin() + ExpansionFirstZone(board));
+    std::array<std::uint8_t, config::kZonesPerBoard> readings{};
+    if (!ReadThroughMailbox(
+            run,
+            {boardReadingsCommand(board), config::kZonesPerBoard, kBoardReadingsPause, true, true,
+             image.Espansioni[static_cast<std::size_t>(board)].Descrizione},
+            readings))
+        return false;
+    std::copy(readings.begin(), readings.end(),
+              image.LettureZone.begin() + ExpansionFirstZone(board));
     return run.proceed() && run.finish();
 }
 

@@ -1,4 +1,5 @@
 #include "common/link/Frames.h"
+#include "common/transfer/sections/MailboxCommand.h"
 #include "common/transfer/sections/SectionRun.h"
 #include "common/transfer/sections/Sections.h"
 #include "common/transfer/sections/WireCodec.h"
@@ -35,16 +36,13 @@ bool ReadModules(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkP
             module.Presente = 0;
             continue;
         }
-        if (!run.command(wire::ModuleCommand(m), n)) return false;
-        if (!run.pause(kModuleReadPause)) return false;
-        // Whatever arrived since the command is stale; the reply starts clean.
-        run.discardWaiting();
-        std::vector<std::uint8_t> reply(static_cast<std::size_t>(n + 2));
-        if (!run.fetch(link::kMailboxAddress, reply)) return false;
-        if (reply.back() == wire::kDeviceSilent) return run.deviceSilent(module.Descrizione, false);
+        std::vector<std::uint8_t> data(static_cast<std::size_t>(n));
+        if (!ReadThroughMailbox(
+                run, {wire::ModuleCommand(m), n, kModuleReadPause, true, false, module.Descrizione},
+                data))
+            return false;
         module.Presente = 1;
-        UnpackModule(std::span<const std::uint8_t>(reply).first(static_cast<std::size_t>(n)),
-                     module, params.Rel_firmware);
+        UnpackModule(data, module, params.Rel_firmware);
         if (!run.proceed()) return false;
     }
     return run.finish();
@@ -65,15 +63,13 @@ bool SendModules(link::TComm& port, const config::Tag_GlobalBuffer& image,
         if (module.Presente == 0) continue;
         const auto packed = PackModule(module, params.Rel_firmware);
         const auto data = std::span<const std::uint8_t>(packed).first(static_cast<std::size_t>(n));
-        if (!run.write(link::kMailboxAddress, data)) return false;
-        if (!run.write(wire::ModuleCommand(m), data)) return false;
-        if (!run.pause(kModuleWritePause)) return false;
         // The status tells whether the module took the data, so it is read
         // after the command; read before it, it could only tell of an
         // earlier one and a silent module would pass as sent.
-        std::vector<std::uint8_t> reply(static_cast<std::size_t>(n + 2));
-        if (!run.read(link::kMailboxAddress, reply)) return false;
-        if (reply.back() == wire::kDeviceSilent) return run.deviceSilent(module.Descrizione, true);
+        if (!WriteThroughMailbox(
+                run, {wire::ModuleCommand(m), n, kModuleWritePause, true, true, module.Descrizione},
+                data))
+            return false;
     }
     return run.finish();
 }

@@ -3,9 +3,20 @@
 #include "common/link/Protocol.h"
 #include "common/link/TransferErrors.h"
 
+#include <array>
 #include <vector>
 
 namespace talvo::transfer {
+
+namespace {
+
+constexpr int kLineNotQuietText = 10216;
+// A reply later than this after the line went quiet is taken as never coming:
+// the echo limit of every mailbox-sized block.
+constexpr int kQuietSeconds = 3;
+constexpr auto kDrainLimit = std::chrono::seconds(30);
+
+}  // namespace
 
 SectionRun::SectionRun(link::TComm& port, link::LinkParams& params)
     : port_(port), params_(params) {}
@@ -27,8 +38,12 @@ bool SectionRun::proceed() {
 }
 
 bool SectionRun::failed(bool isRead, std::uint16_t address) {
-    const QString text = link::TransferErrorText(
-        isRead ? link::TransferKind::Read : link::TransferKind::Write, address, params_);
+    // A line that kept sending is no fault of the panel at that address.
+    const QString text =
+        port_.lineNotQuiet
+            ? params_.lookup(kLineNotQuietText)
+            : link::TransferErrorText(isRead ? link::TransferKind::Read : link::TransferKind::Write,
+                                      address, params_);
     if (params_.dialogs)
         params_.dialogs->showMessage(text, MessageKind::Warning, MessageButtons::Ok, 0);
     params_.post(ProgressAction::Hide);
@@ -82,8 +97,29 @@ bool SectionRun::deviceSilent(const QString& description, bool setAbort) {
 }
 
 void SectionRun::discardWaiting() {
-    while (link::CommAvailable(port_) > 0)
+    // Bounded: a line that never stops sending must not hold the transfer.
+    for (int n = 0; n < port_.inputQueueSize && link::CommAvailable(port_) > 0; ++n)
         if (!link::CommGetByte(port_, 0.1)) break;
+}
+
+bool SectionRun::fetchOnce(std::uint16_t address, std::span<std::uint8_t> destination) {
+    link::LinkParams once = params_;
+    once.Retry = 1;
+    return link::ReadRange(address, static_cast<int>(destination.size()), destination, port_, once);
+}
+
+bool SectionRun::drainUntilQuiet() {
+    const Clock::TimePoint giveUp = port_.timeSource().now() + kDrainLimit;
+    std::array<std::uint8_t, 64> scratch{};
+    while (link::CommWaitForBytes(port_, 1, kQuietSeconds)) {
+        while (link::CommRead(port_, scratch) > 0) {
+        }
+        if (port_.timeSource().now() >= giveUp) {
+            port_.lineNotQuiet = true;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SectionRun::finish() {

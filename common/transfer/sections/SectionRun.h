@@ -42,6 +42,15 @@ public:
     bool deviceSilent(const QString& description, bool setAbort);
     // Empties the receive queue, each byte with the 0.1-second limit.
     void discardWaiting();
+    // One attempt of a range read, nothing reported: the caller retries.
+    bool fetchOnce(std::uint16_t address, std::span<std::uint8_t> destination);
+    // Drops whatever still arrives until nothing came for a whole echo
+    // limit, so that a late reply is never taken for a later exchange's.
+    // False (lineNotQuiet set) when the line keeps sending.
+    bool drainUntilQuiet();
+    // A failed exchange at `address`: the transfer error (or the line that
+    // is not quiet) in a warning box, progress hidden, abort set; false.
+    bool failed(bool isRead, std::uint16_t address);
 
     // The end of a successful operation: hides the progress window.
     bool finish();
@@ -51,8 +60,6 @@ public:
     [[nodiscard]] link::LinkParams& params() { return params_; }
 
 private:
-    bool failed(bool isRead, std::uint16_t address);
-
     link::TComm& port_;
     link::LinkParams& params_;
 };

@@ -1,4 +1,5 @@
 #include "common/link/Frames.h"
+#include "common/transfer/sections/MailboxCommand.h"
 #include "common/transfer/sections/SectionRun.h"
 #include "common/transfer/sections/Sections.h"
 #include "common/transfer/sections/WireCodec.h"
@@ -16,7 +17,6 @@ constexpr int kSendPerBoard = 181;
 // The board needs this long to fill the mailbox after a block command.
 constexpr int kBoardReadPause = 500;
 constexpr int kBoardWritePause = 150;
-constexpr int kMailboxReplyLength = wire::kExpansionBlockLength + 2;
 
 int fittedBoards(const config::Tag_GlobalBuffer& image) {
     int fitted = 0;
@@ -31,19 +31,24 @@ int maximumFor(const link::LinkParams& params, const config::Tag_GlobalBuffer& i
                                                          : base;
 }
 
+MailboxCommand boardBlock(const config::Tag_GlobalBuffer& image, int board, int block,
+                          int pauseMs) {
+    return {wire::ExpansionBlockCommand(board, block),
+            wire::kExpansionBlockLength,
+            pauseMs,
+            true,
+            true,
+            image.Espansioni[static_cast<std::size_t>(board)].Descrizione};
+}
+
 bool readBoard(SectionRun& run, config::Tag_GlobalBuffer& image, int board) {
     ExpansionImage boardImage{};
     for (int j = 0; j < wire::kExpansionBlocks; ++j) {
-        if (!run.command(wire::ExpansionBlockCommand(board, j), wire::kExpansionBlockLength))
+        const auto block = std::span<std::uint8_t>(boardImage)
+                               .subspan(static_cast<std::size_t>(wire::kExpansionBlockLength * j),
+                                        wire::kExpansionBlockLength);
+        if (!ReadThroughMailbox(run, boardBlock(image, board, j, kBoardReadPause), block))
             return false;
-        if (!run.pause(kBoardReadPause)) return false;
-        std::array<std::uint8_t, kMailboxReplyLength> reply{};
-        if (!run.fetch(link::kMailboxAddress, reply)) return false;
-        if (reply.back() == wire::kDeviceSilent)
-            return run.deviceSilent(image.Espansioni[static_cast<std::size_t>(board)].Descrizione,
-                                    true);
-        std::copy_n(reply.begin(), wire::kExpansionBlockLength,
-                    boardImage.begin() + wire::kExpansionBlockLength * j);
         if (!run.proceed()) return false;
     }
     // Only a board read whole reaches the zones.
@@ -57,19 +62,12 @@ bool sendBoard(SectionRun& run, const config::Tag_GlobalBuffer& image, int board
         const auto block = std::span<const std::uint8_t>(boardImage)
                                .subspan(static_cast<std::size_t>(wire::kExpansionBlockLength * j),
                                         wire::kExpansionBlockLength);
-        if (!run.write(link::kMailboxAddress, block)) return false;
-        // The board takes the block from the mailbox; the bytes of this
-        // frame are not looked at.
-        if (!run.write(
-                wire::ExpansionBlockCommand(board, j),
+        // The board takes the block from the mailbox; the bytes of the
+        // command frame are not looked at.
+        if (!WriteThroughMailbox(
+                run, boardBlock(image, board, j, kBoardWritePause), block,
                 std::span<const std::uint8_t>(boardImage).first(wire::kExpansionBlockLength)))
             return false;
-        if (!run.pause(kBoardWritePause)) return false;
-        std::array<std::uint8_t, kMailboxReplyLength> reply{};
-        if (!run.read(link::kMailboxAddress, reply)) return false;
-        if (reply.back() == wire::kDeviceSilent)
-            return run.deviceSilent(image.Espansioni[static_cast<std::size_t>(board)].Descrizione,
-                                    true);
     }
     return true;
 }

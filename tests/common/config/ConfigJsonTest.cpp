@@ -189,6 +189,7 @@ TEST(ConfigJson, RefusesBadValuesNamingTheField) {
         {R"({"Cliente": {"SerialCli": 2147483648}})", P::OutOfRange, "Cliente.SerialCli"},
         {R"({"ModuliExt": [{}, {"Presente": 2}]})", P::OutOfRange, "ModuliExt[1].Presente"},
         {R"({"ModuliExt": [{"ElettroOn": -5}]})", P::OutOfRange, "ModuliExt[0].ElettroOn"},
+        {R"({"ModuliExt": [{"ElettroOn": 1280}]})", P::OutOfRange, "ModuliExt[0].ElettroOn"},
         {R"({"Eventi": [{"Evento": 1000}]})", P::OutOfRange, "Eventi[0].Evento"},
         {R"({"LettureZone": [0, 300]})", P::OutOfRange, "LettureZone[1]"},
         {R"({"Lcds": [{"Presente": 0.5}]})", P::NotAWholeNumber, "Lcds[0].Presente"},

@@ -110,9 +110,9 @@ TEST(LanguageTable, ShippedFilesHoldTheConsoleCoreTexts) {
         ASSERT_TRUE(table.loadFile(test::ResourcesFolder() + QStringLiteral("/language/") + name +
                                    QLatin1Char('/') + name + QStringLiteral(".ln5")))
             << language;
-        for (const int n :
-             {10000, 10001, 10002, 10003, 10487, 10010, 10019, 10022, 10024, 10025, 10026, 10028,
-              10029, 10041, 10100, 10110, 10200, 10205, 10209, 10215, 10312, 10480, 10488, 10489})
+        for (const int n : {10000, 10001, 10002, 10003, 10487, 10010, 10019, 10022, 10024,
+                            10025, 10026, 10028, 10029, 10041, 10100, 10110, 10200, 10205,
+                            10209, 10215, 10216, 10312, 10480, 10488, 10489})
             EXPECT_FALSE(table.lookupText(n).isEmpty()) << language << " " << n;
     }
 }

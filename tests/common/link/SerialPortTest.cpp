@@ -5,6 +5,7 @@
 #include "common/link/LineErrors.h"
 #include "common/link/PortMapping.h"
 #include "common/link/PosixCommDevice.h"
+#include "common/link/Protocol.h"
 #include "common/link/SerialPort.h"
 #include "common/platform/UserSettings.h"
 #include "common/transfer/PortSession.h"
@@ -87,6 +88,55 @@ TEST(SerialPort, FlushGivesUpOnBytesThatCannotBeRead) {
     link::CommFlushInput(port);  // returns instead of looping for ever
     EXPECT_EQ(port.lastError, QStringLiteral("Receive Overrun Error "));
     EXPECT_TRUE(clock.sleeps().empty());
+}
+
+// Another device on the line: a few bytes every 30 ms, never quiet.
+class ChatteringDevice final : public link::CommDevice {
+public:
+    explicit ChatteringDevice(VirtualClock& clock) : clock_(clock), last_(clock.now()) {}
+    int available() override {
+        const auto bursts = (clock_.now() - last_) / milliseconds(30);
+        return static_cast<int>(std::max<std::int64_t>(bursts, 1) * 30);
+    }
+    int read(std::span<std::uint8_t> buffer) override {
+        last_ = clock_.now();
+        std::fill(buffer.begin(), buffer.end(), std::uint8_t{0x55});
+        return static_cast<int>(buffer.size());
+    }
+    int write(std::span<const std::uint8_t> bytes) override {
+        return static_cast<int>(bytes.size());
+    }
+    void waitForInput(int, Clock::Duration) override { clock_.advance(milliseconds(30)); }
+    bool lineLost() const override { return false; }
+    bool setDtr(bool) override { return true; }
+    std::uint32_t takeLineErrors() override { return 0; }
+    QString systemError() const override { return {}; }
+    bool close() override { return true; }
+
+private:
+    VirtualClock& clock_;
+    Clock::TimePoint last_;
+};
+
+TEST(SerialPort, LineThatNeverGoesQuietEndsTheExchangeInBoundedTime) {
+    VirtualClock clock;
+    link::TComm port;
+    port.clock = &clock;
+    port.opener = [&clock](link::TComm&, QString*) {
+        return std::make_unique<ChatteringDevice>(clock);
+    };
+    ASSERT_TRUE(link::CommOpen(port));
+    EXPECT_FALSE(link::CommFlushInput(port));
+    EXPECT_TRUE(port.lineNotQuiet);
+    EXPECT_LE(clock.elapsed(), seconds(3));
+
+    link::LinkParams params;
+    params.clock = &clock;
+    std::array<std::uint8_t, 8> data{};
+    EXPECT_FALSE(link::ReadBlock(0x0000, 8, port, data, params));
+    EXPECT_FALSE(link::WriteBlock(0x0000, 8, data, port, params));
+    EXPECT_TRUE(port.lineNotQuiet);
+    EXPECT_LE(clock.elapsed(), seconds(30)) << "three attempts of each, each flush bounded";
 }
 
 TEST(SerialPort, ClosedRecordHasNothingWaitingAndIgnoresReads) {

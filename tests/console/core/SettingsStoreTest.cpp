@@ -57,6 +57,37 @@ TEST(ReadStoredSettings, ReadsEveryValueOfTheLegacyKey) {
     EXPECT_EQ(s.TipoCentrale, 52);
 }
 
+struct OutOfRangeCase {
+    const char* section;
+    const char* name;
+    const char* stored;
+};
+
+class OutOfRangeSetting : public ::testing::TestWithParam<OutOfRangeCase> {};
+
+TEST_P(OutOfRangeSetting, GivesTheDefaultWithAWarning) {
+    test::TestFolder folder;
+    const OutOfRangeCase c = GetParam();
+    Store("Software\\Talvo", c.section, c.name, QString::fromLatin1(c.stored));
+    console::ConsoleSettings s;
+    ::testing::internal::CaptureStderr();
+    console::ReadStoredSettings(s, QStringLiteral("/inst"));
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+    const console::ConsoleSettings defaults;
+    EXPECT_EQ(s.Retry, defaults.Retry);
+    EXPECT_EQ(s.PauseLocal, defaults.PauseLocal);
+    EXPECT_EQ(s.TipoCentrale, defaults.TipoCentrale);
+    EXPECT_NE(warning.find(std::string(c.name) + "=" + c.stored), std::string::npos) << warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OutOfRangeSetting,
+                         ::testing::Values(OutOfRangeCase{"Communication", "Retry", "-1"},
+                                           OutOfRangeCase{"Communication", "Retry", "0"},
+                                           OutOfRangeCase{"Communication", "Retry", "65536"},
+                                           OutOfRangeCase{"Communication", "Pause Local", "-5"},
+                                           OutOfRangeCase{"Miscellaneous", "TipoCentrale", "308"},
+                                           OutOfRangeCase{"Miscellaneous", "TipoCentrale", "49"}));
+
 TEST(ReadStoredSettings, SavedValuesWinOverTheLegacyKeyAtTheNextStart) {
     test::TestFolder folder;
     Store("Software\\Talvo", "Communication", "LocalPort", QStringLiteral("1"));

@@ -53,8 +53,9 @@ TEST(KeypadZoneNames, NoFittedKeypadMovesNothing) {
 }
 
 TEST(KeypadZoneNames, ReadFailingAtTextTenHasReplacedZonesOneToEight) {
-    // Four exchanges per text; text 10 is the ninth text read.
-    SectionFixture f(8, 0x13, QStringLiteral("noecho@33-"));
+    // Six exchanges per text (mark, command and status of the selection,
+    // then of the text); text 10 is the ninth text read.
+    SectionFixture f(8, 0x13, QStringLiteral("noecho@49-"));
     for (int i = 2; i <= 26; ++i)
         f.panel().keypads[0].texts[i] = QByteArray("Name ") + QByteArray::number(i);
     for (auto& zone : f.image.Zone) zone.Descrizione = QStringLiteral("old");

@@ -75,9 +75,9 @@ TEST(Sections, ZoneReadWithRelease1_0ClearsBitFiveOnEveryBoard) {
 }
 
 TEST(Sections, SilentBoardOnBlockThreeLeavesItsZonesAndStops) {
-    // Exchanges: 3 zone blocks, the planes, then command and mailbox per
-    // board block; block 3's command is the 11th.
-    SectionFixture f(8, 0x13, QStringLiteral("silent@11-:exp1"));
+    // Exchanges: 3 zone blocks, the planes, then per board block the status
+    // mark, the command and the mailbox read; block 3's command is the 15th.
+    SectionFixture f(8, 0x13, QStringLiteral("silent@15-:exp1"));
     f.image.Espansioni[0].Presente = 1;
     f.panel().expansions[0].image.fill(0x33);
     const config::Tag_Zona before = f.image.Zone[9];
@@ -223,7 +223,7 @@ TEST_P(ModuleRoundTrip, DataTravelWithTheReleasesEncoding) {
     EXPECT_EQ(f.panel().memory[0x42] & 0x03, 0x01);
     const auto mailboxWrites = At(f.exchanges(), link::kMailboxAddress);
     ASSERT_FALSE(mailboxWrites.empty());
-    EXPECT_EQ(mailboxWrites[0].count, c.sendLength);
+    EXPECT_EQ(mailboxWrites[0].count, c.sendLength + 2) << "the data, a spare byte, the mark";
 
     const std::size_t before = f.exchanges().size();
     f.image.ModuliExt[0] = config::Tag_ModuloExt{};
@@ -231,7 +231,9 @@ TEST_P(ModuleRoundTrip, DataTravelWithTheReleasesEncoding) {
     const auto all = f.exchanges();
     const std::vector<Exchange> readPart(all.begin() + static_cast<std::ptrdiff_t>(before),
                                          all.end());
-    const auto mailboxReads = At(readPart, link::kMailboxAddress);
+    std::vector<Exchange> mailboxReads;
+    for (const Exchange& e : At(readPart, link::kMailboxAddress))
+        if (e.isRead) mailboxReads.push_back(e);
     ASSERT_EQ(mailboxReads.size(), 1u) << "the second module is not fitted";
     EXPECT_EQ(mailboxReads[0].count, c.readLength + 2);
     EXPECT_EQ(f.image.ModuliExt[0].Presente, 1);
