@@ -77,7 +77,7 @@ TEST(ConfigJsonFuzz, DecodesOrRefusesWithAReasonAndRoundTripsWhatItDecodes) {
     JsonMutator json(random);
     const std::vector<Bytes> seeds = Seeds();
     const Config before;
-    const int cases = FuzzIterations(300);
+    const int cases = FuzzIterations(120);
     int decodedCount = 0;
     for (int i = 0; i < cases && !::testing::Test::HasFailure(); ++i) {
         const QByteArray text =

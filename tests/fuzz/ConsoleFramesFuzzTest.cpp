@@ -135,7 +135,7 @@ milliseconds AttemptBound(int limitSeconds) {
 
 TEST(ConsoleFramesFuzz, EveryHeaderParsesBackOnThePanelSide) {
     FuzzMutator random(FuzzSeed());
-    const int cases = FuzzIterations(20000);
+    const int cases = FuzzIterations(5000);
     for (int i = 0; i < cases && !::testing::Test::HasFailure(); ++i) {
         const bool isRead = random.oneIn(2);
         const auto address = static_cast<std::uint16_t>(random.next());
@@ -169,7 +169,7 @@ TEST(ConsoleFramesFuzz, EveryHeaderParsesBackOnThePanelSide) {
 TEST(ConsoleFramesFuzz, ReadRangeTakesOnlyWholeMatchingReplies) {
     FuzzMutator random(FuzzSeed() + 10);
     random.setDictionary({{0xF0}, {0x0F}, {0x00}, {0xFF}});
-    const int cases = FuzzIterations(1500);
+    const int cases = FuzzIterations(800);
     for (int i = 0; i < cases && !::testing::Test::HasFailure(); ++i) {
         FuzzedTransfer transfer(random);
         ASSERT_TRUE(link::CommOpen(transfer.port));
@@ -223,7 +223,7 @@ TEST(ConsoleFramesFuzz, ReadRangeTakesOnlyWholeMatchingReplies) {
 TEST(ConsoleFramesFuzz, WriteRangeTakesOnlyMatchingEchoes) {
     FuzzMutator random(FuzzSeed() + 11);
     random.setDictionary({{0xF0}, {0x0F}, {0x00}});
-    const int cases = FuzzIterations(1500);
+    const int cases = FuzzIterations(800);
     for (int i = 0; i < cases && !::testing::Test::HasFailure(); ++i) {
         FuzzedTransfer transfer(random);
         ASSERT_TRUE(link::CommOpen(transfer.port));

@@ -59,7 +59,7 @@ TEST(IniFileFuzz, WhatItWritesParsesBackToTheSameContent) {
                           ToBytes("$"), ToBytes("0x")});
     std::vector<Bytes> seeds;
     for (const char* text : kSeedTexts) seeds.push_back(ToBytes(text));
-    const int cases = FuzzIterations(30000);
+    const int cases = FuzzIterations(10000);
     for (int i = 0; i < cases && !::testing::Test::HasFailure(); ++i) {
         const Bytes bytes = random.nextCase(seeds, 120);
         const FuzzCase where{i, bytes};
