@@ -87,7 +87,8 @@ std::optional<FaultPlan> FaultPlan::parse(const QString& faultList, std::uint32_
             rule.argument = argument.toInt(&ok);
             if (!ok || rule.argument < 0) return fail(QStringLiteral("argument must be a number"));
             if (rule.argument > kind->maximumArgument)
-                return fail(QStringLiteral("argument must be at most %1").arg(kind->maximumArgument));
+                return fail(
+                    QStringLiteral("argument must be at most %1").arg(kind->maximumArgument));
         }
         rules.push_back(rule);
     }

@@ -51,11 +51,9 @@ void IniFile::parse(const QString& text) {
         const QString key = comment || eq <= 0 ? QString() : line.left(eq).trimmed();
         // A repeated key keeps its first value, as the system's INI reader
         // does; the later line stays in the file as it was.
-        const bool repeated = !key.isEmpty() && std::any_of(current->entries.begin(),
-                                                            current->entries.end(),
-                                                            [&](const Entry& e) {
-                                                                return SameName(e.key, key);
-                                                            });
+        const bool repeated =
+            !key.isEmpty() && std::any_of(current->entries.begin(), current->entries.end(),
+                                          [&](const Entry& e) { return SameName(e.key, key); });
         if (key.isEmpty() || repeated)
             current->entries.push_back({{}, {}, raw});
         else

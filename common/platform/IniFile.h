@@ -74,7 +74,7 @@ private:
     QString path_;
     bool loaded_ = true;
     QString error_;
-    QString refused_;        // why the last refused write makes save() fail
+    QString refused_;       // why the last refused write makes save() fail
     QStringList preamble_;  // lines before the first section
     std::vector<Section> sections_;
 };

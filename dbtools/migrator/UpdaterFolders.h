@@ -7,8 +7,8 @@ namespace talvo::migrator {
 
 // The folders the updater works on, fixed when it starts.
 struct UpdaterFolders {
-    QString base;                                              // without trailing separator
-    QString data;                                              // base\DATA
+    QString base;          // without trailing separator
+    QString data;          // base\DATA
     bool missing = false;  // the folder named on the command line does not exist
     [[nodiscard]] QString product(const QString& name) const;  // data\<name>
 };

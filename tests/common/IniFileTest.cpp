@@ -58,9 +58,10 @@ TEST(IniFile, EraseAndDelete) {
 
 TEST(IniFile, KeepsCommentsAndEachLinesEncodingAndWritesOnlyAChange) {
     talvo::test::TestFolder folder;
-    const QByteArray original("; settings\r\n[Firm]\r\nName=M\xC3\xBC"
-                              "ller Brandschutz\r\n; Stra\xDF"
-                              "e (Latin-1)\r\nCity = K\xC3\xB6ln \r\n\r\n[Port]\r\nCom=1\r\n");
+    const QByteArray original(
+        "; settings\r\n[Firm]\r\nName=M\xC3\xBC"
+        "ller Brandschutz\r\n; Stra\xDF"
+        "e (Latin-1)\r\nCity = K\xC3\xB6ln \r\n\r\n[Port]\r\nCom=1\r\n");
     folder.write(QStringLiteral("Talvoi.ini"), original);
     const QString path = folder.file(QStringLiteral("Talvoi.ini"));
 
@@ -90,14 +91,15 @@ TEST(IniFile, RefusesLineBreaksThatWouldInjectEntries) {
     for (const QString& value : {QStringLiteral("Acme\r"), QStringLiteral("Acme\n[Other]\nX=1"),
                                  QStringLiteral("Ac\u0000me")}) {
         IniFile refused(folder.file(QStringLiteral("PERSONAL.INI")));
-        EXPECT_FALSE(refused.writeString(QStringLiteral("Personal"), QStringLiteral("Firm"), value));
+        EXPECT_FALSE(
+            refused.writeString(QStringLiteral("Personal"), QStringLiteral("Firm"), value));
         QString error;
         EXPECT_FALSE(refused.save(&error));
         EXPECT_TRUE(error.contains(QStringLiteral("Firm"))) << error.toStdString();
     }
     IniFile badKey(folder.file(QStringLiteral("PERSONAL.INI")));
-    EXPECT_FALSE(badKey.writeString(QStringLiteral("Personal"), QStringLiteral("A=B"),
-                                    QStringLiteral("1")));
+    EXPECT_FALSE(
+        badKey.writeString(QStringLiteral("Personal"), QStringLiteral("A=B"), QStringLiteral("1")));
     EXPECT_FALSE(badKey.save());
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("PERSONAL.INI"))));
 }

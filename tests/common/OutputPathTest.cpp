@@ -18,10 +18,12 @@ protected:
         folder.write(QStringLiteral("file.json"), "{}");
         QDir().mkpath(folder.file(QStringLiteral("folder")));
         ::mkfifo(QFile::encodeName(folder.file(QStringLiteral("fifo"))).constData(), 0600);
-        QFile::link(folder.file(QStringLiteral("file.json")), folder.file(QStringLiteral("to-file")));
+        QFile::link(folder.file(QStringLiteral("file.json")),
+                    folder.file(QStringLiteral("to-file")));
         QFile::link(QStringLiteral("/dev/null"), folder.file(QStringLiteral("to-device")));
         QFile::link(folder.file(QStringLiteral("gone")), folder.file(QStringLiteral("dangling")));
-        QFile::link(folder.file(QStringLiteral("folder")), folder.file(QStringLiteral("to-folder")));
+        QFile::link(folder.file(QStringLiteral("folder")),
+                    folder.file(QStringLiteral("to-folder")));
     }
     test::TestFolder folder;
 };

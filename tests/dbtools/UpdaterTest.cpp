@@ -13,10 +13,10 @@
 #include "common/helpers/Personalisation.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -288,7 +288,8 @@ QStringList DumpDataFolder(const QString& dataFolder) {
         dump.append(QDir(dataFolder).relativeFilePath(path));
         if (!db::IsSqliteFile(path)) {
             QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) dump.append(QString::fromLatin1(file.readAll().toHex()));
+            if (file.open(QIODevice::ReadOnly))
+                dump.append(QString::fromLatin1(file.readAll().toHex()));
             continue;
         }
         const QString connection = QStringLiteral("dump");
@@ -368,9 +369,8 @@ TEST(UpdaterProgram, ARunKilledAnywhereIsRepairedByTheNextRun) {
         }
         std::unique_ptr<QProcess> again(StartMigrator(folder.path()));
         ASSERT_TRUE(again->waitForFinished(60000));
-        EXPECT_EQ(again->exitCode(), 0)
-            << "killed after " << delays.join(", ").toStdString() << " ms: "
-            << again->readAllStandardError().toStdString();
+        EXPECT_EQ(again->exitCode(), 0) << "killed after " << delays.join(", ").toStdString()
+                                        << " ms: " << again->readAllStandardError().toStdString();
         EXPECT_EQ(DumpDataFolder(folder.file("DATA")), expected)
             << "killed after " << delays.join(", ").toStdString() << " ms";
     }

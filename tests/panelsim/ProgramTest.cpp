@@ -95,14 +95,13 @@ TEST_P(BadArguments, EndWithStatus2AndAReason) {
     EXPECT_FALSE(process.readAllStandardError().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, BadArguments,
-                         ::testing::Values(std::vector<const char*>{"--model", "3"},
-                                           std::vector<const char*>{"--release", "zz"},
-                                           std::vector<const char*>{"--faults", "nonsense"},
-                                           std::vector<const char*>{"--faults",
-                                                                    "noise@1:2000000000"},
-                                           std::vector<const char*>{"--state",
-                                                                    "/nonexistent/state.json"}));
+INSTANTIATE_TEST_SUITE_P(
+    Program, BadArguments,
+    ::testing::Values(std::vector<const char*>{"--model", "3"},
+                      std::vector<const char*>{"--release", "zz"},
+                      std::vector<const char*>{"--faults", "nonsense"},
+                      std::vector<const char*>{"--faults", "noise@1:2000000000"},
+                      std::vector<const char*>{"--state", "/nonexistent/state.json"}));
 
 }  // namespace
 }  // namespace talvo::panelsim

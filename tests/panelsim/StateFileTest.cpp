@@ -95,11 +95,12 @@ TEST(StateFile, RefusesValuesThePanelCannotHoldWithTheFieldNamed) {
         QString error;
         EXPECT_FALSE(LoadStateFile(folder.file(QStringLiteral("state.json")), PanelState{}, &error))
             << c.json;
-        EXPECT_TRUE(error.contains(QLatin1String(c.named))) << c.json << " -> "
-                                                           << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.named)))
+            << c.json << " -> " << error.toStdString();
     }
     folder.write(QStringLiteral("state.json"), R"({"release": 49, "clockOffsetSeconds": -3600})");
-    const auto state = LoadStateFile(folder.file(QStringLiteral("state.json")), PanelState{}, nullptr);
+    const auto state =
+        LoadStateFile(folder.file(QStringLiteral("state.json")), PanelState{}, nullptr);
     ASSERT_TRUE(state);
     EXPECT_EQ(state->releaseByte, 49);
     EXPECT_EQ(state->clockOffsetSeconds, -3600);

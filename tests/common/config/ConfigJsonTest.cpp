@@ -267,8 +267,7 @@ TEST(ConfigJson, WritingRefusesWhatIsNotARegularFile) {
     const Config original = ResetConfig();
     for (const QString& path : {fifo, QStringLiteral("/dev/full")}) {
         config::ConfigJsonError error;
-        EXPECT_FALSE(
-            config::WriteConfigJsonFile(path, *original.cliente, *original.image, &error));
+        EXPECT_FALSE(config::WriteConfigJsonFile(path, *original.cliente, *original.image, &error));
         EXPECT_EQ(error.problem, config::ConfigJsonProblem::FileAccess);
         EXPECT_TRUE(error.message().contains(QStringLiteral("refusing to replace")))
             << error.message().toStdString();

@@ -35,9 +35,9 @@ TEST(DemoSeedRun, ACustomerStoredOnlyInPartIsAFailureAndIsNotCounted) {
         test::ScriptedDialogs dialogs;
         const QString data = folder.file(QStringLiteral("DATA"));
         db::InstallShippedStructure(data, test::ResourcesFolder());
-        ASSERT_TRUE(db::RestructureDatabase(data, data, false, nullptr, false,
-                                            {dialogs, nullptr, false})
-                        .completed);
+        ASSERT_TRUE(
+            db::RestructureDatabase(data, data, false, nullptr, false, {dialogs, nullptr, false})
+                .completed);
         if (damaged) folder.write(QStringLiteral("DATA/Talvo/Zone.DB"), "damaged");
 
         const SeedRun run = RunSeed(data);
