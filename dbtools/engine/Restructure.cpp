@@ -89,7 +89,8 @@ void CreateTable(const QString& folder, const QString& name,
     const QString path = TableFilePath(folder, name + QStringLiteral(".DB"));
     // Made complete under a temporary name and then renamed: a crash leaves
     // either no table file or a whole one, never a file without its table.
-    const QString partial = path + QStringLiteral(".new");
+    // (The temporary name keeps the .DB extension the table options ask for.)
+    const QString partial = TableFilePath(folder, name + QStringLiteral(".partial.DB"));
     RemoveTableFile(partial);
     try {
         {
