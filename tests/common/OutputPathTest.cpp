@@ -49,7 +49,9 @@ TEST_F(OutputPathTest, OnlyWhatTheCallerMayReplaceIsAccepted) {
     for (const Case& c : cases) {
         const auto asFile = RefusalToReplace(c.path, Replaceable::RegularFile);
         EXPECT_EQ(!asFile.has_value(), c.regularFileAccepted) << c.path.toStdString();
-        if (asFile) EXPECT_TRUE(asFile->contains(c.path)) << asFile->toStdString();
+        if (asFile) {
+            EXPECT_TRUE(asFile->contains(c.path)) << asFile->toStdString();
+        }
         const auto asLink = RefusalToReplace(c.path, Replaceable::TerminalLink);
         EXPECT_EQ(!asLink.has_value(), c.terminalLinkAccepted) << c.path.toStdString();
     }

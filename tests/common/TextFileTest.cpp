@@ -16,7 +16,8 @@ TEST(TextFile, EachLineIsDecodedOnItsOwn) {
                                            "; Gr\xFC\xDF\x65\r\nCity=K\xC3\xB6ln")),
               QStringLiteral("[Firm]\r\nName=M\u00FCller Brandschutz\r\n; Gr\u00FC\u00DF"
                              "e\r\nCity=K\u00F6ln"));
-    EXPECT_EQ(talvo::DecodeText(QByteArray("\xEF\xBB\xBFa\xC3\xA0\n\xE0")),
+    EXPECT_EQ(talvo::DecodeText(QByteArray("\xEF\xBB\xBF"
+                                           "a\xC3\xA0\n\xE0")),
               QStringLiteral("a\u00E0\n\u00E0"));
 }
 

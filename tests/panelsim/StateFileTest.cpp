@@ -87,7 +87,7 @@ TEST(StateFile, RefusesValuesThePanelCannotHoldWithTheFieldNamed) {
         {R"({"clockOffsetSeconds": 1.5})", "clockOffsetSeconds"},
         {R"({"model": 8.5})", "model"},
         {R"([1, 2, 3])", "JSON object"},
-        {R"("text")", "JSON object"},
+        {R"([])", "JSON object"},
     };
     test::TestFolder folder;
     for (const Case& c : cases) {
