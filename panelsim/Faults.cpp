@@ -14,17 +14,18 @@ struct KindName {
     const char* name;
     FaultKind kind;
     int defaultArgument;
+    int maximumArgument;  // keeps one exchange's fault within what a line could carry
 };
 
 constexpr std::array<KindName, 8> kKinds{{
-    {"noecho", FaultKind::NoEcho, 0},
-    {"wrongecho", FaultKind::WrongEcho, 0},
-    {"wrongsum", FaultKind::WrongSum, 0},
-    {"dropbyte", FaultKind::DropByte, 0},
-    {"delay", FaultKind::Delay, 5000},
-    {"noise", FaultKind::Noise, 3},
-    {"silent", FaultKind::SilentDevice, 0},
-    {"unplug", FaultKind::Unplug, 0},
+    {"noecho", FaultKind::NoEcho, 0, 0},
+    {"wrongecho", FaultKind::WrongEcho, 0, 0},
+    {"wrongsum", FaultKind::WrongSum, 0, 0},
+    {"dropbyte", FaultKind::DropByte, 0, 0},
+    {"delay", FaultKind::Delay, 5000, kMaximumDelayMs},
+    {"noise", FaultKind::Noise, 3, kMaximumNoiseBytes},
+    {"silent", FaultKind::SilentDevice, 0, 0},
+    {"unplug", FaultKind::Unplug, 0, 0},
 }};
 
 const QStringList kDevices{"exp1", "exp2", "ext1", "ext2", "lcd1", "lcd2", "lcd3", "lcd4"};
@@ -85,6 +86,9 @@ std::optional<FaultPlan> FaultPlan::parse(const QString& faultList, std::uint32_
             bool ok = false;
             rule.argument = argument.toInt(&ok);
             if (!ok || rule.argument < 0) return fail(QStringLiteral("argument must be a number"));
+            if (rule.argument > kind->maximumArgument)
+                return fail(
+                    QStringLiteral("argument must be at most %1").arg(kind->maximumArgument));
         }
         rules.push_back(rule);
     }

@@ -21,6 +21,11 @@ enum class FaultKind {
     Unplug,        // the pseudo-terminal is closed
 };
 
+// Largest arguments a fault list may give: a delay of ten minutes already
+// outlasts every timeout of the suite, and a few kilobytes of noise any frame.
+inline constexpr int kMaximumDelayMs = 600'000;
+inline constexpr int kMaximumNoiseBytes = 4096;
+
 // Which exchanges a fault hits. Exchanges are numbered from 1 in the order
 // the panel receives their frames, command exchanges included.
 struct FaultWhen {

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace talvo::panelsim {
 
@@ -43,15 +44,35 @@ void fromArray(const QJsonValue& value, Bytes& bytes) {
         bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(array[i].toInt());
 }
 
-int releaseFromJson(const QJsonValue& value, int fallback) {
-    if (value.isDouble()) return value.toInt();
+// A whole number within [minimum, maximum]: absent gives the fallback, any
+// other value (a fraction, text, out of range) nothing.
+std::optional<qint64> wholeNumber(const QJsonValue& value, qint64 fallback, qint64 minimum,
+                                  qint64 maximum) {
+    if (value.isUndefined()) return fallback;
+    if (!value.isDouble()) return std::nullopt;
+    const double number = value.toDouble();
+    if (!(number >= static_cast<double>(minimum) && number <= static_cast<double>(maximum)) ||
+        std::trunc(number) != number)
+        return std::nullopt;
+    return static_cast<qint64>(number);
+}
+
+// The release is a byte, written as a number or as text ("0x31", "49").
+std::optional<int> releaseFromJson(const QJsonValue& value, int fallback) {
     if (value.isString()) {
         bool ok = false;
         const int parsed = value.toString().toInt(&ok, 0);
-        if (ok) return parsed;
+        if (!ok || parsed < 0 || parsed > 0xFF) return std::nullopt;
+        return parsed;
     }
-    return fallback;
+    const std::optional<qint64> number = wholeNumber(value, fallback, 0, 0xFF);
+    if (!number) return std::nullopt;
+    return static_cast<int>(*number);
 }
+
+// The panel's clock holds years 2000..2099: an offset beyond a century from
+// the host clock cannot describe it.
+constexpr qint64 kMaximumClockOffsetSeconds = 100LL * 366 * 24 * 3600;
 
 }  // namespace
 
@@ -101,22 +122,32 @@ QJsonObject StateToJson(const PanelState& state) {
 }
 
 std::optional<PanelState> StateFromJson(const QJsonObject& json, PanelState state, QString* error) {
-    const int model = json.value(QStringLiteral("model")).toInt(state.model);
+    const qint64 model =
+        wholeNumber(json.value(QStringLiteral("model")), state.model, 0, 0xFF).value_or(0);
     if (model != 2 && model != 4 && model != 8) {
         if (error) *error = QStringLiteral("model must be 2, 4 or 8");
         return std::nullopt;
     }
-    const int release = releaseFromJson(json.value(QStringLiteral("release")), state.releaseByte);
-    if (release < 0 || release > 0xFF) {
-        if (error) *error = QStringLiteral("release must be one byte");
+    const std::optional<int> release =
+        releaseFromJson(json.value(QStringLiteral("release")), state.releaseByte);
+    if (!release) {
+        if (error) *error = QStringLiteral("release must be a whole number from 0 to 255");
+        return std::nullopt;
+    }
+    const std::optional<qint64> clockOffset =
+        wholeNumber(json.value(QStringLiteral("clockOffsetSeconds")), state.clockOffsetSeconds,
+                    -kMaximumClockOffsetSeconds, kMaximumClockOffsetSeconds);
+    if (!clockOffset) {
+        if (error)
+            *error = QStringLiteral("clockOffsetSeconds must be a whole number from -%1 to %1")
+                         .arg(kMaximumClockOffsetSeconds);
         return std::nullopt;
     }
     // Events move with the ring size, which the release decides.
     const std::vector<PanelEvent> previousEvents = state.events();
     state.model = static_cast<std::uint8_t>(model);
-    state.releaseByte = static_cast<std::uint8_t>(release);
-    state.clockOffsetSeconds =
-        json.value(QStringLiteral("clockOffsetSeconds")).toInteger(state.clockOffsetSeconds);
+    state.releaseByte = static_cast<std::uint8_t>(*release);
+    state.clockOffsetSeconds = *clockOffset;
     std::vector<std::uint8_t> saved(kSavedMemory);
     std::copy_n(state.memory.begin(), kSavedMemory, saved.begin());
     fromHex(json.value(QStringLiteral("memory")), saved);
@@ -173,8 +204,12 @@ std::optional<PanelState> LoadStateFile(const QString& path, PanelState base, QS
     }
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject()) {
+    if (parseError.error != QJsonParseError::NoError) {
         if (error) *error = QStringLiteral("%1: %2").arg(path, parseError.errorString());
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        if (error) *error = QStringLiteral("%1: a state file holds one JSON object").arg(path);
         return std::nullopt;
     }
     return StateFromJson(document.object(), std::move(base), error);

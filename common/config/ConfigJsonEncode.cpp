@@ -3,10 +3,12 @@
 #include "common/config/RecordFields.h"
 
 #include "common/platform/NativePath.h"
+#include "common/platform/OutputPath.h"
 
 #include <QDateTime>
 #include <QSaveFile>
 
+#include <optional>
 #include <type_traits>
 
 namespace talvo::config {
@@ -65,7 +67,13 @@ QByteArray ConfigToJson(const Tag_Cliente& cliente, const Tag_GlobalBuffer& imag
 
 bool WriteConfigJsonFile(const QString& path, const Tag_Cliente& cliente,
                          const Tag_GlobalBuffer& image, ConfigJsonError* error) {
-    QSaveFile file(NativePath(path));
+    const QString native = NativePath(path);
+    if (const std::optional<QString> refusal = RefusalToReplace(native, Replaceable::RegularFile)) {
+        if (error != nullptr)
+            *error = ConfigJsonError{ConfigJsonProblem::FileAccess, {}, 0, 0, *refusal};
+        return false;
+    }
+    QSaveFile file(native);
     const QByteArray text = ConfigToJson(cliente, image);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) {
         return true;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -21,13 +22,28 @@ QString LanguageFolderOf(const QString& baseFolder) {
     return JoinPath(baseFolder, QStringLiteral("LANGUAGE\\"));
 }
 
+// The member's file, or nothing when its name would leave the package
+// folder. Checked on the name as given and again on the native path, after
+// backslashes became separators.
+std::optional<QString> MemberPath(const QString& packageFolder, const QString& member) {
+    if (!IsPlainName(member)) return std::nullopt;
+    const QString path = NativePath(JoinPath(packageFolder, member));
+    const QFileInfo file(path);
+    if (file.fileName().compare(member, Qt::CaseInsensitive) != 0 ||
+        QDir::cleanPath(file.absolutePath()) !=
+            QDir::cleanPath(QFileInfo(NativePath(packageFolder)).absoluteFilePath()))
+        return std::nullopt;
+    return path;
+}
+
 bool WriteMember(const QString& packageFolder, const QString& member, const QStringList& lines,
                  QString* error) {
-    if (!IsPlainName(member)) {
+    const std::optional<QString> path = MemberPath(packageFolder, member);
+    if (!path) {
         *error = QStringLiteral("Invalid member name in language package: \"%1\"").arg(member);
         return false;
     }
-    return WriteTextLines(NativePath(JoinPath(packageFolder, member)), lines, error);
+    return WriteTextLines(*path, lines, error);
 }
 
 // Splits one package; on failure *error says why.

@@ -13,6 +13,13 @@ namespace {
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+bool IsEntry(const auto& entry) { return !entry.key.isEmpty(); }
+
+bool BreaksTheLine(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+           text.contains(QChar(0));
+}
+
 }  // namespace
 
 IniFile::IniFile(const QString& path) : path_(NativePath(path)) {
@@ -27,35 +34,42 @@ IniFile::IniFile(const QString& path) : path_(NativePath(path)) {
 
 void IniFile::parse(const QString& text) {
     sections_.clear();
+    preamble_.clear();
     Section* current = nullptr;
     for (const QString& raw : SplitLines(text)) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
-            line.startsWith(QLatin1Char('#')))
-            continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             current = &sectionForWrite(line.mid(1, line.size() - 2).trimmed());
             continue;
         }
         const auto eq = line.indexOf(QLatin1Char('='));
-        if (current == nullptr || eq <= 0) continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        auto it = std::find_if(current->entries.begin(), current->entries.end(),
-                               [&](const Entry& e) { return SameName(e.key, key); });
-        if (it == current->entries.end()) current->entries.push_back({key, value});
-        // A repeated key keeps its first value, as the system's INI reader does.
+        const bool comment = line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'));
+        if (current == nullptr) {
+            preamble_.append(raw);
+            continue;
+        }
+        const QString key = comment || eq <= 0 ? QString() : line.left(eq).trimmed();
+        // A repeated key keeps its first value, as the system's INI reader
+        // does; the later line stays in the file as it was.
+        const bool repeated =
+            !key.isEmpty() && std::any_of(current->entries.begin(), current->entries.end(),
+                                          [&](const Entry& e) { return SameName(e.key, key); });
+        if (key.isEmpty() || repeated)
+            current->entries.push_back({{}, {}, raw});
+        else
+            current->entries.push_back({key, line.mid(eq + 1).trimmed(), raw});
     }
 }
 
 QString IniFile::toText() const {
-    QString text;
+    QStringList lines = preamble_;
     for (const Section& section : sections_) {
-        if (!text.isEmpty()) text += QStringLiteral("\r\n");
-        text += QLatin1Char('[') + section.name + QStringLiteral("]\r\n");
-        for (const Entry& entry : section.entries)
-            text += entry.key + QLatin1Char('=') + entry.value + QStringLiteral("\r\n");
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
+        lines.append(QLatin1Char('[') + section.name + QLatin1Char(']'));
+        for (const Entry& entry : section.entries) lines.append(entry.text);
     }
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
     return text;
 }
 
@@ -77,7 +91,7 @@ const IniFile::Entry* IniFile::findEntry(const QString& section, const QString& 
     const Section* s = findSection(section);
     if (s == nullptr) return nullptr;
     auto it = std::find_if(s->entries.begin(), s->entries.end(),
-                           [&](const Entry& e) { return SameName(e.key, key); });
+                           [&](const Entry& e) { return IsEntry(e) && SameName(e.key, key); });
     return it == s->entries.end() ? nullptr : &*it;
 }
 
@@ -96,7 +110,8 @@ QStringList IniFile::sections() const {
 QStringList IniFile::keys(const QString& section) const {
     QStringList names;
     if (const Section* s = findSection(section))
-        for (const Entry& e : s->entries) names << e.key;
+        for (const Entry& e : s->entries)
+            if (IsEntry(e)) names << e.key;
     return names;
 }
 
@@ -125,14 +140,32 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    const QString where = QStringLiteral("%1: %2 in section [%3]").arg(path_, key, section);
+    if (BreaksTheLine(section) || BreaksTheLine(key) || BreaksTheLine(value)) {
+        refused_ = where + QStringLiteral(": a line break cannot be written into an INI value");
+        return false;
+    }
+    const QString name = key.trimmed();
+    if (name.isEmpty() || name.contains(QLatin1Char('=')) || name.startsWith(QLatin1Char('[')) ||
+        name.startsWith(QLatin1Char(';')) || name.startsWith(QLatin1Char('#'))) {
+        refused_ = where + QStringLiteral(": not a key an INI file can hold");
+        return false;
+    }
     Section& s = sectionForWrite(section);
+    const QString text = key + QLatin1Char('=') + value;
     auto it = std::find_if(s.entries.begin(), s.entries.end(),
-                           [&](const Entry& e) { return SameName(e.key, key); });
-    if (it == s.entries.end())
-        s.entries.push_back({key, value});
-    else
-        it->value = value;
+                           [&](const Entry& e) { return IsEntry(e) && SameName(e.key, key); });
+    if (it != s.entries.end()) {
+        if (it->value != value) *it = {it->key, value, it->key + QLatin1Char('=') + value};
+        return true;
+    }
+    // After the last entry, so that a section's trailing blank lines and
+    // comments stay where they were.
+    auto last = std::find_if(s.entries.rbegin(), s.entries.rend(),
+                             [](const Entry& e) { return IsEntry(e); });
+    s.entries.insert(last.base(), {key, value, text});
+    return true;
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {
@@ -151,7 +184,7 @@ void IniFile::deleteKey(const QString& section, const QString& key) {
     auto it = std::find_if(sections_.begin(), sections_.end(),
                            [&](const Section& s) { return SameName(s.name, section); });
     if (it == sections_.end()) return;
-    std::erase_if(it->entries, [&](const Entry& e) { return SameName(e.key, key); });
+    std::erase_if(it->entries, [&](const Entry& e) { return IsEntry(e) && SameName(e.key, key); });
 }
 
 bool IniFile::save(QString* error) const {
@@ -159,8 +192,17 @@ bool IniFile::save(QString* error) const {
         if (error) *error = QStringLiteral("INI file has no path");
         return false;
     }
+    if (!refused_.isEmpty()) {
+        if (error) *error = refused_;
+        return false;
+    }
+    const QString text = toText();
+    if (QFileInfo(path_).isFile()) {
+        const std::optional<QString> onDisk = ReadTextFile(path_);
+        if (onDisk && *onDisk == text) return true;
+    }
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    return WriteTextFile(path_, toText(), error);
+    return WriteTextFile(path_, text, error);
 }
 
 }  // namespace talvo

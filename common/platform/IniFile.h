@@ -11,7 +11,8 @@ namespace talvo {
 // to case and keep the order in which they first appeared; values and names
 // are trimmed of blanks when read. A missing value gives the caller's
 // default. Booleans are written "1"/"0" and read as "non-zero integer".
-// Comment lines (';' or '#') and lines outside a section are dropped on save.
+// Comments, blank lines and lines outside a section are kept as they are;
+// an entry that was not written keeps its own spelling.
 class IniFile {
 public:
     IniFile() = default;
@@ -39,20 +40,27 @@ public:
     [[nodiscard]] bool readBool(const QString& section, const QString& key,
                                 bool defaultValue) const;
 
-    void writeString(const QString& section, const QString& key, const QString& value);
+    // A name or value with a line break (or a NUL) would split into other
+    // entries or sections when read back: it is refused, returns false and
+    // makes save() fail naming it.
+    bool writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
 
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
 
-    // Writes the file atomically, creating its folder when needed.
+    // Writes the file atomically, creating its folder when needed; a file
+    // that already holds this text is left untouched.
     bool save(QString* error = nullptr) const;
 
 private:
+    // One line of a section: an entry (key not empty) or a line kept as it
+    // was read (comment, blank line, a repeated key).
     struct Entry {
         QString key;
         QString value;
+        QString text;  // the line as written to the file
     };
     struct Section {
         QString name;
@@ -66,6 +74,8 @@ private:
     QString path_;
     bool loaded_ = true;
     QString error_;
+    QString refused_;       // why the last refused write makes save() fail
+    QStringList preamble_;  // lines before the first section
     std::vector<Section> sections_;
 };
 

@@ -52,14 +52,24 @@ QByteArray EncodeWindows1252(const QString& text) {
     return bytes;
 }
 
+// Each line on its own: a file edited by several programs can hold UTF-8
+// lines next to a Windows-1252 one, and one stray byte must not turn every
+// UTF-8 line into mojibake.
 QString DecodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-        return text;
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        const QByteArray line = bytes.mid(start, end - start);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(line);
+        text += utf8.hasError() ? DecodeWindows1252(line) : decoded;
+        start = end;
     }
-    return DecodeWindows1252(bytes);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
 }
 
 QStringList SplitLines(const QString& text) {

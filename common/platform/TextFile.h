@@ -8,8 +8,9 @@
 
 namespace talvo {
 
-// Text files of the suite are 8-bit: UTF-8 when the bytes are valid UTF-8,
-// else Windows-1252. Written files are always UTF-8.
+// Text files of the suite are 8-bit, decoded line by line: a line is UTF-8
+// when its bytes are valid UTF-8, else Windows-1252. Written files are
+// always UTF-8.
 [[nodiscard]] QString DecodeText(const QByteArray& bytes);
 [[nodiscard]] QString DecodeWindows1252(const QByteArray& bytes);
 [[nodiscard]] QByteArray EncodeWindows1252(const QString& text);

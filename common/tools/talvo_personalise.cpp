@@ -32,18 +32,41 @@ void Say(FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
 
+// Reports for each program whether it accepts the file; status 1 when none does.
 int Check(const QString& file) {
     const IniFile ini(NativePath(file));
+    bool anyValid = false;
     for (const ProgramName& p : kPrograms) {
         ModelNameTable names;
         Personalisation record;
         const bool valid = ReadPersonalisation(p.build, ini, names, record);
+        anyValid = anyValid || valid;
         Say(stdout,
             QStringLiteral("%1: %2").arg(
                 QLatin1String(p.name),
                 valid ? QStringLiteral("valid") : QStringLiteral("not valid, defaults apply")));
     }
-    return 0;
+    return anyValid ? 0 : 1;
+}
+
+// Reads the written file back as `build` does: it must be valid and give
+// every value that was asked for.
+bool ReadsBackAsWritten(HelperBuild build, const QString& file, const ModelNameTable& names,
+                        const Personalisation& record) {
+    ModelNameTable namesBack;
+    Personalisation recordBack;
+    if (!ReadPersonalisation(build, IniFile(NativePath(file)), namesBack, recordBack)) return false;
+    const bool brandingSame =
+        recordBack.Logo == record.Logo && recordBack.LogoSoft == record.LogoSoft &&
+        recordBack.AddressWeb == record.AddressWeb && recordBack.Modem == record.Modem &&
+        recordBack.Firm == record.Firm &&
+        (build != HelperBuild::Updater || recordBack.Miradsw == record.Miradsw);
+    if (!brandingSame) return false;
+    for (const ModelSlot& slot : ModelSlots()) {
+        const auto index = static_cast<std::size_t>(slot.slot);
+        if (ReadsKey(build, slot) && namesBack[index] != names[index]) return false;
+    }
+    return true;
 }
 
 // Applies KEY=VALUE to the model names (model keys) or the branding.
@@ -109,19 +132,33 @@ int Run(const QStringList& arguments) {
     record.Modem = QString::fromLatin1(kDefaultModem);
     record.Firm = QString::fromLatin1(kDefaultFirm);
     if (*build == HelperBuild::Updater) record.Miradsw = QString::fromLatin1(kDefaultMiradsw);
-    for (const QString& assignment : parser.values(set))
+    for (const QString& assignment : parser.values(set)) {
+        const QString value = assignment.mid(assignment.indexOf(QLatin1Char('=')) + 1);
+        if (value != value.trimmed()) {
+            Say(stderr, QStringLiteral("%1: the value starts or ends with blanks, which every "
+                                       "program drops when reading the file; give it without them.")
+                            .arg(assignment));
+            return 2;
+        }
         if (!Apply(*build, assignment, names, record)) {
             Say(stderr,
                 QStringLiteral("Unknown value for %1: %2").arg(parser.value(program), assignment));
             return 2;
         }
+    }
 
     QString error;
     if (!WritePersonalisation(*build, names, record, file, &error)) {
         Say(stderr, error);
         return 1;
     }
-    Say(stdout, QStringLiteral("Written %1").arg(QFileInfo(NativePath(file)).absoluteFilePath()));
+    const QString written = QFileInfo(NativePath(file)).absoluteFilePath();
+    if (!ReadsBackAsWritten(*build, file, names, record)) {
+        Say(stderr, QStringLiteral("%1 does not read back as written: %2 would not accept it.")
+                        .arg(written, parser.value(program)));
+        return 1;
+    }
+    Say(stdout, QStringLiteral("Written %1").arg(written));
     return Check(file);
 }
 

@@ -1,6 +1,7 @@
 // talvo-demo-seed <data folder> <language file> <configuration.json>...:
 // stores the customers of the demo installation. A customer whose name is
-// already stored is left as it is, so the demo can be prepared again.
+// already stored is left as it is, so the demo can be prepared again. Ends
+// with status 1 when a customer could not be stored completely.
 
 #include "common/config/ConfigJson.h"
 #include "common/i18n/LanguageTable.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     talvo::customerdb::CustomerDb database(args[1], dialogs, text, models, clock);
 
     int stored = 0;
+    bool failed = false;
     for (qsizetype i = 3; i < args.size(); ++i) {
         talvo::config::Tag_Cliente cliente;
         talvo::config::Tag_GlobalBuffer image;
@@ -61,10 +63,16 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         cliente.SerialCli = 0;
-        if (database.SaveCustomer(QString(), cliente, image) ==
-            talvo::customerdb::SaveStatus::Saved)
+        const talvo::customerdb::SaveStatus status =
+            database.SaveCustomer(QString(), cliente, image);
+        if (status == talvo::customerdb::SaveStatus::Saved) {
             ++stored;
+        } else if (status == talvo::customerdb::SaveStatus::SectionsFailed ||
+                   status == talvo::customerdb::SaveStatus::DatabaseError) {
+            failed = true;
+            std::fprintf(stderr, "%s: not stored completely\n", args[i].toLocal8Bit().constData());
+        }
     }
     std::printf("%d demo customers stored\n", stored);
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -91,7 +91,8 @@ QString CustomerDb::ownerModelText(int tipoCentrale) const {
 SaveStatus CustomerDb::SaveCustomer(const QString& note, config::Tag_Cliente& header,
                                     const config::Tag_GlobalBuffer& image) {
     const SaveStatus status = saveHeader(note, header);
-    if (status == SaveStatus::Saved) saveSections(header.SerialCli, image);
+    if (status == SaveStatus::Saved && !saveSections(header.SerialCli, image))
+        return SaveStatus::SectionsFailed;
     return status;
 }
 
@@ -150,7 +151,8 @@ SaveStatus CustomerDb::saveHeader(const QString& note, config::Tag_Cliente& head
     }
 }
 
-void CustomerDb::saveSections(std::int32_t serialCli, const config::Tag_GlobalBuffer& image) {
+bool CustomerDb::saveSections(std::int32_t serialCli, const config::Tag_GlobalBuffer& image) {
+    bool allStored = true;
     for (const customerdb::Section& section : customerdb::kSections) {
         const QString tableName = QString::fromLatin1(section.table);
         try {
@@ -164,9 +166,11 @@ void CustomerDb::saveSections(std::int32_t serialCli, const config::Tag_GlobalBu
             }
             rewrite.commit();
         } catch (const db::DatabaseError& error) {
+            allStored = false;
             showError(error.text());
         }
     }
+    return allStored;
 }
 
 bool CustomerDb::DeleteSectionRows(const QString& tableName, const QString& folder,

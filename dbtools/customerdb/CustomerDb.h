@@ -39,7 +39,7 @@ public:
                       config::Tag_GlobalBuffer& image) const;
     // Stores the header with the note, then every section. Each section's
     // delete-and-insert is one transaction: a failing section keeps its
-    // stored rows and the other sections go on.
+    // stored rows, the other sections go on and the result is SectionsFailed.
     SaveStatus SaveCustomer(const QString& note, config::Tag_Cliente& header,
                             const config::Tag_GlobalBuffer& image);
     // Removes the customer and its configuration rows; its event log and
@@ -59,7 +59,8 @@ public:
 private:
     void showError(const QString& text) const;
     SaveStatus saveHeader(const QString& note, config::Tag_Cliente& header);
-    void saveSections(std::int32_t serialCli, const config::Tag_GlobalBuffer& image);
+    // False when any section could not be stored.
+    bool saveSections(std::int32_t serialCli, const config::Tag_GlobalBuffer& image);
     void loadSections(std::int32_t serialCli, config::Tag_GlobalBuffer& image) const;
     [[nodiscard]] QString ownerModelText(int tipoCentrale) const;
 

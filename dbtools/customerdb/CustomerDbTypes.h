@@ -28,6 +28,9 @@ enum class SaveStatus : int {
     Declined = 2,            // text 10203 answered No
     CodeTaken = 3,           // text 10202 and the owner's model
     DatabaseError = 4,
+    // The header was stored but a section was not (its error was shown):
+    // the stored configuration is not the one on screen.
+    SectionsFailed = 5,
 };
 
 // Numbers of the console texts the customer database shows.

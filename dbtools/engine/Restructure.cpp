@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace talvo::db {
 namespace {
@@ -86,17 +87,26 @@ void CreateTable(const QString& folder, const QString& name,
     if (services.logCreateStatements) LogStatement(targetFolder, statements.createTable);
     const TableDefinition definition = DefinitionFromRows(name, rows);
     const QString path = TableFilePath(folder, name + QStringLiteral(".DB"));
+    // Made complete under a temporary name and then renamed: a crash leaves
+    // either no table file or a whole one, never a file without its table.
+    // (The temporary name keeps the .DB extension the table options ask for.)
+    const QString partial = TableFilePath(folder, name + QStringLiteral(".partial.DB"));
+    RemoveTableFile(partial);
     try {
-        Table table = Table::createFile(folder, name + QStringLiteral(".DB"));
-        Transaction create(table);
-        CreateTableSchema(table, definition);
-        create.commit();
-        if (setLevel5)
-            ChangeTableOption(&table, TableAccess::Exclusive, QStringLiteral("LEVEL"),
-                              QStringLiteral("5"));
+        {
+            Table table = Table::createFile(folder, QFileInfo(partial).fileName(), name);
+            Transaction create(table);
+            CreateTableSchema(table, definition);
+            create.commit();
+            if (setLevel5)
+                ChangeTableOption(&table, TableAccess::Exclusive, QStringLiteral("LEVEL"),
+                                  QStringLiteral("5"));
+        }
+        RemoveTableFile(path);
+        if (!QFile::rename(partial, path))
+            throw DatabaseError(QStringLiteral("Cannot write %1").arg(path));
     } catch (const DatabaseError&) {
-        // A table file without its table would only fail later, harder to see.
-        QFile::remove(path);
+        RemoveTableFile(partial);
         throw;
     }
 }
@@ -139,6 +149,8 @@ RestructureResult RestructureDatabase(const QString& structureFolder, const QStr
             const QString file = JoinFolder(folder, name + QStringLiteral(".DB"));
             const std::vector<StructureFieldRow> rows =
                 ReadStructureFieldRows(fieldsTable, entry.number);
+            // What a crash left of a table being made is made again.
+            if (IsUnfinishedTableFile(NativePath(file))) RemoveTableFile(NativePath(file));
             if (!FileExists(file)) {
                 CreateTable(folder, name, rows, setLevel5, services, target);
                 result.createdTables.append(NativePath(file));

@@ -26,10 +26,10 @@ bool HasShippedTables(const QString& folder) {
 void CopyTable(const QString& fromFolder, const QString& toFolder, const QString& fileName) {
     const QString target = TableFilePath(toFolder, fileName);
     const QString partial = target + QStringLiteral(".new");
-    QFile::remove(partial);
+    RemoveTableFile(partial);
     if (!QFile::copy(TableFilePath(fromFolder, fileName), partial))
         throw DatabaseError(QStringLiteral("Cannot copy %1 into %2").arg(fileName, toFolder));
-    QFile::remove(target);
+    RemoveTableFile(target);
     if (!QFile::rename(partial, target))
         throw DatabaseError(QStringLiteral("Cannot write %1").arg(target));
 }

@@ -48,14 +48,14 @@ Table CreateFresh(const QString& folder, const QString& fileName, const TableDef
                   QString& finalPath) {
     finalPath = TableFilePath(folder, fileName);
     const QString partial = finalPath + QStringLiteral(".new");
-    QFile::remove(partial);
+    RemoveTableFile(partial);
     Table table = Table::createFile(folder, QFileInfo(partial).fileName(), definition.name);
     CreateTableSchema(table, definition);
     return table;
 }
 
 void MoveIntoPlace(const QString& finalPath) {
-    QFile::remove(finalPath);
+    RemoveTableFile(finalPath);
     if (!QFile::rename(finalPath + QStringLiteral(".new"), finalPath))
         throw DatabaseError(QStringLiteral("Cannot write %1").arg(finalPath));
 }

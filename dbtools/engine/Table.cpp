@@ -89,6 +89,31 @@ Table Table::createFile(const QString& folder, const QString& tableName, const Q
     return table;
 }
 
+bool IsUnfinishedTableFile(const QString& nativePath) {
+    const QFileInfo file(nativePath);
+    if (!file.isFile()) return false;
+    if (file.size() == 0) return true;
+    if (!IsSqliteFile(nativePath)) return false;
+    const QString connectionName = NextConnectionName();
+    bool holdsATable = true;
+    {
+        QSqlDatabase db = Connect(connectionName, nativePath, false);
+        if (db.open()) {
+            QSqlQuery query(db);
+            // Opening played back any journal, so this is the committed state.
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                          "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND "
+                                          "name <> '%1'")
+                               .arg(kOptionsTable)) &&
+                query.next())
+                holdsATable = query.value(0).toInt() > 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return !holdsATable;
+}
+
 Table::~Table() {
     if (connectionName_.isEmpty()) return;
     {

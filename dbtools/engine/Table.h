@@ -87,6 +87,11 @@ private:
     QString name_;
 };
 
+// True for what a crash can leave while a table file is being made: an
+// empty file, or an SQLite file that holds no table. Such a file has no
+// data to lose and is made again.
+[[nodiscard]] bool IsUnfinishedTableFile(const QString& nativePath);
+
 // BEGIN IMMEDIATE … COMMIT on one table file; rolls back when destroyed
 // uncommitted, so a failure or a crash never leaves half-written rows.
 class Transaction {

@@ -33,4 +33,9 @@ bool IsSqliteFile(const QString& nativePath) {
     return file.read(kHeader.size()) == kHeader;
 }
 
+void RemoveTableFile(const QString& nativePath) {
+    for (const char* suffix : {"-journal", "-wal", "-shm", ""})
+        QFile::remove(nativePath + QLatin1String(suffix));
+}
+
 }  // namespace talvo::db

@@ -18,4 +18,8 @@ namespace talvo::db {
 // True when the file starts with the SQLite header.
 [[nodiscard]] bool IsSqliteFile(const QString& nativePath);
 
+// Removes a table file with the journal files SQLite keeps beside it: a
+// journal left behind would be played back into the next file of that name.
+void RemoveTableFile(const QString& nativePath);
+
 }  // namespace talvo::db

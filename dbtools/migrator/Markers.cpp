@@ -9,15 +9,6 @@ namespace talvo::migrator {
 
 bool Markers::has(const QString& name) const { return FileExists(NativePath(folder_, name)); }
 
-bool Markers::hasAnyAltflag() const {
-    const QString folder = NativePath(folder_);
-    if (!FolderExists(folder)) return false;
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& file : files)
-        if (file.startsWith(QStringLiteral("altflag."), Qt::CaseInsensitive)) return true;
-    return false;
-}
-
 bool Markers::create(const QStringList& names) const {
     bool allWritten = true;
     QDir().mkpath(NativePath(folder_));

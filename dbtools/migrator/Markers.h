@@ -12,8 +12,6 @@ public:
     explicit Markers(QString dataFolder) : folder_(std::move(dataFolder)) {}
 
     [[nodiscard]] bool has(const QString& name) const;
-    // True when any file matches altflag.*.
-    [[nodiscard]] bool hasAnyAltflag() const;
     // Creates the markers that are missing; false when one could not be written.
     bool create(const QStringList& names) const;
 

@@ -51,6 +51,18 @@ void ApplyFix(const QString& folder, const QString& table, const QString& field,
     }
 }
 
+// A database in use has rows in COMUNE.DB. One whose COMUNE.DB is missing,
+// empty or left unusable is new, whatever markers an earlier run that
+// failed or was killed may have left.
+bool DatabaseInUse(const QString& dataFolder) {
+    if (!db::TableExists(dataFolder, QStringLiteral("COMUNE.DB"))) return false;
+    try {
+        return db::Table::open(dataFolder, QStringLiteral("COMUNE.DB")).count() > 0;
+    } catch (const db::DatabaseError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 Updater::Updater(UpdaterEnvironment environment)
@@ -58,12 +70,23 @@ Updater::Updater(UpdaterEnvironment environment)
       settings_(ReadUpdaterSettings(env_.currentFolder)),
       folders_(ResolveUpdaterFolders(env_.arguments, env_.currentFolder)) {}
 
+bool Updater::checkFolder() {
+    if (!folders_.missing) return true;
+    failed_ = true;
+    texts_.load(folders_.base, env_.resourcesFolder, settings_.language);
+    ShowMessageBox(env_.dialogs,
+                   texts_.text(UpdaterText::FolderMissing, QStringLiteral("%1")).arg(folders_.base),
+                   MessageKind::Error);
+    return false;
+}
+
 bool Updater::databaseIsCurrent() const { return Markers(folders_.data).has(kCurrentMarker); }
 
 bool Updater::prepare() {
     tableCreateLevel_ = db::TableCreateLevel();
-    if (LanguagePackagePending(folders_.base, settings_.language))
-        SplitLanguagePackages(env_.dialogs, folders_.base);
+    if (LanguagePackagePending(folders_.base, settings_.language) &&
+        !SplitLanguagePackages(env_.dialogs, folders_.base))
+        failed_ = true;
     if (texts_.load(folders_.base, env_.resourcesFolder, settings_.language))
         env_.view.setTexts(texts_.text(UpdaterText::Caption), texts_.text(UpdaterText::PleaseWait),
                            texts_.text(UpdaterText::FileInWork), texts_.text(UpdaterText::Ok),
@@ -131,9 +154,8 @@ UpdateReport Updater::run() {
     env_.view.showPanel();
     env_.view.processEvents();
     const Markers markers(folders_.data);
-    // Taken before the structure update, whose own marker must not make a
-    // new database look like an old one.
-    const bool freshDatabase = !markers.hasAnyAltflag();
+    // Taken before the structure update, which creates COMUNE.DB.
+    const bool freshDatabase = !DatabaseInUse(folders_.data);
     const bool fixesChosen = markers.has(QStringLiteral("altflag.510"));
 
     report.structureCurrent = updateStructure();
@@ -143,6 +165,7 @@ UpdateReport Updater::run() {
         else
             applyDataFixes(report);
     } catch (const db::DatabaseError& error) {
+        failed_ = true;
         ShowMessageBox(env_.dialogs, error.text(), MessageKind::Error);
         return report;
     }
@@ -157,12 +180,14 @@ UpdateReport Updater::run() {
                            QStringLiteral("altflag.512")};
     // A database whose structure update failed is not current: without the
     // marker the console keeps refusing it and the next run tries again.
-    if (report.structureCurrent)
+    if (report.structureCurrent) {
         report.markers.append(kCurrentMarker);
-    else
+    } else {
+        failed_ = true;
         ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::StructureNotCurrent),
                        MessageKind::Warning);
-    markers.create(report.markers);
+    }
+    if (!markers.create(report.markers)) failed_ = true;
     return report;
 }
 

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] const UpdaterFolders& folders() const { return folders_; }
     [[nodiscard]] const UpdaterSettings& settings() const { return settings_; }
 
+    // False, after saying so, when the folder to update does not exist.
+    bool checkFolder();
     // altflag.540 in the data folder: nothing to do, no window.
     [[nodiscard]] bool databaseIsCurrent() const;
     // Level, language packages, texts, personalisation and the question
@@ -50,6 +52,9 @@ public:
     bool prepare();
     // Structure, defaults, data fixes, clean-up and markers.
     UpdateReport run();
+    // Something went wrong since the updater was made (shown to the user
+    // when it happened): the program ends with a non-zero status.
+    [[nodiscard]] bool failed() const { return failed_; }
 
 private:
     [[nodiscard]] bool slotOneIsVuraz() const;
@@ -65,6 +70,7 @@ private:
     ModelNameTable modelNames_{};
     Personalisation personalisation_;
     int tableCreateLevel_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace talvo::migrator

@@ -19,9 +19,9 @@ QString UpdaterFolders::product(const QString& name) const { return JoinPath(dat
 
 UpdaterFolders ResolveUpdaterFolders(const QStringList& arguments, const QString& currentFolder) {
     const QString argument = arguments.isEmpty() ? QString() : arguments.front();
-    const bool useArgument = !argument.isEmpty() && FolderExists(argument);
     UpdaterFolders folders;
-    folders.base = WithoutTrailingSeparator(useArgument ? argument : currentFolder);
+    folders.base = WithoutTrailingSeparator(argument.isEmpty() ? currentFolder : argument);
+    folders.missing = !FolderExists(folders.base);
     folders.data = folders.base + QStringLiteral("\\DATA");
     return folders;
 }

@@ -18,6 +18,7 @@ enum class UpdaterText : int {
     ProductFolderQuestion = 22,
     ProgramGroupsUnavailable = 23,
     StructureNotCurrent = 24,
+    FolderMissing = 25,
 };
 
 class UpdaterTexts {

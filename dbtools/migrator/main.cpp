@@ -1,5 +1,6 @@
 // talvo-migrator [base folder]: brings an installation's database to the
-// current structure and marks it current.
+// current structure and marks it current. Ends with status 0 when the
+// database is current or the user chose to stop, 1 when anything failed.
 #include "dbtools/migrator/TfrmCreafile.h"
 #include "dbtools/migrator/Updater.h"
 
@@ -18,7 +19,9 @@ int main(int argc, char* argv[]) {
     talvo::MessageBoxDialogs dialogs(&window);
     talvo::migrator::Updater updater(
         {arguments, talvo::CurrentFolder(), talvo::ResourceDir(), dialogs, window});
+    if (!updater.checkFolder()) return 1;
     if (updater.databaseIsCurrent()) return 0;
-    if (!window.start(updater)) return 0;
-    return QApplication::exec();
+    if (!window.start(updater)) return updater.failed() ? 1 : 0;
+    const int status = QApplication::exec();
+    return updater.failed() ? 1 : status;
 }

@@ -1,5 +1,6 @@
 // talvo-panelsim: a simulated panel on a pseudo-terminal.
 #include "common/platform/Clock.h"
+#include "common/platform/OutputPath.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/PtyHost.h"
 #include "panelsim/SimulatedPanel.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
 
     const QString linkPath = parser.value(link);
     if (!linkPath.isEmpty()) {
+        if (const auto refusal = RefusalToReplace(linkPath, Replaceable::TerminalLink))
+            return usageError(*refusal);
         QFile::remove(linkPath);
         if (!QFile::link(host.devicePath(), linkPath))
             return usageError(QStringLiteral("cannot make the link %1").arg(linkPath));

@@ -10,6 +10,17 @@ TEST(TextFile, DecodesUtf8WhenValidElseWindows1252) {
     EXPECT_EQ(talvo::DecodeText(QByteArray("\xEF\xBB\xBFok")), QStringLiteral("ok"));
 }
 
+TEST(TextFile, EachLineIsDecodedOnItsOwn) {
+    // One Windows-1252 byte in a comment leaves the UTF-8 lines alone.
+    EXPECT_EQ(talvo::DecodeText(QByteArray("[Firm]\r\nName=M\xC3\xBCller Brandschutz\r\n"
+                                           "; Gr\xFC\xDF\x65\r\nCity=K\xC3\xB6ln")),
+              QStringLiteral("[Firm]\r\nName=M\u00FCller Brandschutz\r\n; Gr\u00FC\u00DF"
+                             "e\r\nCity=K\u00F6ln"));
+    EXPECT_EQ(talvo::DecodeText(QByteArray("\xEF\xBB\xBF"
+                                           "a\xC3\xA0\n\xE0")),
+              QStringLiteral("a\u00E0\n\u00E0"));
+}
+
 TEST(TextFile, Windows1252RoundTrip) {
     const QByteArray all = [] {
         QByteArray b;

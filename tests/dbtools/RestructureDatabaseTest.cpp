@@ -162,6 +162,31 @@ TEST_F(RestructureDatabaseTest, FailureIsShownEndsTheLoopAndIsReported) {
     EXPECT_TRUE(QFile::exists(target + "/AltFlag.501")) << "end steps still run";
 }
 
+// What a killed run could leave: an empty file with its journal, an SQLite
+// file without its table, a half-made temporary file. All are made again.
+TEST_F(RestructureDatabaseTest, TableFilesLeftUnfinishedByACrashAreMadeAgain) {
+    QDir().mkpath(target + "/Talvo/Sub");
+    for (const char* name : {"/Clienti.DB", "/Clienti.DB-journal", "/Talvo/Sub/Zone.partial.DB"}) {
+        QFile file(target + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (QByteArray(name).contains("journal")) file.write(QByteArray(512, '\x5a'));
+    }
+    {
+        Table empty = Table::createFile(target + "/Talvo/Sub", "Zone.DB");
+        empty.setOption("LEVEL", "4");  // an SQLite file that holds only the options
+    }
+    ASSERT_TRUE(IsUnfinishedTableFile(target + "/Clienti.DB"));
+    ASSERT_TRUE(IsUnfinishedTableFile(target + "/Talvo/Sub/Zone.DB"));
+
+    const RestructureResult result = run(false);
+    ASSERT_TRUE(result.completed) << result.failure.toStdString();
+    EXPECT_TRUE(Table::open(target, "Clienti").hasField("Nome"));
+    EXPECT_TRUE(Table::open(target + "/Talvo/Sub", "Zone").hasField("Progress"));
+    EXPECT_FALSE(QFile::exists(target + "/Clienti.DB-journal"));
+    EXPECT_FALSE(QFile::exists(target + "/Talvo/Sub/Zone.partial.DB"));
+    EXPECT_FALSE(IsUnfinishedTableFile(target + "/Clienti.DB"));
+}
+
 TEST_F(RestructureDatabaseTest, MissingDescriptionIsShownAndNothingIsCreated) {
     const RestructureResult result = RestructureDatabase(folder.file("nowhere"), target, false,
                                                          nullptr, false, {dialogs, nullptr, false});

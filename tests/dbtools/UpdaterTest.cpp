@@ -13,10 +13,19 @@
 #include "common/helpers/Personalisation.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
 
 namespace talvo::migrator {
 namespace {
@@ -99,12 +108,29 @@ TEST_F(UpdaterTest, DeclinedQuestionStopsBeforeAnyChange) {
     EXPECT_FALSE(db::TableExists(data(), "Clienti"));
 }
 
-TEST_F(UpdaterTest, OldDatabaseGetsNoAccessCodeRowButItsDialSets) {
-    prepareDatabase();
-    touch("DATA/altflag.402");
+TEST_F(UpdaterTest, DatabaseInUseGetsNoAccessCodeRowButItsDialSets) {
     runUpdater();
-    EXPECT_EQ(db::Table::open(data(), "COMUNE").count(), 0);
+    // A database in use whose access-code row was taken away by its owner.
+    db::Table comune = db::Table::open(data(), "COMUNE");
+    comune.removeWhere("PanelType", 9);
+    comune.insert({{"PanelType", 3}});
+    QFile::remove(data() + "/altflag.540");
+    QFile::remove(data() + "/QUESSA/AVTEL.DB");
+
+    runUpdater();
+    EXPECT_EQ(db::Table::open(data(), "COMUNE").rowsWhere("PanelType", 9).size(), 0u);
+    EXPECT_EQ(db::Table::open(data(), "COMUNE").count(), 1);
     EXPECT_EQ(db::Table::open(data() + "/QUESSA", "AVTEL").count(), 10);
+}
+
+// Markers a failed run wrote say nothing about the database: COMUNE.DB
+// without rows is a new database and gets its access-code row.
+TEST_F(UpdaterTest, MarkersOfAFailedRunDoNotMakeANewDatabaseOld) {
+    prepareDatabase();
+    for (const char* name : {"DATA/altflag.402", "DATA/dataflag", "DATA/tmpflag"}) touch(name);
+    const UpdateReport report = runUpdater();
+    EXPECT_TRUE(report.structureCurrent);
+    EXPECT_EQ(db::Table::open(data(), "COMUNE").rowsWhere("PanelType", 9).size(), 1u);
 }
 
 TEST_F(UpdaterTest, DataFixesWhenChosenByMarker) {
@@ -143,10 +169,25 @@ TEST_F(UpdaterTest, VurazPersonalisationWritesAllMarkersAndShowsOnlyNames) {
     EXPECT_FALSE(view.tableLabels.contains(QStringLiteral("Talvo Zone")));
 }
 
-TEST_F(UpdaterTest, ArgumentThatIsNotAFolderMeansTheCurrentFolder) {
-    EXPECT_EQ(makeUpdater({folder.file("missing")}).folders().base, folder.path());
+TEST_F(UpdaterTest, ArgumentThatIsNotAFolderIsAnErrorAndNothingIsCreated) {
+    Updater missing = makeUpdater({folder.file("missing")});
+    EXPECT_FALSE(missing.checkFolder());
+    EXPECT_TRUE(missing.failed());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("The folder %1 does not exist: there is no "
+                                                 "installation to update there. Give the folder "
+                                                 "of the installation.")
+                                      .arg(folder.file("missing")));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("missing")));
+    EXPECT_FALSE(QFileInfo::exists(data()));
+
     QDir().mkpath(folder.file("base"));
-    EXPECT_EQ(makeUpdater({folder.file("base") + "/"}).folders().base, folder.file("base"));
+    Updater named = makeUpdater({folder.file("base") + "/"});
+    EXPECT_EQ(named.folders().base, folder.file("base"));
+    EXPECT_TRUE(named.checkFolder());
+    EXPECT_TRUE(makeUpdater().checkFolder()) << "no argument: the current folder";
+    EXPECT_EQ(makeUpdater().folders().base, folder.path());
 }
 
 TEST_F(UpdaterTest, FailedStructureUpdateLeavesTheDatabaseNotCurrent) {
@@ -159,6 +200,20 @@ TEST_F(UpdaterTest, FailedStructureUpdateLeavesTheDatabaseNotCurrent) {
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_TRUE(dialogs.shown()[0].text.contains("Clienti.DB"));
     EXPECT_TRUE(dialogs.shown()[1].text.startsWith("The database structure could not"));
+}
+
+TEST_F(UpdaterTest, OnlyAFailureCountsAsFailed) {
+    Updater clean = makeUpdater();
+    ASSERT_TRUE(clean.prepare());
+    clean.run();
+    EXPECT_FALSE(clean.failed());
+
+    QFile::remove(data() + "/altflag.540");
+    folder.write("DATA/Clienti.DB", "not a table");
+    Updater broken = makeUpdater();
+    ASSERT_TRUE(broken.prepare());
+    broken.run();
+    EXPECT_TRUE(broken.failed());
 }
 
 TEST_F(UpdaterTest, LanguageFromTheSettingsOrABeep) {
@@ -219,6 +274,132 @@ TEST_F(UpdaterTest, ProgramTurnsAnEmptyFolderIntoADatabaseAndASecondRunChangesNo
     ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(snapshot(), before);
+}
+
+// Everything a run leaves in the data folder: each file's path, and for a
+// table file its tables' definitions and rows, else its bytes.
+QStringList DumpDataFolder(const QString& dataFolder) {
+    QStringList dump;
+    QDirIterator files(dataFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QStringList paths;
+    while (files.hasNext()) paths.append(files.next());
+    paths.sort();
+    for (const QString& path : paths) {
+        dump.append(QDir(dataFolder).relativeFilePath(path));
+        if (!db::IsSqliteFile(path)) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                dump.append(QString::fromLatin1(file.readAll().toHex()));
+            continue;
+        }
+        const QString connection = QStringLiteral("dump");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            if (!db.open()) {
+                dump.append(QStringLiteral("cannot open"));
+            } else {
+                QSqlQuery schema(QStringLiteral("SELECT type, name, sql FROM sqlite_master "
+                                                "ORDER BY type, name"),
+                                 db);
+                QStringList tables;
+                while (schema.next()) {
+                    dump.append(schema.value(0).toString() + QLatin1Char(' ') +
+                                schema.value(1).toString() + QLatin1Char(' ') +
+                                schema.value(2).toString());
+                    if (schema.value(0).toString() == QLatin1String("table"))
+                        tables.append(schema.value(1).toString());
+                }
+                for (const QString& table : tables) {
+                    QSqlQuery rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table),
+                                   db);
+                    while (rows.next()) {
+                        QStringList values;
+                        for (int i = 0; i < rows.record().count(); ++i)
+                            values.append(rows.value(i).toString());
+                        dump.append(table + QStringLiteral(": ") + values.join(QLatin1Char('|')));
+                    }
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    return dump;
+}
+
+QProcess* StartMigrator(const QString& base, QObject* parent = nullptr) {
+    auto* process = new QProcess(parent);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(base);
+    process->start(QStringLiteral(TALVO_MIGRATOR_PROGRAM), {base});
+    return process;
+}
+
+// Killed at any point of its first run, the updater's next run gives the
+// same database as a first run that was never interrupted.
+TEST(UpdaterProgram, ARunKilledAnywhereIsRepairedByTheNextRun) {
+    talvo::test::TestFolder reference;
+    QElapsedTimer clock;
+    clock.start();
+    {
+        std::unique_ptr<QProcess> clean(StartMigrator(reference.path()));
+        ASSERT_TRUE(clean->waitForFinished(60000));
+        ASSERT_EQ(clean->exitCode(), 0) << clean->readAllStandardError().toStdString();
+    }
+    const qint64 cleanRunMs = clock.elapsed();
+    const QStringList expected = DumpDataFolder(reference.file("DATA"));
+    ASSERT_TRUE(expected.contains(QStringLiteral("altflag.540")));
+
+    std::mt19937 random(20261213);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        talvo::test::TestFolder folder;
+        QStringList delays;
+        // Two kills in a row, then a run left to finish.
+        for (int kill = 0; kill < 2; ++kill) {
+            const auto delay = std::uniform_int_distribution<qint64>(0, cleanRunMs)(random);
+            delays.append(QString::number(delay));
+            std::unique_ptr<QProcess> killed(StartMigrator(folder.path()));
+            ASSERT_TRUE(killed->waitForStarted(10000));
+            killed->waitForFinished(static_cast<int>(delay));
+            killed->kill();  // SIGKILL
+            killed->waitForFinished(10000);
+        }
+        std::unique_ptr<QProcess> again(StartMigrator(folder.path()));
+        ASSERT_TRUE(again->waitForFinished(60000));
+        EXPECT_EQ(again->exitCode(), 0) << "killed after " << delays.join(", ").toStdString()
+                                        << " ms: " << again->readAllStandardError().toStdString();
+        EXPECT_EQ(DumpDataFolder(folder.file("DATA")), expected)
+            << "killed after " << delays.join(", ").toStdString() << " ms";
+    }
+}
+
+TEST(UpdaterProgram, EndsWithStatus1WhenItFails) {
+    // A folder that does not exist: an error, and no DATA made in the
+    // current folder instead.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    talvo::test::TestFolder current;
+    process.setWorkingDirectory(current.path());
+    process.start(QStringLiteral(TALVO_MIGRATOR_PROGRAM), {current.file("does/not/exist")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("does not exist"));
+    EXPECT_TRUE(QDir(current.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+        << "nothing made in the current folder";
+
+    // A structure update that fails.
+    talvo::test::TestFolder broken;
+    db::InstallShippedStructure(broken.file("DATA"), talvo::test::ResourcesFolder());
+    broken.write("DATA/Clienti.DB", "not a table");
+    std::unique_ptr<QProcess> run(StartMigrator(broken.path()));
+    ASSERT_TRUE(run->waitForFinished(60000));
+    EXPECT_EQ(run->exitCode(), 1);
+    EXPECT_FALSE(QFile::exists(broken.file("DATA/altflag.540")));
 }
 
 }  // namespace

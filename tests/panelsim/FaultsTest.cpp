@@ -78,7 +78,16 @@ TEST_P(BadSpec, IsRefusedWithAReason) {
 INSTANTIATE_TEST_SUITE_P(Faults, BadSpec,
                          ::testing::Values("bogus", "noecho@0", "noecho@5-2", "noecho@x",
                                            "noecho@p1.5", "delay:abc", "silent:exp3", "silent",
-                                           "noecho@1:2:3"));
+                                           "noecho@1:2:3", "noise@1:2000000000", "noise:4097",
+                                           "delay:600001", "delay@1:2147483647"));
+
+TEST(Faults, LargestArgumentsAreAccepted) {
+    auto plan = FaultPlan::parse(QStringLiteral("noise:4096,delay:600000"), 1, nullptr);
+    ASSERT_TRUE(plan);
+    const ExchangeFaults faults = plan->next();
+    EXPECT_EQ(faults.noiseBytes, kMaximumNoiseBytes);
+    EXPECT_EQ(faults.delayMs, kMaximumDelayMs);
+}
 
 }  // namespace
 }  // namespace talvo::panelsim

@@ -71,6 +71,18 @@ TEST(Program, PrintsItsDeviceLinksItAndSavesItsStateWhenEnded) {
     EXPECT_EQ(saved->memory[0x30], 0x42);
 }
 
+TEST(Program, RefusesToReplaceAFileWithItsLink) {
+    test::TestFolder folder;
+    folder.write(QStringLiteral("notes.txt"), "keep me");
+    QProcess process;
+    process.start(SimulatorProcess::DefaultProgram(),
+                  {QStringLiteral("--link"), folder.file(QStringLiteral("notes.txt"))});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("refusing to replace"));
+    EXPECT_EQ(folder.read(QStringLiteral("notes.txt")), QByteArray("keep me"));
+}
+
 class BadArguments : public ::testing::TestWithParam<std::vector<const char*>> {};
 
 TEST_P(BadArguments, EndWithStatus2AndAReason) {
@@ -83,12 +95,13 @@ TEST_P(BadArguments, EndWithStatus2AndAReason) {
     EXPECT_FALSE(process.readAllStandardError().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, BadArguments,
-                         ::testing::Values(std::vector<const char*>{"--model", "3"},
-                                           std::vector<const char*>{"--release", "zz"},
-                                           std::vector<const char*>{"--faults", "nonsense"},
-                                           std::vector<const char*>{"--state",
-                                                                    "/nonexistent/state.json"}));
+INSTANTIATE_TEST_SUITE_P(
+    Program, BadArguments,
+    ::testing::Values(std::vector<const char*>{"--model", "3"},
+                      std::vector<const char*>{"--release", "zz"},
+                      std::vector<const char*>{"--faults", "nonsense"},
+                      std::vector<const char*>{"--faults", "noise@1:2000000000"},
+                      std::vector<const char*>{"--state", "/nonexistent/state.json"}));
 
 }  // namespace
 }  // namespace talvo::panelsim

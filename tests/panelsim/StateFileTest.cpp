@@ -72,5 +72,39 @@ TEST(StateFile, RefusesAnUnknownModelAndBrokenFiles) {
     EXPECT_FALSE(LoadStateFile(folder.file(QStringLiteral("missing.json")), PanelState{}, &error));
 }
 
+TEST(StateFile, RefusesValuesThePanelCannotHoldWithTheFieldNamed) {
+    struct Case {
+        const char* json;
+        const char* named;  // the error names this
+    };
+    const Case cases[] = {
+        {R"({"release": 1.3})", "release"},
+        {R"({"release": 256})", "release"},
+        {R"({"release": "0x100"})", "release"},
+        {R"({"release": true})", "release"},
+        {R"({"clockOffsetSeconds": 9.2e18})", "clockOffsetSeconds"},
+        {R"({"clockOffsetSeconds": -9.2e18})", "clockOffsetSeconds"},
+        {R"({"clockOffsetSeconds": 1.5})", "clockOffsetSeconds"},
+        {R"({"model": 8.5})", "model"},
+        {R"([1, 2, 3])", "JSON object"},
+        {R"([])", "JSON object"},
+    };
+    test::TestFolder folder;
+    for (const Case& c : cases) {
+        folder.write(QStringLiteral("state.json"), c.json);
+        QString error;
+        EXPECT_FALSE(LoadStateFile(folder.file(QStringLiteral("state.json")), PanelState{}, &error))
+            << c.json;
+        EXPECT_TRUE(error.contains(QLatin1String(c.named)))
+            << c.json << " -> " << error.toStdString();
+    }
+    folder.write(QStringLiteral("state.json"), R"({"release": 49, "clockOffsetSeconds": -3600})");
+    const auto state =
+        LoadStateFile(folder.file(QStringLiteral("state.json")), PanelState{}, nullptr);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->releaseByte, 49);
+    EXPECT_EQ(state->clockOffsetSeconds, -3600);
+}
+
 }  // namespace
 }  // namespace talvo::panelsim

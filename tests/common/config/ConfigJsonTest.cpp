@@ -3,6 +3,8 @@
 
 #include "tests/support/TestFolders.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +13,8 @@
 
 #include <memory>
 #include <type_traits>
+
+#include <sys/stat.h>
 
 namespace talvo {
 namespace {
@@ -254,6 +258,23 @@ TEST(ConfigJson, FilesRoundTripAndMissingFilesAreReported) {
                                             *read.cliente, *read.image, &error));
     EXPECT_EQ(error.problem, config::ConfigJsonProblem::FileAccess);
     EXPECT_TRUE(error.message().contains(QStringLiteral("none.json")));
+}
+
+// Writing over a device or a pipe would put a JSON file in place of the node.
+TEST(ConfigJson, WritingRefusesWhatIsNotARegularFile) {
+    test::TestFolder folder;
+    const QString fifo = folder.file(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Config original = ResetConfig();
+    for (const QString& path : {fifo, QStringLiteral("/dev/full")}) {
+        config::ConfigJsonError error;
+        EXPECT_FALSE(config::WriteConfigJsonFile(path, *original.cliente, *original.image, &error));
+        EXPECT_EQ(error.problem, config::ConfigJsonProblem::FileAccess);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("refusing to replace")))
+            << error.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe is still a pipe";
+    EXPECT_TRUE(QFileInfo::exists(fifo));
 }
 
 }  // namespace

@@ -52,16 +52,21 @@ TEST(SplitLanguagePackages, SplitsEveryPackageWhateverTheCaseOfItsExtension) {
 }
 
 TEST(SplitLanguagePackages, MemberNameWithAPathIsRefusedWithAWarning) {
-    test::TestFolder base;
-    base.write("LANGUAGE/Bad.CMP", "BOF ->..\\..\\escaped.txt\r\nx\r\n");
-    test::ScriptedDialogs dialogs;
+    for (const char* member : {"..\\..\\escaped.txt", "x\\..\\..\\..\\escaped.txt",
+                               "x/../../../escaped.txt", "..", "C:escaped.txt"}) {
+        test::TestFolder base;
+        base.write("LANGUAGE/Bad.CMP", QByteArray("BOF ->") + member + "\r\nx\r\n");
+        test::ScriptedDialogs dialogs;
 
-    EXPECT_FALSE(SplitLanguagePackages(dialogs, base.path()));
-    ASSERT_EQ(dialogs.shown().size(), 1U);
-    EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
-    EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("escaped.txt")));
-    EXPECT_FALSE(QFileInfo::exists(base.file("escaped.txt")));
-    EXPECT_TRUE(QFileInfo::exists(base.file("LANGUAGE/Bad.CMP")));  // kept on failure
+        EXPECT_FALSE(SplitLanguagePackages(dialogs, base.path())) << member;
+        ASSERT_EQ(dialogs.shown().size(), 1U) << member;
+        EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
+        EXPECT_TRUE(dialogs.lastText().contains(QString::fromLatin1(member))) << member;
+        EXPECT_FALSE(QFileInfo::exists(base.file("escaped.txt"))) << member;
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(base.path()).dir().filePath("escaped.txt")))
+            << member;
+        EXPECT_TRUE(QFileInfo::exists(base.file("LANGUAGE/Bad.CMP")));  // kept on failure
+    }
 }
 
 TEST(SplitLanguagePackages, NoLanguageFolderIsNothingToDo) {

@@ -55,5 +55,29 @@ TEST(PersonaliseTool, RefusesKeysTheProgramDoesNotRead) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// Values no program would read back as given: refused, nothing written.
+TEST(PersonaliseTool, RefusesValuesThatWouldNotReadBackAsGiven) {
+    for (const char* value :
+         {"Firm= Acme ", "Firm=Acme\r", "Firm=Acme\n[Other]\nX=1", "TALVO4=Acme 4\t"}) {
+        test::TestFolder folder;
+        const QString file = folder.file(QStringLiteral("PERSONAL.INI"));
+        EXPECT_NE(RunTool({QStringLiteral("--program"), QStringLiteral("console"),
+                           QStringLiteral("-s"), QString::fromLatin1(value), file}),
+                  0)
+            << value;
+        EXPECT_FALSE(QFile::exists(file)) << value;
+    }
+}
+
+TEST(PersonaliseTool, CheckFailsWhenNoProgramAcceptsTheFile) {
+    test::TestFolder folder;
+    folder.write(QStringLiteral("PERSONAL.INI"), "[Personal]\r\nFirm=Acme\r\nPassword=1\r\n");
+    QString report;
+    EXPECT_EQ(
+        RunTool({QStringLiteral("--check"), folder.file(QStringLiteral("PERSONAL.INI"))}, &report),
+        1);
+    EXPECT_TRUE(report.contains(QStringLiteral("console: not valid"))) << report.toStdString();
+}
+
 }  // namespace
 }  // namespace talvo

@@ -1,4 +1,7 @@
 #include "common/platform/UserSettings.h"
+#include "console/ui/logic/DatabaseCustomerStore.h"
+#include "dbtools/engine/Restructure.h"
+#include "dbtools/engine/ShippedStructure.h"
 #include "tests/console/ui/SessionFixture.h"
 
 #include <cstring>
@@ -98,6 +101,43 @@ TEST_F(ConsoleSessionTest, DeleteAsksWithTheNameAndDeletesOnYes) {
     EXPECT_TRUE(session.deleteCustomer(1));
     ASSERT_EQ(session.customers().size(), 1u);
     EXPECT_EQ(store.stored.count(1), 0u);
+}
+
+// With a damaged configuration table the customer is stored only in part:
+// the session keeps its unsaved mark, so the question still protects it.
+TEST(ConsoleSessionOnADatabase, APartlyFailedSaveKeepsTheUnsavedMark) {
+    test::TestFolder folder;
+    test::ScriptedDialogs dialogs;
+    console::ConsoleState state;
+    test::LoadEnglishState(state, dialogs);
+    const QString data = folder.file(QStringLiteral("DATA"));
+    db::InstallShippedStructure(data, test::ResourcesFolder());
+    ASSERT_TRUE(
+        db::RestructureDatabase(data, data, false, nullptr, false, {dialogs, nullptr, false})
+            .completed);
+    VirtualClock clock;
+    console::DatabaseCustomerStore store(
+        data, dialogs, [&state](int n) { return state.texts.lookupText(n); }, state.modelNames,
+        clock);
+    console::ConsoleSession session{state, store, dialogs, clock};
+    session.setCustomerForm(
+        [&] { return store.saveCustomer(QString(), session.cliente(), session.working()); });
+    session.start();
+
+    for (const bool damaged : {true, false}) {
+        if (damaged) {
+            folder.write(QStringLiteral("DATA/Talvo/Zone.DB"), "damaged");
+        } else {  // repaired: the next save, an overwrite, goes through
+            QFile::remove(folder.file(QStringLiteral("DATA/Talvo/Zone.DB")));
+            ASSERT_TRUE(db::RestructureDatabase(data, data, false, nullptr, false,
+                                                {dialogs, nullptr, false})
+                            .completed);
+        }
+        session.cliente().Nome = QStringLiteral("Alfa");
+        session.working().Zone[0].Descrizione = QStringLiteral("Magazzino");
+        EXPECT_EQ(session.saveConfiguration(), !damaged);
+        EXPECT_EQ(session.unsavedChanges(), damaged);
+    }
 }
 
 TEST_F(ConsoleSessionTest, SavingMakesTheWorkingImageTheReferenceAndListsAgain) {

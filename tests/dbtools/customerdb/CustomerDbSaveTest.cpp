@@ -106,7 +106,8 @@ TEST_F(CustomerDbSave, DatabaseErrorIsStatusFour) {
     EXPECT_TRUE(dialogs.lastText().contains("Clienti.DB"));
 }
 
-// A section whose insert fails keeps its stored rows; the others are saved.
+// A section whose insert fails keeps its stored rows; the others are saved
+// and the save as a whole is reported as failed.
 TEST_F(CustomerDbSave, FailingSectionKeepsItsRowsAndTheOthersGoOn) {
     resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));
     image.Zone[0].Descrizione = QStringLiteral("old zone");
@@ -119,7 +120,7 @@ TEST_F(CustomerDbSave, FailingSectionKeepsItsRowsAndTheOthersGoOn) {
         if (table == QLatin1String("Zone")) throw db::DatabaseError(QStringLiteral("disk full"));
     });
     dialogs.answerNext(DialogAnswer::Yes);
-    EXPECT_EQ(database.SaveCustomer({}, header, image), customerdb::SaveStatus::Saved);
+    EXPECT_EQ(database.SaveCustomer({}, header, image), customerdb::SaveStatus::SectionsFailed);
     EXPECT_EQ(dialogs.lastText(), QStringLiteral("disk full"));
 
     const auto zones = db::Table::open(talvoPath(), "Zone").rowsWhere("SerialCli", 1, {"Progress"});
