@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/link/LinkFailure.h"
 #include "common/link/TransferFlags.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
@@ -32,6 +33,8 @@ struct LinkParams {
     TransferFlags* flags = nullptr;    // optional
     // Language text of a number (LookupText).
     std::function<QString(int)> text;
+    // The program's wording of a link failure, shown to the user.
+    std::function<QString(const LinkFailure&)> wordFailure;
     // Refreshes the main window's root title after the release changed.
     std::function<void()> refreshTitle;
     // Hourglass cursor on (true) and off around a range transfer.
@@ -45,6 +48,9 @@ struct LinkParams {
         if (progress) progress->processEvents();
     }
     [[nodiscard]] QString lookup(int number) const { return text ? text(number) : QString(); }
+    [[nodiscard]] QString describe(const LinkFailure& failure) const {
+        return wordFailure ? wordFailure(failure) : QString();
+    }
 };
 
 }  // namespace talvo::link

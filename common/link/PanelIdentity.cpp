@@ -10,9 +10,6 @@ namespace talvo::link {
 
 namespace {
 
-constexpr int kUnsupportedReleaseText = 10212;
-constexpr int kModelDiffersText = 10213;
-
 void refresh(const LinkParams& params) {
     if (params.refreshTitle) params.refreshTitle();
 }
@@ -63,15 +60,17 @@ int CheckPanelIdentity(TComm& port, LinkParams& params) {
             return kProceed;
         }
         hideProgress(params);
-        params.dialogs->showMessage(params.lookup(kUnsupportedReleaseText), MessageKind::Error,
-                                    MessageButtons::Ok, 0);
+        params.dialogs->showMessage(
+            params.describe({LinkFailure::Kind::UnsupportedRelease, kIdentityAddress}),
+            MessageKind::Error, MessageButtons::Ok, 0);
         return kAbandon;
     };
 
     if (type == params.TipoCentrale) return settle();
 
     const DialogAnswer answer = params.dialogs->showMessage(
-        params.lookup(kModelDiffersText), MessageKind::Confirmation, MessageButtons::YesNo, 0);
+        params.describe({LinkFailure::Kind::ModelDiffers, kIdentityAddress}),
+        MessageKind::Confirmation, MessageButtons::YesNo, 0);
     if (answer == DialogAnswer::Yes) {
         if (type) params.TipoCentrale = *type;
         const int result = settle();

@@ -173,7 +173,8 @@ bool PosixCommDevice::close() {
 }
 
 std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason) {
-    return OpenPosixCommDevicePath(DevicePathForPort(port.portNumber), port, reason);
+    return OpenPosixCommDevicePath(
+        DevicePathForPort(port.portNumber, LayeredSettings(port.settingsKeys)), port, reason);
 }
 
 std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,

@@ -2,6 +2,7 @@
 
 #include "common/link/CommDevice.h"
 #include "common/platform/Clock.h"
+#include "common/platform/LayeredSettings.h"
 
 #include <QString>
 
@@ -41,6 +42,9 @@ struct TComm {
     // How CommOpen reaches the device; empty: the POSIX device mapped from
     // the COMn settings.
     CommDeviceOpener opener;
+    // The program's settings keys, where the POSIX opener finds the device
+    // behind COMn and the port session the frame log; empty: none.
+    SettingsKeys settingsKeys;
     // Raw bytes in both directions, when the user switched the log on.
     std::shared_ptr<FrameLog> frameLog;
 

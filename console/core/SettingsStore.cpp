@@ -2,6 +2,7 @@
 
 #include "common/helpers/TextHelpers.h"
 #include "common/platform/IniFile.h"
+#include "common/platform/LayeredSettings.h"
 #include "common/platform/UserSettings.h"
 
 namespace talvo::console {
@@ -10,26 +11,6 @@ namespace {
 const QString kCommunication = QStringLiteral("Communication");
 const QString kMiscellaneous = QStringLiteral("Miscellaneous");
 const QString kUser = QStringLiteral("User");
-
-// The current key over the legacy one.
-class LayeredStore {
-public:
-    LayeredStore()
-        : current_(UserSettings::open(QString::fromLatin1(kSettingsKey))),
-          legacy_(UserSettings::open(QString::fromLatin1(kLegacySettingsKey))) {}
-
-    [[nodiscard]] QString readString(const QString& section, const QString& key,
-                                     const QString& fallback) const {
-        return current_.readString(section, key, legacy_.readString(section, key, fallback));
-    }
-    [[nodiscard]] int readInteger(const QString& section, const QString& key, int fallback) const {
-        return current_.readInteger(section, key, legacy_.readInteger(section, key, fallback));
-    }
-
-private:
-    IniFile current_;
-    IniFile legacy_;
-};
 
 void WriteGroup(IniFile& store, const ConsoleSettings& s, SettingsGroup group) {
     switch (group) {
@@ -66,8 +47,12 @@ bool SaveGroups(const ConsoleSettings& settings, std::initializer_list<SettingsG
 
 }  // namespace
 
+SettingsKeys ConsoleSettingsKeys() {
+    return {QString::fromLatin1(kSettingsKey), QString::fromLatin1(kLegacySettingsKey)};
+}
+
 void ReadStoredSettings(ConsoleSettings& s, const QString& currentFolder) {
-    const LayeredStore store;
+    const LayeredSettings store(ConsoleSettingsKeys());
     s.LocalPort = store.readInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);
     s.port = PortRecordDefaults{};
     s.Retry = static_cast<std::uint16_t>(

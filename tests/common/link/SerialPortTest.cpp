@@ -7,6 +7,7 @@
 #include "common/link/PosixCommDevice.h"
 #include "common/link/SerialPort.h"
 #include "common/platform/UserSettings.h"
+#include "common/transfer/LinkFailureText.h"
 #include "common/transfer/PortSession.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +227,7 @@ TEST(EnsurePortOpen, WarnsWithText10205WhenThePortCannotBeOpened) {
     link::LinkParams params;
     params.dialogs = &dialogs;
     params.text = test::NumberedText;
+    params.wordFailure = transfer::LinkFailureWording(test::NumberedText);
     link::TComm port;
     port.opener = [](link::TComm&, QString*) { return std::unique_ptr<link::CommDevice>(); };
     EXPECT_FALSE(transfer::EnsurePortOpen(port, params));
@@ -237,9 +239,10 @@ TEST(EnsurePortOpen, WarnsWithText10205WhenThePortCannotBeOpened) {
 
 TEST(PortMapping, DefaultIsTheSerialDeviceBelowThePortNumber) {
     test::TestFolder folder;
-    EXPECT_EQ(link::DevicePathForPort(1), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(link::DevicePathForPort(2), QStringLiteral("/dev/ttyS1"));
-    EXPECT_EQ(link::DevicePathForPort(12), QStringLiteral("/dev/ttyS11"));
+    const LayeredSettings none({});
+    EXPECT_EQ(link::DevicePathForPort(1, none), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(link::DevicePathForPort(2, none), QStringLiteral("/dev/ttyS1"));
+    EXPECT_EQ(link::DevicePathForPort(12, none), QStringLiteral("/dev/ttyS11"));
 }
 
 TEST(PortMapping, WrittenKeyWinsOverTheReadKey) {
@@ -254,9 +257,11 @@ TEST(PortMapping, WrittenKeyWinsOverTheReadKey) {
     written.writeString(QStringLiteral("Communication"), QStringLiteral("Device2"),
                         QStringLiteral("/tmp/panel"));
     ASSERT_TRUE(written.save());
-    EXPECT_EQ(link::DevicePathForPort(1), QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(link::DevicePathForPort(2), QStringLiteral("/tmp/panel"));
-    EXPECT_EQ(link::DevicePathForPort(3), QStringLiteral("/dev/ttyS2"));
+    const LayeredSettings settings(
+        {QStringLiteral("Software\\Talvoi"), QStringLiteral("Software\\Talvo")});
+    EXPECT_EQ(link::DevicePathForPort(1, settings), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(link::DevicePathForPort(2, settings), QStringLiteral("/tmp/panel"));
+    EXPECT_EQ(link::DevicePathForPort(3, settings), QStringLiteral("/dev/ttyS2"));
 }
 
 struct LineErrorCase {

@@ -1,5 +1,6 @@
 #include "tests/support/link/SimulatedLine.h"
 
+#include "common/transfer/LinkFailureText.h"
 #include "panelsim/ConfigPortPersonality.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ LinkFixture::LinkFixture(panelsim::PanelState state, const QString& faults) {
     params.clock = &clock;
     params.TipoCentrale = link::kPanelType8Zones;
     params.text = NumberedText;
+    params.wordFailure = transfer::LinkFailureWording(NumberedText);
 }
 
 void LinkFixture::open() { ASSERT_TRUE(link::CommOpen(port)) << port.lastError.toStdString(); }
