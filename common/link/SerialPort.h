@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <termios.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +32,6 @@ struct TComm {
     std::uint8_t flowIndex = 0;          // kept, but changes nothing
     std::uint16_t inputQueueSize = 2048;
     std::uint16_t outputQueueSize = 2048;
-    termios dcb{};  // the line settings applied at open
     QString lastError;
 
     // Every time-out of the port functions is measured on this clock.

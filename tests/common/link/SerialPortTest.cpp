@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace talvo {
@@ -163,8 +164,11 @@ TEST(SerialPort, OpensAPseudoTerminalRawAndMovesBytesBothWays) {
     };
     ASSERT_TRUE(link::CommOpen(port)) << port.lastError.toStdString();
     EXPECT_TRUE(port.lastError.isEmpty());
-    EXPECT_EQ(port.dcb.c_lflag & ICANON, 0u);
-    EXPECT_EQ(cfgetospeed(&port.dcb), static_cast<speed_t>(B9600));
+    // The line as the device now has it: raw, at the record's 9600 baud.
+    termios applied{};
+    ASSERT_EQ(::tcgetattr(pty.master(), &applied), 0);
+    EXPECT_EQ(applied.c_lflag & ICANON, 0u);
+    EXPECT_EQ(cfgetospeed(&applied), static_cast<speed_t>(B9600));
 
     // Bytes that a cooked line would translate pass unchanged.
     const std::array<std::uint8_t, 4> outgoing{0x0D, 0x0A, 0x03, 0xF0};
