@@ -155,7 +155,7 @@ void RunTransfer(benchmark::State& state, transfer::TransferMode mode) {
     params.dialogs = &dialogs;
     params.progress = &progress;
     params.flags = &flags;
-    params.TipoCentrale = link::kPanelType8Zones;
+    params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     params.Rel_firmware = QStringLiteral("1.3");
     params.text = [](int number) { return QString::number(number); };
     params.wordFailure = transfer::LinkFailureWording(params.text);

@@ -31,11 +31,11 @@ bool IsReleaseSupported(const QString& releaseText) {
 std::optional<std::uint8_t> PanelTypeOfModel(std::uint8_t modelByte) {
     switch (modelByte) {
         case 2:
-            return kPanelType2Zones;
+            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo2);
         case 4:
-            return kPanelType4Zones;
+            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
         case 8:
-            return kPanelType8Zones;
+            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
         default:
             return std::nullopt;
     }

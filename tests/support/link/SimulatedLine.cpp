@@ -100,7 +100,7 @@ LinkFixture::LinkFixture(panelsim::PanelState state, const QString& faults) {
         return device;
     };
     params.clock = &clock;
-    params.TipoCentrale = link::kPanelType8Zones;
+    params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     params.text = NumberedText;
     params.wordFailure = transfer::LinkFailureWording(NumberedText);
 }
