@@ -123,9 +123,10 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
         } else if (name == QLatin1String("language")) {
             request.language = value;
         } else if (name == QLatin1String("model")) {
-            static const std::map<QString, std::uint8_t> types{{"2", link::kPanelType2Zones},
-                                                               {"4", link::kPanelType4Zones},
-                                                               {"8", link::kPanelType8Zones}};
+            static const std::map<QString, std::uint8_t> types{
+                {"2", panel::PanelTypeByte(panel::PanelTypeCode::Talvo2)},
+                {"4", panel::PanelTypeByte(panel::PanelTypeCode::Talvo4)},
+                {"8", panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24)}};
             const auto it = types.find(value);
             if (it == types.end()) return Invalid(name, value);
             request.panelType = it->second;

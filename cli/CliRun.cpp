@@ -5,6 +5,7 @@
 #include "common/link/LinkParams.h"
 #include "common/link/PanelIdentity.h"
 #include "common/link/PosixCommDevice.h"
+#include "common/transfer/LinkFailureText.h"
 #include "common/transfer/PortSession.h"
 #include "common/transfer/ProgressModel.h"
 #include "common/transfer/operations/PanelOperations.h"
@@ -48,6 +49,7 @@ public:
           defaults_{env.text, QStringLiteral("0001"), env.clock->currentDateTime()} {
         config::ResetImage(image_, cliente_, defaults_);
         port_.clock = env.clock;
+        port_.settingsKeys = env.settingsKeys;
         port_.opener = env.opener ? env.opener : [this](link::TComm& port, QString* reason) {
             return link::OpenPosixCommDevicePath(request_.device, port, reason);
         };
@@ -56,6 +58,7 @@ public:
         params_.progress = &progress_;
         params_.flags = &flags_;
         params_.text = env.text;
+        params_.wordFailure = transfer::LinkFailureWording(env.text);
     }
 
     int run() {

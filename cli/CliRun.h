@@ -25,6 +25,7 @@ struct CliEnvironment {
     ProgressSink* progressView = nullptr;  // the progress window's drawing
     Clock* clock = nullptr;
     link::CommDeviceOpener opener;  // empty: the device path of the request
+    SettingsKeys settingsKeys;      // where the frame log is switched on
     std::FILE* out = stdout;        // zone readings
     std::FILE* err = stderr;        // failures no message box has told of
 };

@@ -1,15 +1,18 @@
 #include "panelsim/ConfigPortPersonality.h"
 
+#include "common/panel/AddressMap.h"
+#include "common/panel/FrameChecksum.h"
+
 #include <algorithm>
 
 namespace talvo::panelsim {
 
 namespace {
 
-constexpr std::uint16_t kClock = 0x8000;
-constexpr std::uint16_t kIdentity = 0x8001;
-constexpr std::uint16_t kMailbox = 0x8002;
-constexpr std::uint16_t kReadings = 0x8003;
+constexpr std::uint16_t kClock = panel::kClockAddress;
+constexpr std::uint16_t kIdentity = panel::kIdentityAddress;
+constexpr std::uint16_t kMailbox = panel::kMailboxAddress;
+constexpr std::uint16_t kReadings = panel::kLiveReadingsAddress;
 constexpr std::uint8_t kDeviceSilent = 0xFF;
 
 const QDate kEpoch(2000, 1, 1);
@@ -51,7 +54,7 @@ std::vector<std::uint8_t> ConfigPortPersonality::answer(const Request& request, 
         const std::vector<std::uint8_t> data =
             readData(request.address, request.count, state, conditions);
         reply.insert(reply.end(), data.begin(), data.end());
-        reply.push_back(Checksum(data));
+        reply.push_back(panel::FrameChecksum(data));
     } else {
         writeData(request.address, request.data, state, conditions);
     }

@@ -1,12 +1,10 @@
 #include "panelsim/FrameParser.h"
 
-#include <numeric>
+#include "common/panel/FrameChecksum.h"
 
 namespace talvo::panelsim {
 
-std::uint8_t Checksum(std::span<const std::uint8_t> bytes) {
-    return static_cast<std::uint8_t>(std::accumulate(bytes.begin(), bytes.end(), 0u));
-}
+using panel::FrameChecksum;
 
 void FrameParser::reset() {
     buffer_.clear();
@@ -21,7 +19,7 @@ std::optional<Request> FrameParser::push(std::uint8_t byte) {
         if (buffer_.size() < needed) return std::nullopt;
         Request request = std::move(*pendingWrite_);
         request.data.assign(buffer_.begin(), buffer_.end() - 1);
-        request.dataChecksumOk = Checksum(request.data) == buffer_.back();
+        request.dataChecksumOk = FrameChecksum(request.data) == buffer_.back();
         reset();
         return request;
     }
@@ -35,7 +33,8 @@ std::optional<Request> FrameParser::push(std::uint8_t byte) {
 std::optional<Request> FrameParser::tryHeader() {
     while (buffer_.size() >= 6) {
         const std::span<const std::uint8_t> header(buffer_.data(), 6);
-        if ((header[0] == 0xF0 || header[0] == 0x0F) && Checksum(header.first(5)) == header[5]) {
+        if ((header[0] == 0xF0 || header[0] == 0x0F) &&
+            FrameChecksum(header.first(5)) == header[5]) {
             Request request;
             request.isRead = header[0] == 0xF0;
             request.address = static_cast<std::uint16_t>(header[1] | (header[2] << 8));

@@ -35,6 +35,4 @@ private:
     std::optional<Request> pendingWrite_;
 };
 
-[[nodiscard]] std::uint8_t Checksum(std::span<const std::uint8_t> bytes);
-
 }  // namespace talvo::panelsim

@@ -49,7 +49,7 @@ void BM_ReadEventRing8Zones(benchmark::State& state) {
     }
     link::LinkParams params;
     params.clock = &clock;
-    params.TipoCentrale = link::kPanelType8Zones;
+    params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     params.PauseLocal = kPauseLocalMs;
     params.Retry = 3;
     std::vector<std::uint8_t> ring(kBytes);

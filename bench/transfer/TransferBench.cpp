@@ -10,6 +10,7 @@
 #include "common/config/ConfigReset.h"
 #include "common/link/PosixCommDevice.h"
 #include "common/platform/Dialogs.h"
+#include "common/transfer/LinkFailureText.h"
 #include "common/transfer/ProgressModel.h"
 #include "common/transfer/sections/TransferSections.h"
 #include "panelsim/PanelState.h"
@@ -154,9 +155,10 @@ void RunTransfer(benchmark::State& state, transfer::TransferMode mode) {
     params.dialogs = &dialogs;
     params.progress = &progress;
     params.flags = &flags;
-    params.TipoCentrale = link::kPanelType8Zones;
+    params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     params.Rel_firmware = QStringLiteral("1.3");
     params.text = [](int number) { return QString::number(number); };
+    params.wordFailure = transfer::LinkFailureWording(params.text);
 
     config::Tag_Cliente cliente;
     config::Tag_GlobalBuffer image;

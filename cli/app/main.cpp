@@ -57,5 +57,9 @@ int main(int argc, char** argv) {
     environment.dialogs = &dialogs;
     environment.progressView = &progress;
     environment.clock = &clock;
+    // The console's settings: a frame log switched on there records this
+    // program's lines too.
+    environment.settingsKeys = {QStringLiteral("Software\\Talvoi"),
+                                QStringLiteral("Software\\Talvo")};
     return RunCli(request, environment);
 }

@@ -1,7 +1,5 @@
 #include "common/link/FrameLog.h"
 
-#include "common/platform/UserSettings.h"
-
 namespace talvo::link {
 
 FrameLog::FrameLog(const QString& filePath, Clock& clock) : file_(filePath), clock_(clock) {
@@ -10,13 +8,11 @@ FrameLog::FrameLog(const QString& filePath, Clock& clock) : file_(filePath), clo
 
 FrameLog::~FrameLog() { flush(); }
 
-std::shared_ptr<FrameLog> FrameLog::fromUserSettings(Clock& clock) {
+std::shared_ptr<FrameLog> FrameLog::fromUserSettings(const LayeredSettings& settings,
+                                                     Clock& clock) {
     QString path = qEnvironmentVariable("TALVO_FRAME_LOG");
-    for (const char* key : {"Software\\Talvoi", "Software\\Talvo"}) {
-        if (!path.isEmpty()) break;
-        path = UserSettings::open(QString::fromLatin1(key))
-                   .readString(QStringLiteral("Communication"), QStringLiteral("FrameLog"));
-    }
+    if (path.isEmpty())
+        path = settings.readString(QStringLiteral("Communication"), QStringLiteral("FrameLog"));
     if (path.isEmpty()) return nullptr;
     auto log = std::make_shared<FrameLog>(path, clock);
     return log->isOpen() ? log : nullptr;

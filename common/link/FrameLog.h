@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/platform/Clock.h"
+#include "common/platform/LayeredSettings.h"
 
 #include <QFile>
 #include <QString>
@@ -23,8 +24,9 @@ public:
     FrameLog& operator=(const FrameLog&) = delete;
 
     // The log the user switched on: $TALVO_FRAME_LOG, else the path in
-    // Communication/FrameLog of the console's settings; null when neither.
-    [[nodiscard]] static std::shared_ptr<FrameLog> fromUserSettings(Clock& clock);
+    // Communication/FrameLog of the program's settings; null when neither.
+    [[nodiscard]] static std::shared_ptr<FrameLog> fromUserSettings(const LayeredSettings& settings,
+                                                                    Clock& clock);
 
     [[nodiscard]] bool isOpen() const { return file_.isOpen(); }
     void sent(std::span<const std::uint8_t> bytes);

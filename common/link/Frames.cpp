@@ -1,12 +1,8 @@
 #include "common/link/Frames.h"
 
-#include <numeric>
+#include "common/panel/FrameChecksum.h"
 
 namespace talvo::link {
-
-std::uint8_t ByteSum(std::span<const std::uint8_t> bytes) {
-    return static_cast<std::uint8_t>(std::accumulate(bytes.begin(), bytes.end(), 0u));
-}
 
 FrameHeader BuildHeader(FrameCommand command, std::uint16_t address, int count) {
     const auto lastOffset = static_cast<std::uint16_t>(count - 1);
@@ -14,7 +10,7 @@ FrameHeader BuildHeader(FrameCommand command, std::uint16_t address, int count) 
         static_cast<std::uint8_t>(command),         static_cast<std::uint8_t>(address & 0xFF),
         static_cast<std::uint8_t>(address >> 8),    static_cast<std::uint8_t>(lastOffset & 0xFF),
         static_cast<std::uint8_t>(lastOffset >> 8), 0};
-    header[5] = ByteSum(std::span(header).first(5));
+    header[5] = panel::FrameChecksum(std::span(header).first(5));
     return header;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/link/LinkFailure.h"
 #include "common/link/TransferFlags.h"
+#include "common/panel/PanelModel.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
 #include "common/platform/ProgressSink.h"
@@ -12,18 +14,13 @@
 
 namespace talvo::link {
 
-// Panel type codes as stored in TipoCentrale.
-inline constexpr std::uint8_t kPanelType2Zones = 50;  // "2"
-inline constexpr std::uint8_t kPanelType4Zones = 51;  // "3"
-inline constexpr std::uint8_t kPanelType8Zones = 52;  // "4", the 8/24-zone model
-
 // Everything the protocol needs from the console, filled by whoever starts a
 // transfer. CheckPanelIdentity updates TipoCentrale and Rel_firmware here;
 // the console copies them back into its settings afterwards.
 struct LinkParams {
     int Retry = 3;        // attempts per block
     int PauseLocal = 50;  // ms after each read attempt
-    std::uint8_t TipoCentrale = kPanelType4Zones;
+    std::uint8_t TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     QString Rel_firmware = QStringLiteral("1.00");
 
     Clock* clock = nullptr;            // required
@@ -32,6 +29,8 @@ struct LinkParams {
     TransferFlags* flags = nullptr;    // optional
     // Language text of a number (LookupText).
     std::function<QString(int)> text;
+    // The program's wording of a link failure, shown to the user.
+    std::function<QString(const LinkFailure&)> wordFailure;
     // Refreshes the main window's root title after the release changed.
     std::function<void()> refreshTitle;
     // Hourglass cursor on (true) and off around a range transfer.
@@ -45,6 +44,9 @@ struct LinkParams {
         if (progress) progress->processEvents();
     }
     [[nodiscard]] QString lookup(int number) const { return text ? text(number) : QString(); }
+    [[nodiscard]] QString describe(const LinkFailure& failure) const {
+        return wordFailure ? wordFailure(failure) : QString();
+    }
 };
 
 }  // namespace talvo::link

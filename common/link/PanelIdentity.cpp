@@ -10,9 +10,6 @@ namespace talvo::link {
 
 namespace {
 
-constexpr int kUnsupportedReleaseText = 10212;
-constexpr int kModelDiffersText = 10213;
-
 void refresh(const LinkParams& params) {
     if (params.refreshTitle) params.refreshTitle();
 }
@@ -34,11 +31,11 @@ bool IsReleaseSupported(const QString& releaseText) {
 std::optional<std::uint8_t> PanelTypeOfModel(std::uint8_t modelByte) {
     switch (modelByte) {
         case 2:
-            return kPanelType2Zones;
+            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo2);
         case 4:
-            return kPanelType4Zones;
+            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
         case 8:
-            return kPanelType8Zones;
+            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
         default:
             return std::nullopt;
     }
@@ -63,15 +60,17 @@ int CheckPanelIdentity(TComm& port, LinkParams& params) {
             return kProceed;
         }
         hideProgress(params);
-        params.dialogs->showMessage(params.lookup(kUnsupportedReleaseText), MessageKind::Error,
-                                    MessageButtons::Ok, 0);
+        params.dialogs->showMessage(
+            params.describe({LinkFailure::Kind::UnsupportedRelease, kIdentityAddress}),
+            MessageKind::Error, MessageButtons::Ok, 0);
         return kAbandon;
     };
 
     if (type == params.TipoCentrale) return settle();
 
     const DialogAnswer answer = params.dialogs->showMessage(
-        params.lookup(kModelDiffersText), MessageKind::Confirmation, MessageButtons::YesNo, 0);
+        params.describe({LinkFailure::Kind::ModelDiffers, kIdentityAddress}),
+        MessageKind::Confirmation, MessageButtons::YesNo, 0);
     if (answer == DialogAnswer::Yes) {
         if (type) params.TipoCentrale = *type;
         const int result = settle();

@@ -1,8 +1,8 @@
 #include "common/link/PosixCommDevice.h"
 
 #include "common/link/LineErrors.h"
-#include "common/link/LineSettings.h"
 #include "common/link/PortMapping.h"
+#include "common/link/PosixLineSettings.h"
 #include "common/link/SerialPort.h"
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -173,7 +174,8 @@ bool PosixCommDevice::close() {
 }
 
 std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason) {
-    return OpenPosixCommDevicePath(DevicePathForPort(port.portNumber), port, reason);
+    return OpenPosixCommDevicePath(
+        DevicePathForPort(port.portNumber, LayeredSettings(port.settingsKeys)), port, reason);
 }
 
 std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,
@@ -208,7 +210,6 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
     }
     // Every setting in one call, and nothing read back to compare.
     if (::tcsetattr(fd, TCSANOW, &settings) != 0) return fail(errnoText(errno));
-    port.dcb = settings;
     return std::make_unique<PosixCommDevice>(fd, byteMicrosecondsFor(port), port.timeSource());
 }
 

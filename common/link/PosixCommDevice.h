@@ -41,8 +41,8 @@ private:
 };
 
 // Opens the device that the port record's COMn maps to, exclusively, and
-// applies the record's line settings in one step (the record's dcb receives
-// them). On failure returns null and a reason with a hint for the user.
+// applies the record's line settings in one step. On failure returns null and a reason with a hint
+// for the user.
 [[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason);
 // The same for an explicit device path.
 [[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,

@@ -1,6 +1,7 @@
 #include "common/link/Protocol.h"
 
 #include "common/link/Frames.h"
+#include "common/panel/FrameChecksum.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +34,7 @@ bool receiveData(TComm& port, std::span<std::uint8_t> data, int limitSeconds) {
         byte = *next;
     }
     const auto checksum = CommGetByte(port, limitSeconds);
-    return checksum && *checksum == ByteSum(data);
+    return checksum && *checksum == panel::FrameChecksum(data);
 }
 
 class BusyCursor {
@@ -85,7 +86,7 @@ bool WriteBlock(std::uint16_t address, int count, std::span<const std::uint8_t> 
                 const LinkParams& params) {
     const FrameHeader header = BuildHeader(FrameCommand::Write, address, count);
     std::vector<std::uint8_t> payload(source.begin(), source.begin() + count);
-    payload.push_back(ByteSum(payload));
+    payload.push_back(panel::FrameChecksum(payload));
     for (int attempt = 0; attempt < params.Retry; ++attempt) {
         if (!CommFlushInput(port)) continue;
         CommWrite(port, header);
@@ -105,12 +106,14 @@ bool WriteBlock(std::uint16_t address, int count, std::span<const std::uint8_t> 
 int ReadBlockLength(std::uint16_t address, int remaining, std::uint8_t panelType) {
     if (address == kMailboxAddress || address == kLiveReadingsAddress)
         return std::min(remaining, 18);
-    return std::min(remaining, panelType == kPanelType8Zones ? 16 : 8);
+    return std::min(remaining,
+                    panelType == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24) ? 16 : 8);
 }
 
 int WriteBlockLength(std::uint16_t address, int remaining, std::uint8_t panelType) {
     if (address >= kMailboxAddress && address <= 0x8004) return remaining;
-    return std::min(remaining, panelType == kPanelType8Zones ? 16 : 8);
+    return std::min(remaining,
+                    panelType == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24) ? 16 : 8);
 }
 
 bool ReadRange(std::uint16_t address, int count, std::span<std::uint8_t> destination, TComm& port,

@@ -2,10 +2,9 @@
 
 #include "common/link/CommDevice.h"
 #include "common/platform/Clock.h"
+#include "common/platform/LayeredSettings.h"
 
 #include <QString>
-
-#include <termios.h>
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +32,6 @@ struct TComm {
     std::uint8_t flowIndex = 0;          // kept, but changes nothing
     std::uint16_t inputQueueSize = 2048;
     std::uint16_t outputQueueSize = 2048;
-    termios dcb{};  // the line settings applied at open
     QString lastError;
 
     // Every time-out of the port functions is measured on this clock.
@@ -41,6 +39,9 @@ struct TComm {
     // How CommOpen reaches the device; empty: the POSIX device mapped from
     // the COMn settings.
     CommDeviceOpener opener;
+    // The program's settings keys, where the POSIX opener finds the device
+    // behind COMn and the port session the frame log; empty: none.
+    SettingsKeys settingsKeys;
     // Raw bytes in both directions, when the user switched the log on.
     std::shared_ptr<FrameLog> frameLog;
     // Set by the last CommFlushInput when bytes kept arriving.

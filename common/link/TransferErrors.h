@@ -10,7 +10,8 @@ namespace talvo::link {
 
 enum class TransferKind { Read, Write };
 
-// "<read or write text> <text 10211>: [$ADDR]"; hides the progress window.
+// The program's wording of a failed read or write at `address`
+// (params.wordFailure); hides the progress window.
 [[nodiscard]] QString TransferErrorText(TransferKind kind, std::uint16_t address,
                                         const LinkParams& params);
 

@@ -6,10 +6,13 @@ namespace talvo::transfer {
 
 bool EnsurePortOpen(link::TComm& port, const link::LinkParams& params) {
     if (!port.isOpen()) {
-        if (!port.frameLog) port.frameLog = link::FrameLog::fromUserSettings(port.timeSource());
+        if (!port.frameLog)
+            port.frameLog = link::FrameLog::fromUserSettings(LayeredSettings(port.settingsKeys),
+                                                             port.timeSource());
         if (!link::CommOpen(port)) {
-            params.dialogs->showMessage(params.lookup(10205), MessageKind::Warning,
-                                        MessageButtons::Ok, 0);
+            params.dialogs->showMessage(
+                params.describe({link::LinkFailure::Kind::PortUnavailable, 0}),
+                MessageKind::Warning, MessageButtons::Ok, 0);
             return false;
         }
     }

@@ -8,6 +8,7 @@
 #include "common/widgets/DesktopDocumentOpener.h"
 #include "console/app/FirstPaint.h"
 #include "console/app/Screenshots.h"
+#include "console/core/SettingsStore.h"
 #include "console/ui/Main.h"
 #include "console/ui/Progress.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
@@ -53,6 +54,7 @@ int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOpti
 
     link::TComm port;
     port.portNumber = state.settings.LocalPort;
+    port.settingsKeys = ConsoleSettingsKeys();
     LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
     transfer.setBusyCursor([](bool on) {
         on ? QApplication::setOverrideCursor(Qt::WaitCursor)

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/panel/PanelModel.h"
+
 #include <QString>
 
 #include <cstdint>
 
 namespace talvo::console {
 
-// Panel type codes stored as TipoCentrale: the characters "2", "3", "4".
-inline constexpr std::uint8_t kDefaultTipoCentrale = 51;  // 4-zone model
 inline constexpr int kFirmwareTextLength = 16;
 
 // Line settings the serial port record starts with. The port number itself
@@ -43,7 +43,7 @@ struct ConsoleSettings {
     QString Language;               // plain folder name below LanguageFolder
     QString DataPath = QStringLiteral(".\\DATA");
     QString Rel_firmware = QStringLiteral("1.00");  // at most 16 characters
-    std::uint8_t TipoCentrale = kDefaultTipoCentrale;
+    std::uint8_t TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     QString HelpFolder;
     QString LanguageFolder;  // ends with a backslash
     bool AdvancedMode = false;

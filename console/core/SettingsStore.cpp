@@ -3,6 +3,7 @@
 #include "common/helpers/TextHelpers.h"
 #include "common/panel/PanelModel.h"
 #include "common/platform/IniFile.h"
+#include "common/platform/LayeredSettings.h"
 #include "common/platform/UserSettings.h"
 
 #include <cstdio>
@@ -18,37 +19,17 @@ const QString kUser = QStringLiteral("User");
 constexpr int kMostAttempts = 20;
 constexpr int kLongestPauseMs = 5000;
 
-// The current key over the legacy one.
-class LayeredStore {
-public:
-    LayeredStore()
-        : current_(UserSettings::open(QString::fromLatin1(kSettingsKey))),
-          legacy_(UserSettings::open(QString::fromLatin1(kLegacySettingsKey))) {}
-
-    [[nodiscard]] QString readString(const QString& section, const QString& key,
-                                     const QString& fallback) const {
-        return current_.readString(section, key, legacy_.readString(section, key, fallback));
-    }
-    [[nodiscard]] int readInteger(const QString& section, const QString& key, int fallback) const {
-        return current_.readInteger(section, key, legacy_.readInteger(section, key, fallback));
-    }
-    // A stored value outside [lowest, highest] is never cast into its field:
-    // the default is used and standard error says so.
-    [[nodiscard]] int readBounded(const QString& section, const QString& key, int fallback,
-                                  int lowest, int highest) const {
-        const int value = readInteger(section, key, fallback);
-        if (value >= lowest && value <= highest) return value;
-        std::fprintf(stderr,
-                     "talvo: setting [%s] %s=%d is out of range (%d to %d); the default %d is "
-                     "used\n",
-                     qPrintable(section), qPrintable(key), value, lowest, highest, fallback);
-        return fallback;
-    }
-
-private:
-    IniFile current_;
-    IniFile legacy_;
-};
+// A stored value outside [lowest, highest] is never cast into its field:
+// the default is used and standard error says so.
+int ReadBounded(const LayeredSettings& store, const QString& section, const QString& key,
+                int fallback, int lowest, int highest) {
+    const int value = store.readInteger(section, key, fallback);
+    if (value >= lowest && value <= highest) return value;
+    std::fprintf(stderr,
+                 "talvo: setting [%s] %s=%d is out of range (%d to %d); the default %d is used\n",
+                 qPrintable(section), qPrintable(key), value, lowest, highest, fallback);
+    return fallback;
+}
 
 void WriteGroup(IniFile& store, const ConsoleSettings& s, SettingsGroup group) {
     switch (group) {
@@ -85,22 +66,26 @@ bool SaveGroups(const ConsoleSettings& settings, std::initializer_list<SettingsG
 
 }  // namespace
 
+SettingsKeys ConsoleSettingsKeys() {
+    return {QString::fromLatin1(kSettingsKey), QString::fromLatin1(kLegacySettingsKey)};
+}
+
 void ReadStoredSettings(ConsoleSettings& s, const QString& currentFolder) {
-    const LayeredStore store;
+    const LayeredSettings store(ConsoleSettingsKeys());
     s.LocalPort = store.readInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);
     s.port = PortRecordDefaults{};
     s.Retry = static_cast<std::uint16_t>(
-        store.readBounded(kCommunication, QStringLiteral("Retry"), s.Retry, 1, kMostAttempts));
-    s.PauseLocal = static_cast<std::uint16_t>(store.readBounded(
-        kCommunication, QStringLiteral("Pause Local"), s.PauseLocal, 0, kLongestPauseMs));
+        ReadBounded(store, kCommunication, QStringLiteral("Retry"), s.Retry, 1, kMostAttempts));
+    s.PauseLocal = static_cast<std::uint16_t>(ReadBounded(
+        store, kCommunication, QStringLiteral("Pause Local"), s.PauseLocal, 0, kLongestPauseMs));
     s.Language = store.readString(kMiscellaneous, QStringLiteral("Language"), s.Language);
     s.DataPath = store.readString(kMiscellaneous, QStringLiteral("DataPath"), s.DataPath);
     s.Rel_firmware = store.readString(kMiscellaneous, QStringLiteral("Firmware"), s.Rel_firmware)
                          .left(kFirmwareTextLength);
     s.TipoCentrale = static_cast<std::uint8_t>(
-        store.readBounded(kMiscellaneous, QStringLiteral("TipoCentrale"), s.TipoCentrale,
-                          panel::PanelTypeByte(panel::PanelTypeCode::Talvo2),
-                          panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24)));
+        ReadBounded(store, kMiscellaneous, QStringLiteral("TipoCentrale"), s.TipoCentrale,
+                    panel::PanelTypeByte(panel::PanelTypeCode::Talvo2),
+                    panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24)));
 
     // Only the exact default text means "the Data folder here"; any other
     // spelling is used as given, as a relative path.

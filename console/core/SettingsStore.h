@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/platform/LayeredSettings.h"
 #include "console/core/ConsoleSettings.h"
 
 #include <QString>
@@ -12,6 +13,10 @@ namespace talvo::console {
 // next.
 inline constexpr auto kSettingsKey = "Software\\Talvoi";
 inline constexpr auto kLegacySettingsKey = "Software\\Talvo";
+
+// The two keys above, for the readers shared with other programs (the link's
+// device mapping and frame log).
+[[nodiscard]] SettingsKeys ConsoleSettingsKeys();
 
 // Reads the stored values into `settings` (port, retries, pause, language,
 // data path, firmware, panel type) and derives DataPath and HelpFolder from

@@ -20,7 +20,7 @@ TEST(CliArguments, ReadWithEveryOption) {
         "--yes --out a.json --language Italiano");
     EXPECT_EQ(r.command, CliCommand::Read);
     EXPECT_EQ(r.device, QStringLiteral("/dev/pts/3"));
-    EXPECT_EQ(r.panelType, link::kPanelType2Zones);
+    EXPECT_EQ(r.panelType, panel::PanelTypeByte(panel::PanelTypeCode::Talvo2));
     EXPECT_EQ(r.firmware, QStringLiteral("1.10"));
     EXPECT_EQ(r.sections,
               (transfer::SectionSet{transfer::Section::Expansions, transfer::Section::Zones,
@@ -56,8 +56,10 @@ TEST(CliArguments, EachCommandAndItsNumbers) {
         EXPECT_EQ(Parsed(c.line).command, c.command) << c.line;
     EXPECT_EQ(Parsed("keypad-names read --device d --keypad 4 --out o").keypad, 3);
     EXPECT_EQ(Parsed("zone-levels --device d --zone 24").zone, 23);
-    EXPECT_EQ(Parsed("read --device d --model 4 --out o").panelType, link::kPanelType4Zones);
-    EXPECT_EQ(Parsed("read --device d --model 8 --out o").panelType, link::kPanelType8Zones);
+    EXPECT_EQ(Parsed("read --device d --model 4 --out o").panelType,
+              panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
+    EXPECT_EQ(Parsed("read --device d --model 8 --out o").panelType,
+              panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
 }
 
 TEST(CliArguments, RefusalsNameTheirFault) {

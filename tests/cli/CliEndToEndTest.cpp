@@ -31,9 +31,9 @@ config::ResetSources Defaults() {
 }
 
 std::uint8_t TypeOf(int model) {
-    return model == 2   ? link::kPanelType2Zones
-           : model == 4 ? link::kPanelType4Zones
-                        : link::kPanelType8Zones;
+    return model == 2   ? panel::PanelTypeByte(panel::PanelTypeCode::Talvo2)
+           : model == 4 ? panel::PanelTypeByte(panel::PanelTypeCode::Talvo4)
+                        : panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
 }
 
 struct CliResult {
@@ -291,7 +291,7 @@ TEST_F(CliRefusals, OtherModelIsRefusedWithoutYesAndTakenWithIt) {
     config::Tag_Cliente cliente;
     config::Tag_GlobalBuffer image;
     ASSERT_TRUE(config::ReadConfigJsonFile(out, Defaults(), cliente, image));
-    EXPECT_EQ(cliente.TipoCentrale, link::kPanelType8Zones);
+    EXPECT_EQ(cliente.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
 }
 
 TEST_F(CliRefusals, SilentBoardFailsTheReadAndWritesNoFile) {

@@ -109,7 +109,7 @@ TEST_F(CliRunTest, KeypadNamesReadKeepsTheRestOfTheInputFile) {
     config::ResetImage(
         image, cliente,
         config::ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
-    cliente.TipoCentrale = link::kPanelType8Zones;
+    cliente.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     image.Uscite.PatternRele = 0x3C;
     const QString in = folder_.file(QStringLiteral("in.json"));
     const QString out = folder_.file(QStringLiteral("out.json"));
@@ -146,7 +146,7 @@ TEST_F(CliRunTest, SendMovesOnlyTheNamedSections) {
     config::ResetImage(
         image, cliente,
         config::ResetSources{test::NumberedText, QStringLiteral("0001"), clock_.currentDateTime()});
-    cliente.TipoCentrale = link::kPanelType8Zones;
+    cliente.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     image.Uscite.PatternPreNac1 = 0x99;
     image.Centrale.TOut_Tacitazione = 0x77;
     const QString in = folder_.file(QStringLiteral("in.json"));

@@ -4,6 +4,8 @@
 
 #include "common/link/Frames.h"
 #include "common/link/Protocol.h"
+#include "common/panel/FrameChecksum.h"
+#include "common/panel/PanelModel.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/FrameParser.h"
 #include "panelsim/SimulatedPanel.h"
@@ -97,7 +99,9 @@ struct FuzzedTransfer {
             return std::unique_ptr<link::CommDevice>(std::move(device));
         };
         params.clock = &clock;
-        params.TipoCentrale = random.oneIn(2) ? link::kPanelType8Zones : link::kPanelType4Zones;
+        params.TipoCentrale = random.oneIn(2)
+                                  ? panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24)
+                                  : panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
         params.Retry = 1 + random.below(3);
         params.PauseLocal = 50;
     }
@@ -118,7 +122,7 @@ std::optional<Bytes> AcceptableReadReply(const Bytes& reply, const link::FrameHe
     if (reply.size() < needed || !link::EchoMatches(std::span(reply).first(6), header))
         return std::nullopt;
     const Bytes data(reply.begin() + 6, reply.begin() + 6 + count);
-    if (link::ByteSum(data) != reply[needed - 1]) return std::nullopt;
+    if (panel::FrameChecksum(data) != reply[needed - 1]) return std::nullopt;
     return data;
 }
 
@@ -148,7 +152,7 @@ TEST(ConsoleFramesFuzz, EveryHeaderParsesBackOnThePanelSide) {
             data = random.randomBytes(count);
             data.resize(static_cast<std::size_t>(count), 0x55);
             frame.insert(frame.end(), data.begin(), data.end());
-            frame.push_back(link::ByteSum(data));
+            frame.push_back(panel::FrameChecksum(data));
         }
         const FuzzCase where{i, frame};
         EXPECT_TRUE(link::EchoMatches(header, header)) << where;

@@ -3,6 +3,8 @@
 // flipped and spliced.
 
 #include "common/link/Frames.h"
+#include "common/panel/FrameChecksum.h"
+#include "common/panel/PanelModel.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/FrameParser.h"
 #include "panelsim/SimulatedPanel.h"
@@ -33,7 +35,7 @@ Bytes ConsoleFrame(link::FrameCommand command, std::uint16_t address, int count,
         Bytes data(static_cast<std::size_t>(count));
         for (std::uint8_t& b : data) b = random.byte();
         frame.insert(frame.end(), data.begin(), data.end());
-        frame.push_back(link::ByteSum(data));
+        frame.push_back(panel::FrameChecksum(data));
     }
     return frame;
 }
@@ -73,7 +75,7 @@ std::vector<Request> Feed(FrameParser& parser, std::span<const std::uint8_t> byt
 void ExpectWellFormed(const Request& request, const FuzzCase& where) {
     ASSERT_EQ(request.header.size(), 6u) << where;
     EXPECT_TRUE(request.header[0] == 0xF0 || request.header[0] == 0x0F) << where;
-    EXPECT_EQ(panelsim::Checksum(std::span(request.header).first(5)), request.header[5]) << where;
+    EXPECT_EQ(panel::FrameChecksum(std::span(request.header).first(5)), request.header[5]) << where;
     EXPECT_EQ(request.isRead, request.header[0] == 0xF0) << where;
     EXPECT_EQ(request.address, request.header[1] | (request.header[2] << 8)) << where;
     EXPECT_EQ(request.count, (request.header[3] | (request.header[4] << 8)) + 1) << where;
@@ -172,7 +174,7 @@ TEST(PanelFramesFuzz, PanelAnswersOnlyWithWholeFrames) {
                     << where;
                 const std::span<const std::uint8_t> data =
                     std::span(answer.bytes).subspan(6, static_cast<std::size_t>(request.count));
-                EXPECT_EQ(panelsim::Checksum(data), answer.bytes.back()) << where;
+                EXPECT_EQ(panel::FrameChecksum(data), answer.bytes.back()) << where;
             } else {
                 EXPECT_EQ(answer.bytes.size(), 6u) << where;
             }

@@ -1,6 +1,8 @@
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/FrameParser.h"
 
+#include "common/panel/FrameChecksum.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,7 +21,7 @@ Request makeRequest(bool isRead, std::uint16_t address, int count, Bytes data = 
     r.header = {static_cast<std::uint8_t>(isRead ? 0xF0 : 0x0F),
                 static_cast<std::uint8_t>(address & 0xFF), static_cast<std::uint8_t>(address >> 8),
                 static_cast<std::uint8_t>(last & 0xFF), static_cast<std::uint8_t>(last >> 8)};
-    r.header.push_back(Checksum(r.header));
+    r.header.push_back(panel::FrameChecksum(r.header));
     r.data = std::move(data);
     return r;
 }
@@ -37,7 +39,7 @@ struct Panel {
         if (reply.size() != static_cast<std::size_t>(count) + 7) return {};
         EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 6), request.header);
         const Bytes data(reply.begin() + 6, reply.end() - 1);
-        EXPECT_EQ(reply.back(), Checksum(data));
+        EXPECT_EQ(reply.back(), panel::FrameChecksum(data));
         return data;
     }
     Bytes write(std::uint16_t address, const Bytes& data) {

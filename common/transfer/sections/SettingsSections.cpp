@@ -1,4 +1,5 @@
 // Outputs and panel settings: plain configuration memory and the clock.
+#include "common/panel/AddressMap.h"
 #include "common/transfer/sections/SectionRun.h"
 #include "common/transfer/sections/Sections.h"
 #include "common/transfer/sections/WireCodec.h"
@@ -97,7 +98,7 @@ bool ReadPanelSettings(link::TComm& port, config::Tag_GlobalBuffer& image,
     c.Codice = BigEndian16(std::span(six).subspan<4, 2>());
     if (!run.proceed()) return false;
     std::array<std::uint8_t, 4> clock{};
-    if (!run.fetch(wire::kPanelClockAddress, clock)) return false;
+    if (!run.fetch(panel::kClockAddress, clock)) return false;
     c.DataCentrale = BigEndian16(std::span(clock).first<2>());
     c.OraCentrale = BigEndian16(std::span(clock).last<2>());
     if (!run.proceed()) return false;
@@ -115,7 +116,7 @@ bool SendPanelSettings(link::TComm& port, const config::Tag_GlobalBuffer& image,
     if (!run.begin(kSendSettingsMaximum, false)) return false;
     const config::Tag_Centrale& c = image.Centrale;
     if (!run.writeByte(wire::kSilenceTimeoutAddress, c.TOut_Tacitazione)) return false;
-    if (!run.write(wire::kPanelClockAddress, clockBytes(c))) return false;
+    if (!run.write(panel::kClockAddress, clockBytes(c))) return false;
     if (!run.writeByte(wire::kAlarmWindowAddress, c.Finestra_Allarme)) return false;
     if (!run.write(wire::kResetTimesAddress,
                    std::array<std::uint8_t, 2>{c.Riarmo_Spegnimento, c.Riarmo_Stabilizzaz}))

@@ -92,7 +92,9 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
         }
         if (!sections.contains(info.section)) continue;
         // The remote sections exist on the 8/24-zone model only.
-        if (info.remoteOnly && params.TipoCentrale != link::kPanelType8Zones) continue;
+        if (info.remoteOnly &&
+            params.TipoCentrale != panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24))
+            continue;
         if (params.progress) params.progress->setSectionTitle(SectionTitle(info.section, params));
         if (!TransferSection(mode, info.section, port, image, params)) {
             failed = true;

@@ -94,7 +94,7 @@ int ModuleSendLength(const QString& relFirmware) {
 
 int ModuleReadLength(const QString& relFirmware, std::uint8_t tipoCentrale) {
     if (!panel::FirmwareAtLeast(relFirmware, panel::FirmwareLevel::Release1_1) ||
-        tipoCentrale == link::kPanelType4Zones)
+        tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo4))
         return 8;
     return 10;
 }

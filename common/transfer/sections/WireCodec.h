@@ -31,7 +31,6 @@ inline constexpr std::uint16_t kPresenceBAddress = 0x45;
 inline constexpr std::uint16_t kWarningDelayAddress = 0x48;
 inline constexpr std::uint16_t kSwitchTimesAddress = 0x4A;
 inline constexpr std::uint16_t kEndCodeAddress = 0x50;
-inline constexpr std::uint16_t kPanelClockAddress = 0x8000;
 
 inline constexpr int kExpansionImageLength = 56;
 inline constexpr int kExpansionBlocks = 7;

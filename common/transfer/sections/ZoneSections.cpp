@@ -27,8 +27,9 @@ int fittedBoards(const config::Tag_GlobalBuffer& image) {
 
 int maximumFor(const link::LinkParams& params, const config::Tag_GlobalBuffer& image, int base,
                int perBoard) {
-    return params.TipoCentrale == link::kPanelType8Zones ? base + perBoard * fittedBoards(image)
-                                                         : base;
+    return params.TipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24)
+               ? base + perBoard * fittedBoards(image)
+               : base;
 }
 
 MailboxCommand boardBlock(const config::Tag_GlobalBuffer& image, int board, int block,

@@ -1,5 +1,7 @@
 #include "console/ui/logic/LinkConfigTransfer.h"
 
+#include "common/transfer/LinkFailureText.h"
+
 namespace talvo::console {
 
 LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& port,
@@ -28,6 +30,7 @@ bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet s
     params.progress = progress_;
     params.flags = &flags_;
     params.text = [this](int number) { return session_.text(number); };
+    params.wordFailure = transfer::LinkFailureWording(params.text);
     params.refreshTitle = [&] {
         cliente.TipoCentrale = params.TipoCentrale;
         cliente.Rel_firmware = params.Rel_firmware;

@@ -32,7 +32,7 @@ public:
         };
         params.clock = &clock;
         params.dialogs = &dialogs;
-        params.TipoCentrale = link::kPanelType8Zones;
+        params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
         params.Retry = 2;
     }
     ~PanelOnPty() { link::CommClose(port); }
@@ -63,10 +63,10 @@ TEST(EndToEnd, IdentityThenRangesWrittenAndReadBack) {
     PanelOnPty panel({QStringLiteral("--model"), QStringLiteral("8"), QStringLiteral("--release"),
                       QStringLiteral("12")});
     ASSERT_TRUE(panel.open()) << panel.port.lastError.toStdString();
-    panel.params.TipoCentrale = link::kPanelType4Zones;
+    panel.params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     panel.dialogs.answerNext(DialogAnswer::Yes);
     ASSERT_EQ(link::CheckPanelIdentity(panel.port, panel.params), link::kProceed);
-    EXPECT_EQ(panel.params.TipoCentrale, link::kPanelType8Zones);
+    EXPECT_EQ(panel.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(panel.params.Rel_firmware, QStringLiteral("1.2"));
 
     const std::vector<std::uint8_t> zones = pattern(48, 3);
@@ -169,7 +169,7 @@ TEST(EndToEnd, StateSurvivesTheSimulator) {
         PanelOnPty panel(
             {QStringLiteral("--model"), QStringLiteral("4"), QStringLiteral("--save"), stateFile});
         ASSERT_TRUE(panel.open());
-        panel.params.TipoCentrale = link::kPanelType4Zones;
+        panel.params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
         const std::array<std::uint8_t, 3> outputs{0x11, 0x22, 0x33};
         ASSERT_TRUE(link::WriteRange(0x0030, 3, outputs, panel.port, panel.params));
         link::CommClose(panel.port);

@@ -44,13 +44,15 @@ TEST(FrameLog, IsOffUnlessTheUserSwitchesItOn) {
     test::TestFolder folder;
     VirtualClock clock;
     qunsetenv("TALVO_FRAME_LOG");
-    EXPECT_EQ(link::FrameLog::fromUserSettings(clock), nullptr);
+    const LayeredSettings keys({QStringLiteral("Software\\Talvoi"), QString()});
+    EXPECT_EQ(link::FrameLog::fromUserSettings(keys, clock), nullptr);
 
     IniFile settings = UserSettings::open(QStringLiteral("Software\\Talvoi"));
     settings.writeString(QStringLiteral("Communication"), QStringLiteral("FrameLog"),
                          folder.file(QStringLiteral("line.log")));
     ASSERT_TRUE(settings.save());
-    const auto log = link::FrameLog::fromUserSettings(clock);
+    const auto log = link::FrameLog::fromUserSettings(
+        LayeredSettings({QStringLiteral("Software\\Talvoi"), {}}), clock);
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->isOpen());
 }

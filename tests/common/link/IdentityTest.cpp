@@ -67,7 +67,7 @@ struct IdentityRun {
 };
 
 TEST(Identity, MatchingModelAndSupportedReleaseProceedsWithoutAQuestion) {
-    IdentityRun r(4, 0x12, link::kPanelType4Zones);
+    IdentityRun r(4, 0x12, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     EXPECT_EQ(r.run(), link::kProceed);
     EXPECT_TRUE(r.dialogs.shown().empty());
     EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.2"));
@@ -76,7 +76,7 @@ TEST(Identity, MatchingModelAndSupportedReleaseProceedsWithoutAQuestion) {
 }
 
 TEST(Identity, MatchingModelWithUnsupportedReleaseIsRefused) {
-    IdentityRun r(8, 0x14, link::kPanelType8Zones);
+    IdentityRun r(8, 0x14, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(r.run(), link::kAbandon);
     ASSERT_EQ(r.dialogs.shown().size(), 1u);
     EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10212"));
@@ -86,48 +86,48 @@ TEST(Identity, MatchingModelWithUnsupportedReleaseIsRefused) {
 }
 
 TEST(Identity, OtherModelAcceptedTakesTheModelOver) {
-    IdentityRun r(8, 0x13, link::kPanelType4Zones);
+    IdentityRun r(8, 0x13, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     r.dialogs.answerNext(DialogAnswer::Yes);
     EXPECT_EQ(r.run(), link::kProceed);
     ASSERT_EQ(r.dialogs.shown().size(), 1u);
     EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10213"));
     EXPECT_EQ(r.dialogs.shown()[0].kind, MessageKind::Confirmation);
     EXPECT_EQ(r.dialogs.shown()[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType8Zones);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.3"));
 }
 
 TEST(Identity, OtherModelRefusedAbandonsButKeepsTheRelease) {
-    IdentityRun r(2, 0x11, link::kPanelType8Zones);
+    IdentityRun r(2, 0x11, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     r.dialogs.answerNext(DialogAnswer::No);
     EXPECT_EQ(r.run(), link::kAbandon);
-    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType8Zones);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.1"));
     EXPECT_EQ(r.refreshes, 1);
     EXPECT_FALSE(r.progress.visible());
 }
 
 TEST(Identity, OtherModelAcceptedWithUnsupportedReleaseIsRefused) {
-    IdentityRun r(2, 0x20, link::kPanelType4Zones);
+    IdentityRun r(2, 0x20, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     r.dialogs.answerNext(DialogAnswer::Yes);
     EXPECT_EQ(r.run(), link::kAbandon);
     ASSERT_EQ(r.dialogs.shown().size(), 2u);
     EXPECT_EQ(r.dialogs.shown()[1].text, QStringLiteral("T10212"));
-    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType2Zones);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo2));
     EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.00"));
     EXPECT_EQ(r.refreshes, 1);
 }
 
 TEST(Identity, UnknownModelAcceptedKeepsThePanelType) {
-    IdentityRun r(8, 0x13, link::kPanelType4Zones);
+    IdentityRun r(8, 0x13, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     r.fixture.panel->state().model = 3;
     r.dialogs.answerNext(DialogAnswer::Yes);
     EXPECT_EQ(r.run(), link::kProceed);
-    EXPECT_EQ(r.fixture.params.TipoCentrale, link::kPanelType4Zones);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
 }
 
 TEST(Identity, SilentPanelGivesTheReadErrorForTheIdentityAddress) {
-    IdentityRun r(8, 0x13, link::kPanelType8Zones);
+    IdentityRun r(8, 0x13, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     r.fixture.params.Retry = 1;
     // Nobody answers: the panel is replaced by a silent one.
     r.fixture.panel = std::make_unique<panelsim::SimulatedPanel>(

@@ -128,7 +128,7 @@ TEST(WriteBlockPauses, ARejectedChecksumIsRetriedAndThenStored) {
 
 TEST(WriteRangePauses, AcknowledgedBlocksAnd200msBetweenThem) {
     auto f = fixtureWith(QString());
-    f->params.TipoCentrale = link::kPanelType4Zones;
+    f->params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     const std::vector<std::uint8_t> data(20, 0x33);
     ASSERT_TRUE(link::WriteRange(0x0000, 20, data, f->port, f->params));
     EXPECT_EQ(f->clock.sleeps(), (Sleeps{milliseconds(100), milliseconds(200), milliseconds(100),
@@ -138,7 +138,7 @@ TEST(WriteRangePauses, AcknowledgedBlocksAnd200msBetweenThem) {
 TEST(RangeFailure, StopsAtTheFailingBlock) {
     // Exchanges 2 to 4 are the three attempts at the second block.
     auto f = fixtureWith(QStringLiteral("noecho@2-4"));
-    f->params.TipoCentrale = link::kPanelType4Zones;
+    f->params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     std::vector<std::uint8_t> data(24);
     EXPECT_FALSE(link::ReadRange(0x0000, 24, data, f->port, f->params));
     EXPECT_EQ(f->panel->exchanges(), 4);

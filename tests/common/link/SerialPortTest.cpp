@@ -8,11 +8,13 @@
 #include "common/link/Protocol.h"
 #include "common/link/SerialPort.h"
 #include "common/platform/UserSettings.h"
+#include "common/transfer/LinkFailureText.h"
 #include "common/transfer/PortSession.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace talvo {
@@ -212,8 +214,11 @@ TEST(SerialPort, OpensAPseudoTerminalRawAndMovesBytesBothWays) {
     };
     ASSERT_TRUE(link::CommOpen(port)) << port.lastError.toStdString();
     EXPECT_TRUE(port.lastError.isEmpty());
-    EXPECT_EQ(port.dcb.c_lflag & ICANON, 0u);
-    EXPECT_EQ(cfgetospeed(&port.dcb), static_cast<speed_t>(B9600));
+    // The line as the device now has it: raw, at the record's 9600 baud.
+    termios applied{};
+    ASSERT_EQ(::tcgetattr(pty.master(), &applied), 0);
+    EXPECT_EQ(applied.c_lflag & ICANON, 0u);
+    EXPECT_EQ(cfgetospeed(&applied), static_cast<speed_t>(B9600));
 
     // Bytes that a cooked line would translate pass unchanged.
     const std::array<std::uint8_t, 4> outgoing{0x0D, 0x0A, 0x03, 0xF0};
@@ -276,6 +281,7 @@ TEST(EnsurePortOpen, WarnsWithText10205WhenThePortCannotBeOpened) {
     link::LinkParams params;
     params.dialogs = &dialogs;
     params.text = test::NumberedText;
+    params.wordFailure = transfer::LinkFailureWording(test::NumberedText);
     link::TComm port;
     port.opener = [](link::TComm&, QString*) { return std::unique_ptr<link::CommDevice>(); };
     EXPECT_FALSE(transfer::EnsurePortOpen(port, params));
@@ -287,9 +293,10 @@ TEST(EnsurePortOpen, WarnsWithText10205WhenThePortCannotBeOpened) {
 
 TEST(PortMapping, DefaultIsTheSerialDeviceBelowThePortNumber) {
     test::TestFolder folder;
-    EXPECT_EQ(link::DevicePathForPort(1), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(link::DevicePathForPort(2), QStringLiteral("/dev/ttyS1"));
-    EXPECT_EQ(link::DevicePathForPort(12), QStringLiteral("/dev/ttyS11"));
+    const LayeredSettings none({});
+    EXPECT_EQ(link::DevicePathForPort(1, none), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(link::DevicePathForPort(2, none), QStringLiteral("/dev/ttyS1"));
+    EXPECT_EQ(link::DevicePathForPort(12, none), QStringLiteral("/dev/ttyS11"));
 }
 
 TEST(PortMapping, WrittenKeyWinsOverTheReadKey) {
@@ -304,9 +311,11 @@ TEST(PortMapping, WrittenKeyWinsOverTheReadKey) {
     written.writeString(QStringLiteral("Communication"), QStringLiteral("Device2"),
                         QStringLiteral("/tmp/panel"));
     ASSERT_TRUE(written.save());
-    EXPECT_EQ(link::DevicePathForPort(1), QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(link::DevicePathForPort(2), QStringLiteral("/tmp/panel"));
-    EXPECT_EQ(link::DevicePathForPort(3), QStringLiteral("/dev/ttyS2"));
+    const LayeredSettings settings(
+        {QStringLiteral("Software\\Talvoi"), QStringLiteral("Software\\Talvo")});
+    EXPECT_EQ(link::DevicePathForPort(1, settings), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(link::DevicePathForPort(2, settings), QStringLiteral("/tmp/panel"));
+    EXPECT_EQ(link::DevicePathForPort(3, settings), QStringLiteral("/dev/ttyS2"));
 }
 
 struct LineErrorCase {

@@ -4,6 +4,7 @@
 
 #include "common/platform/UserSettings.h"
 #include "common/transfer/ProgressModel.h"
+#include "console/core/SettingsStore.h"
 #include "console/ui/Main.h"
 #include "console/ui/Progress.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
@@ -52,6 +53,7 @@ TEST(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
     transfer::ProgressModel progress(progressWindow, flags, clock);
     progressWindow.attach(progress);
     link::TComm port;
+    port.settingsKeys = console::ConsoleSettingsKeys();
     console::LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
     console::MainWindowServices services;
     services.dialogs = &dialogs;

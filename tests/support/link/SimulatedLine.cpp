@@ -1,5 +1,6 @@
 #include "tests/support/link/SimulatedLine.h"
 
+#include "common/transfer/LinkFailureText.h"
 #include "panelsim/ConfigPortPersonality.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +100,9 @@ LinkFixture::LinkFixture(panelsim::PanelState state, const QString& faults) {
         return device;
     };
     params.clock = &clock;
-    params.TipoCentrale = link::kPanelType8Zones;
+    params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     params.text = NumberedText;
+    params.wordFailure = transfer::LinkFailureWording(NumberedText);
 }
 
 void LinkFixture::open() { ASSERT_TRUE(link::CommOpen(port)) << port.lastError.toStdString(); }

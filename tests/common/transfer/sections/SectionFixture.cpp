@@ -6,9 +6,9 @@
 namespace talvo::test {
 
 std::uint8_t TypeOfModel(std::uint8_t model) {
-    return model == 2   ? link::kPanelType2Zones
-           : model == 4 ? link::kPanelType4Zones
-                        : link::kPanelType8Zones;
+    return model == 2   ? panel::PanelTypeByte(panel::PanelTypeCode::Talvo2)
+           : model == 4 ? panel::PanelTypeByte(panel::PanelTypeCode::Talvo4)
+                        : panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
 }
 
 SectionFixture::SectionFixture(std::uint8_t model, std::uint8_t releaseByte, const QString& faults)

@@ -70,7 +70,7 @@ TEST(TransferSections, AFailedSectionStopsAndKeepsWhatArrivedBefore) {
 
 TEST(TransferSections, RefusedModelMovesNothing) {
     SectionFixture f(2, 0x13);
-    f.link.params.TipoCentrale = link::kPanelType8Zones;
+    f.link.params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
     f.dialogs.answerNext(DialogAnswer::No);
     const config::Tag_GlobalBuffer before = f.image;
     const transfer::TransferOutcome outcome =
@@ -87,13 +87,13 @@ TEST(TransferSections, RefusedModelMovesNothing) {
 
 TEST(TransferSections, AcceptedModelChangeDecidesTheSections) {
     SectionFixture f(8, 0x13);
-    f.link.params.TipoCentrale = link::kPanelType2Zones;
+    f.link.params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo2);
     f.dialogs.answerNext(DialogAnswer::Yes);
     const transfer::TransferOutcome outcome = transfer::TransferSections(
         transfer::TransferMode::Read, transfer::SectionSet{transfer::Section::PowerStations},
         f.link.port, f.image, f.link.params);
     EXPECT_TRUE(outcome.allSucceeded);
-    EXPECT_EQ(f.link.params.TipoCentrale, link::kPanelType8Zones);
+    EXPECT_EQ(f.link.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(outcome.moved, (std::vector<transfer::Section>{transfer::Section::PowerStations}));
 }
 

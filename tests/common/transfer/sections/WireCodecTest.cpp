@@ -91,9 +91,11 @@ TEST(WireCodec, ModuleLengthsFollowReleaseAndModel) {
         int read;
     };
     for (const Case& c :
-         {Case{"1.0", link::kPanelType8Zones, 8, 8}, Case{"1.1", link::kPanelType8Zones, 10, 10},
-          Case{"1.2", link::kPanelType4Zones, 10, 8}, Case{"1.3", link::kPanelType2Zones, 10, 10},
-          Case{"0.9", link::kPanelType4Zones, 8, 8}}) {
+         {Case{"1.0", panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24), 8, 8},
+          Case{"1.1", panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24), 10, 10},
+          Case{"1.2", panel::PanelTypeByte(panel::PanelTypeCode::Talvo4), 10, 8},
+          Case{"1.3", panel::PanelTypeByte(panel::PanelTypeCode::Talvo2), 10, 10},
+          Case{"0.9", panel::PanelTypeByte(panel::PanelTypeCode::Talvo4), 8, 8}}) {
         EXPECT_EQ(transfer::ModuleSendLength(QString::fromLatin1(c.release)), c.send) << c.release;
         EXPECT_EQ(transfer::ModuleReadLength(QString::fromLatin1(c.release), c.type), c.read)
             << c.release;

@@ -1,4 +1,4 @@
-#include "common/link/LineSettings.h"
+#include "common/link/PosixLineSettings.h"
 
 #include "common/link/SerialPort.h"
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// The POSIX device's translation of a port record into termios settings.
+// Only PosixCommDevice (and its tests) include this header: termios stays
+// out of the port record and of everything that uses it.
+
 #include <termios.h>
 
 #include <cstdint>
