@@ -2,7 +2,6 @@
 
 #include "common/harbo32/Harbo32.h"
 #include "common/link/SerialPort.h"
-#include "common/link/TransferFlags.h"
 #include "common/platform/Clock.h"
 #include "common/transfer/ProgressModel.h"
 #include "common/widgets/DesktopDocumentOpener.h"
@@ -44,16 +43,15 @@ int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOpti
         state.modelNames, clock);
     ConsoleSession session(state, store, dialogs, clock);
 
-    link::TransferFlags flags;
     TfrmProgress progressWindow(state.texts);
-    transfer::ProgressModel progress(progressWindow, flags, clock);
+    transfer::ProgressModel progress(progressWindow, session.flags(), clock);
     progressWindow.attach(progress);
     QObject::connect(&progressWindow, &TfrmProgress::stopClicked,
                      [&progress] { progress.pressStop(); });
 
     link::TComm port;
     port.portNumber = state.settings.LocalPort;
-    LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
+    LinkConfigTransfer transfer(session, port, clock, dialogs, &progress);
     transfer.setBusyCursor([](bool on) {
         on ? QApplication::setOverrideCursor(Qt::WaitCursor)
            : QApplication::restoreOverrideCursor();

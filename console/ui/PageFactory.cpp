@@ -25,9 +25,14 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             help = [&session, &dialogs, documents] {
                 OpenHelp(session.state().settings, session.state().texts, *documents, dialogs);
             };
+        SectionTransfer sections;
+        if (transfer != nullptr)
+            sections = [&session, transfer](transfer::TransferMode mode, transfer::SectionSet set) {
+                return session.transferSections(mode, *transfer, set);
+            };
         return new TfrmZone(session.working(), session.cliente(),
-                            session.state().settings.AdvancedMode, texts, dialogs, transfer,
-                            std::move(help), parent);
+                            session.state().settings.AdvancedMode, texts, dialogs,
+                            std::move(sections), std::move(help), parent);
     };
 }
 

@@ -16,6 +16,7 @@
 #include "panelsim/Faults.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/SimulatedPanel.h"
+#include "tests/console/ui/BusyAttempts.h"
 #include "tests/console/ui/SessionFixture.h"
 #include "tests/support/link/SimulatedLine.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -58,10 +60,11 @@ protected:
 
         session = std::make_unique<console::ConsoleSession>(state, *store, dialogs, link.clock);
         progressWindow = std::make_unique<console::TfrmProgress>(state.texts);
-        progress = std::make_unique<transfer::ProgressModel>(*progressWindow, flags, link.clock);
+        progress = std::make_unique<transfer::ProgressModel>(*progressWindow, session->flags(),
+                                                             link.clock);
         progressWindow->attach(*progress);
-        transfer = std::make_unique<console::LinkConfigTransfer>(
-            *session, link.port, flags, link.clock, dialogs, progress.get());
+        transfer = std::make_unique<console::LinkConfigTransfer>(*session, link.port, link.clock,
+                                                                 dialogs, progress.get());
         console::MainWindowServices services;
         services.dialogs = &dialogs;
         services.transfer = transfer.get();
@@ -138,7 +141,6 @@ protected:
     test::ScriptedDialogs dialogs;
     console::ConsoleState state;
     test::LinkFixture link{panelsim::PanelState::factoryDefault(4, 0x13)};
-    link::TransferFlags flags;
     std::unique_ptr<console::DatabaseCustomerStore> store;
     std::unique_ptr<console::ConsoleSession> session;
     std::unique_ptr<console::TfrmProgress> progressWindow;
@@ -248,6 +250,59 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     EXPECT_EQ(link.panel->state().memory[33], 20);
 }
 
+TEST_F(MainWindowTest, APagesReadKeepsItsPageItsCustomerAndTheWindowOpen) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    realPages = console::EditorPageFactory(*session, dialogs, transfer.get(), nullptr);
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
+    ASSERT_NE(page, nullptr);
+    session->working().Uscite.TempoRitardo = 33;  // an unsaved change outside the zones
+    const std::size_t pagesBefore = pagesMade.size();
+    dialogs.clear();
+
+    // Acts once the identity check and the first zone block have crossed the line.
+    std::size_t exchangesAtAttempt = 0;
+    test::BusyAttempts attempts(*session, *window, 7, rowOf(QStringLiteral("Bianchi Spa")), [&] {
+        exchangesAtAttempt = link.line().exchanges().size();
+        return exchangesAtAttempt >= 2;
+    });
+    // The exchanges the read made, as long as its line was open.
+    std::size_t exchangesSeen = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (link.port.isOpen()) exchangesSeen = link.line().exchanges().size();
+    });
+    watch.start();
+    page->readAction()->trigger();
+    watch.stop();
+
+    EXPECT_TRUE(attempts.cameDuringOperation);
+    EXPECT_GT(exchangesSeen, exchangesAtAttempt) << "the read went on after the attempts";
+    EXPECT_FALSE(attempts.closeAccepted);
+    EXPECT_EQ(attempts.status, state.texts.lookupText(10230));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->currentPage(), page);
+    EXPECT_EQ(window->shownPosition(), 6);
+    EXPECT_EQ(window->pageTree()->currentItem(), window->nodeItem(6));
+    EXPECT_EQ(pagesMade.size(), pagesBefore) << "no page made during the read";
+    EXPECT_EQ(session->cliente().Nome, QStringLiteral("Rossi Logistica Srl"));
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    // Nothing lost: the read arrived whole, the earlier change is still there.
+    EXPECT_EQ(session->working().Zone[0].Salca, 77);
+    EXPECT_EQ(page->threshold(console::ThresholdBox::AllarmeCorto)->text(),
+              config::ThresholdText(77));
+    EXPECT_EQ(session->working().Uscite.TempoRitardo, 33);
+
+    // Once the read is over, all of it works again.
+    EXPECT_FALSE(session->busy());
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(window->action(console::Command::Read)->isEnabled());
+    window->pageTree()->setCurrentItem(window->nodeItem(7));
+    EXPECT_EQ(window->shownPosition(), 7);
+    EXPECT_TRUE(window->close());
+}
+
 TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
     window->run(console::Command::NewCustomer);
     EXPECT_TRUE(dialogs.shown().empty()) << "an unchanged image asks nothing";
@@ -309,7 +364,7 @@ TEST_F(MainWindowTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne) {
     EXPECT_FALSE(shownMarked(6));
     EXPECT_FALSE(shownMarked(7));
     EXPECT_EQ(session->working().Zone[0].Salca, 77);
-    EXPECT_TRUE(flags.TransferIdle);
+    EXPECT_FALSE(session->busy());
     EXPECT_TRUE(window->action(console::Command::Read)->isEnabled());
 }
 
@@ -382,7 +437,7 @@ TEST_F(MainWindowTest, AReadThatFailsPartWayKeepsTheMarksAndSaysWhere) {
     window->run(console::Command::TreeRead);
     EXPECT_TRUE(dialogShown(10209)) << dialogs.lastText().toStdString();
     EXPECT_TRUE(shownMarked(6));
-    EXPECT_TRUE(flags.TransferIdle);
+    EXPECT_FALSE(session->busy());
     EXPECT_FALSE(progressWindow->isVisible());
     EXPECT_TRUE(window->action(console::Command::TreeRead)->isEnabled());
 }
