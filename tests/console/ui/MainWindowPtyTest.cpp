@@ -4,12 +4,8 @@
 
 #include "common/config/ConfigReset.h"
 #include "common/platform/UserSettings.h"
-#include "common/transfer/ProgressModel.h"
-#include "console/ui/Main.h"
-#include "console/ui/Progress.h"
+#include "console/ui/ConsoleWiring.h"
 #include "console/ui/Zone.h"
-#include "console/ui/logic/DatabaseCustomerStore.h"
-#include "console/ui/logic/LinkConfigTransfer.h"
 #include "dbtools/engine/Restructure.h"
 #include "dbtools/engine/ShippedStructure.h"
 #include "panelsim/SimulatorProcess.h"
@@ -47,21 +43,11 @@ protected:
         ASSERT_TRUE(settings.save());
         state.settings.LocalPort = 1;
 
-        store = std::make_unique<console::DatabaseCustomerStore>(
-            state.settings.DataPath, dialogs, [this](int n) { return state.texts.lookupText(n); },
-            state.modelNames, clock);
-        session = std::make_unique<console::ConsoleSession>(state, *store, dialogs, clock);
-        progressWindow = std::make_unique<console::TfrmProgress>(state.texts);
-        progress =
-            std::make_unique<transfer::ProgressModel>(*progressWindow, session->flags(), clock);
-        progressWindow->attach(*progress);
-        transfer = std::make_unique<console::LinkConfigTransfer>(*session, port, clock, dialogs,
-                                                                 progress.get());
-        console::MainWindowServices services;
-        services.dialogs = &dialogs;
-        services.transfer = transfer.get();
-        services.progress = progress.get();
-        window = std::make_unique<console::TfrmMain>(*session, services);
+        wiring = std::make_unique<console::ConsoleWiring>(state, dialogs, clock, port);
+        store = &wiring->store;
+        session = &wiring->session;
+        progress = &wiring->progress;
+        window = &wiring->makeWindow();
         window->show();
         QApplication::processEvents();
     }
@@ -72,12 +58,12 @@ protected:
     panelsim::SimulatorProcess panel;
     SystemClock clock;
     link::TComm port;
-    std::unique_ptr<console::DatabaseCustomerStore> store;
-    std::unique_ptr<console::ConsoleSession> session;
-    std::unique_ptr<console::TfrmProgress> progressWindow;
-    std::unique_ptr<transfer::ProgressModel> progress;
-    std::unique_ptr<console::LinkConfigTransfer> transfer;
-    std::unique_ptr<console::TfrmMain> window;
+    std::unique_ptr<console::ConsoleWiring> wiring;
+    // Parts of the wiring, by their short names.
+    console::DatabaseCustomerStore* store = nullptr;
+    console::ConsoleSession* session = nullptr;
+    transfer::ProgressModel* progress = nullptr;
+    console::TfrmMain* window = nullptr;
 };
 
 TEST_F(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {

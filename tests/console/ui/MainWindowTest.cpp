@@ -3,13 +3,9 @@
 
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
-#include "common/transfer/ProgressModel.h"
 #include "console/ui/Cliente.h"
-#include "console/ui/Main.h"
-#include "console/ui/Progress.h"
+#include "console/ui/ConsoleWiring.h"
 #include "console/ui/Zone.h"
-#include "console/ui/logic/DatabaseCustomerStore.h"
-#include "console/ui/logic/LinkConfigTransfer.h"
 #include "dbtools/engine/Restructure.h"
 #include "dbtools/engine/ShippedStructure.h"
 #include "panelsim/ConfigPortPersonality.h"
@@ -50,25 +46,18 @@ protected:
         // A 4-zone panel, as the reset header expects, with its own thresholds.
         link.panel->state().memory[0] = 77;  // zone 1 Salca
         link.panel->state().memory[32] = 9;  // zone 1 TPreallarme
-        store = std::make_unique<console::DatabaseCustomerStore>(
-            state.settings.DataPath, dialogs, [this](int n) { return state.texts.lookupText(n); },
-            state.modelNames, link.clock);
+        wiring = std::make_unique<console::ConsoleWiring>(state, dialogs, link.clock, link.port);
+        store = &wiring->store;
+        session = &wiring->session;
+        progressWindow = &wiring->progressWindow;
+        progress = &wiring->progress;
+        transfer = &wiring->transfer;
         storeCustomer(QStringLiteral("Rossi Logistica Srl"), QStringLiteral("0001"),
                       QStringLiteral("Uffici"));
         storeCustomer(QStringLiteral("Bianchi Spa"), QStringLiteral("0002"),
                       QStringLiteral("Reparto"));
 
-        session = std::make_unique<console::ConsoleSession>(state, *store, dialogs, link.clock);
-        progressWindow = std::make_unique<console::TfrmProgress>(state.texts);
-        progress = std::make_unique<transfer::ProgressModel>(*progressWindow, session->flags(),
-                                                             link.clock);
-        progressWindow->attach(*progress);
-        transfer = std::make_unique<console::LinkConfigTransfer>(*session, link.port, link.clock,
-                                                                 dialogs, progress.get());
         console::MainWindowServices services;
-        services.dialogs = &dialogs;
-        services.transfer = transfer.get();
-        services.progress = progress.get();
         services.chooser = [this](const char*, char* buffer, const char*) {
             if (!chosenLanguage.isEmpty()) std::strcpy(buffer, chosenLanguage.toUtf8().constData());
         };
@@ -77,7 +66,7 @@ protected:
             if (realPages) return realPages(page, parent);
             return new QWidget(parent);
         };
-        window = std::make_unique<console::TfrmMain>(*session, services);
+        window = &wiring->makeWindow(std::move(services));
         window->show();
         QApplication::processEvents();
         dialogs.clear();
@@ -141,12 +130,14 @@ protected:
     test::ScriptedDialogs dialogs;
     console::ConsoleState state;
     test::LinkFixture link{panelsim::PanelState::factoryDefault(4, 0x13)};
-    std::unique_ptr<console::DatabaseCustomerStore> store;
-    std::unique_ptr<console::ConsoleSession> session;
-    std::unique_ptr<console::TfrmProgress> progressWindow;
-    std::unique_ptr<transfer::ProgressModel> progress;
-    std::unique_ptr<console::LinkConfigTransfer> transfer;
-    std::unique_ptr<console::TfrmMain> window;
+    std::unique_ptr<console::ConsoleWiring> wiring;
+    // Parts of the wiring, by their short names.
+    console::DatabaseCustomerStore* store = nullptr;
+    console::ConsoleSession* session = nullptr;
+    console::TfrmProgress* progressWindow = nullptr;
+    transfer::ProgressModel* progress = nullptr;
+    console::LinkConfigTransfer* transfer = nullptr;
+    console::TfrmMain* window = nullptr;
     QString chosenLanguage;
     QString formShownFor;
     std::vector<console::PageKind> pagesMade;
@@ -204,7 +195,7 @@ TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
 
 TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
-    realPages = console::EditorPageFactory(*session, dialogs, transfer.get(), nullptr);
+    realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
     window->pageTree()->setCurrentItem(window->nodeItem(6));
     auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
     ASSERT_NE(page, nullptr);
@@ -252,7 +243,7 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
 
 TEST_F(MainWindowTest, APagesReadKeepsItsPageItsCustomerAndTheWindowOpen) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
-    realPages = console::EditorPageFactory(*session, dialogs, transfer.get(), nullptr);
+    realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
     window->pageTree()->setCurrentItem(window->nodeItem(6));
     auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
     ASSERT_NE(page, nullptr);
