@@ -6,11 +6,10 @@
 #include "common/platform/UserSettings.h"
 #include "console/ui/ConsoleWiring.h"
 #include "console/ui/Zone.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
 #include "panelsim/SimulatorProcess.h"
 #include "tests/console/ui/BusyAttempts.h"
 #include "tests/console/ui/SessionFixture.h"
+#include "tests/support/DataFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,10 +26,8 @@ protected:
     void SetUp() override {
         test::LoadEnglishState(state, dialogs);
         state.settings.DataPath = folder.file(QStringLiteral("Data"));
-        db::InstallShippedStructure(state.settings.DataPath, test::ResourcesFolder());
-        ASSERT_TRUE(db::RestructureDatabase(state.settings.DataPath, state.settings.DataPath, false,
-                                            nullptr, false, {dialogs, nullptr, false})
-                        .completed);
+        const QString failure = test::MakeCurrentDataFolder(state.settings.DataPath, dialogs);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
         QString error;
         ASSERT_TRUE(panel.start({QStringLiteral("--model"), QStringLiteral("8"),

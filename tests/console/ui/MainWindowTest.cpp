@@ -6,14 +6,13 @@
 #include "console/ui/Cliente.h"
 #include "console/ui/ConsoleWiring.h"
 #include "console/ui/Zone.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/Faults.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/SimulatedPanel.h"
 #include "tests/console/ui/BusyAttempts.h"
 #include "tests/console/ui/SessionFixture.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/link/SimulatedLine.h"
 
 #include <QAction>
@@ -37,11 +36,8 @@ protected:
     void SetUp() override {
         test::LoadEnglishState(state, dialogs);
         state.settings.DataPath = folder.file(QStringLiteral("Data"));
-        db::InstallShippedStructure(state.settings.DataPath, test::ResourcesFolder());
-        const db::RestructureResult made =
-            db::RestructureDatabase(state.settings.DataPath, state.settings.DataPath, false,
-                                    nullptr, false, {dialogs, nullptr, false});
-        ASSERT_TRUE(made.completed) << made.failure.toStdString();
+        const QString failure = test::MakeCurrentDataFolder(state.settings.DataPath, dialogs);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
         // A 4-zone panel, as the reset header expects, with its own thresholds.
         link.panel->state().memory[0] = 77;  // zone 1 Salca
