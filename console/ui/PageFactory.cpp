@@ -1,8 +1,8 @@
 #include "console/ui/PageFactory.h"
 
 #include "console/core/OpenHelp.h"
-#include "console/ui/Logo.h"
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmLogo.h"
+#include "console/ui/TfrmZone.h"
 #include "console/ui/logic/ConsoleSession.h"
 
 #include <utility>

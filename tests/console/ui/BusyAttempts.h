@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/ui/Main.h"
+#include "console/ui/TfrmMain.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -5,7 +5,7 @@
 #include "common/config/ConfigReset.h"
 #include "common/platform/UserSettings.h"
 #include "console/ui/ConsoleWiring.h"
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmZone.h"
 #include "panelsim/SimulatorProcess.h"
 #include "tests/console/ui/BusyAttempts.h"
 #include "tests/console/ui/SessionFixture.h"

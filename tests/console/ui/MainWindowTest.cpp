@@ -3,9 +3,9 @@
 
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
-#include "console/ui/Cliente.h"
 #include "console/ui/ConsoleWiring.h"
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmZone.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/Faults.h"
 #include "panelsim/PanelState.h"

@@ -4,7 +4,7 @@
 #include "common/i18n/LanguageLoading.h"
 #include "common/panel/Firmware.h"
 #include "common/panel/PanelModel.h"
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmZone.h"
 #include "console/ui/logic/ConsoleSession.h"
 #include "console/ui/logic/ZoneEditorLogic.h"
 #include "tests/console/ui/MemoryCustomerStore.h"

@@ -1,4 +1,4 @@
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmZone.h"
 
 #include "common/helpers/MessageBox.h"
 

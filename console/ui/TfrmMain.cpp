@@ -1,12 +1,12 @@
-#include "console/ui/Main.h"
+#include "console/ui/TfrmMain.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/widgets/FormLayout.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/core/OpenHelp.h"
-#include "console/ui/Cliente.h"
-#include "console/ui/CodInst.h"
-#include "console/ui/Seriali.h"
+#include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmCodInst.h"
+#include "console/ui/TfrmSerial.h"
 #include "console/ui/TreeIcons.h"
 #include "console/ui/logic/LeftPanelLayout.h"
 
