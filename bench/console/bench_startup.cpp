@@ -4,9 +4,7 @@
 // under one second.
 #include "common/platform/Dialogs.h"
 #include "common/platform/ResourceDir.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
-#include "dbtools/engine/Table.h"
+#include "tests/support/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,24 +46,11 @@ bool CopyFolder(const QString& from, const QString& to) {
 class Installation {
 public:
     Installation() {
-        const QString data = folder_.filePath(QStringLiteral("Data"));
-        talvo::db::InstallShippedStructure(data, talvo::ResourceDir());
-        talvo::db::RestructureDatabase(data, data, false, nullptr, false,
-                                       {dialogs_, nullptr, false});
-        talvo::db::Table customers = talvo::db::Table::open(data, QStringLiteral("Clienti"));
-        talvo::db::Transaction bulk(customers);
-        for (int i = 0; i < kCustomers; ++i)
-            customers.insert({{QStringLiteral("Nome"),
-                               QStringLiteral("Customer %1").arg(i, 4, 10, QLatin1Char('0'))},
-                              {QStringLiteral("CodiceCliente"),
-                               QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))},
-                              {QStringLiteral("TipoCentrale"), 50 + i % 3}});
-        bulk.commit();
-        // The updater's mark that the database is current (its content is not read).
-        QFile marker(QDir(data).filePath(QStringLiteral("altflag.540")));
-        ready_ = marker.open(QIODevice::WriteOnly) &&
-                 CopyFolder(talvo::ResourceDir() + QStringLiteral("/language"),
-                            folder_.filePath(QStringLiteral("LANGUAGE")));
+        const QString failure = talvo::test::MakeCurrentDataFolder(
+            folder_.filePath(QStringLiteral("Data")), dialogs_, kCustomers);
+        if (!failure.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(failure));
+        ready_ = failure.isEmpty() && CopyFolder(talvo::ResourceDir() + QStringLiteral("/language"),
+                                                 folder_.filePath(QStringLiteral("LANGUAGE")));
     }
     [[nodiscard]] bool ready() const { return ready_; }
     [[nodiscard]] QString path() const { return folder_.path(); }

@@ -2,14 +2,11 @@
 // on a database made the way talvo-migrator makes it.
 #include "dbtools/customerdb/CustomerDb.h"
 
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
-#include "dbtools/engine/Table.h"
+#include "tests/support/DataFolder.h"
 
 #include "common/helpers/ModelTable.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
-#include "common/platform/ResourceDir.h"
 
 #include <QTemporaryDir>
 
@@ -38,19 +35,14 @@ class CustomerDatabase {
 public:
     CustomerDatabase() {
         const QString data = folder_.filePath(QStringLiteral("Data"));
-        talvo::db::InstallShippedStructure(data, talvo::ResourceDir());
-        talvo::db::RestructureDatabase(data, data, false, nullptr, false,
-                                       {dialogs_, nullptr, false});
-        talvo::db::Table customers = talvo::db::Table::open(data, QStringLiteral("Clienti"));
-        talvo::db::Transaction bulk(customers);
-        for (int i = 0; i < kCustomers; ++i)
-            customers.insert({{QStringLiteral("Nome"),
-                               QStringLiteral("Customer %1")
-                                   .arg((i * 7919) % kCustomers, 5, 10, QLatin1Char('0'))},
-                              {QStringLiteral("CodiceCliente"),
-                               QStringLiteral("%1").arg(i % kCodesTaken, 4, 10, QLatin1Char('0'))},
-                              {QStringLiteral("TipoCentrale"), 50 + i % 3}});
-        bulk.commit();
+        const QString failure =
+            talvo::test::MakeCurrentDataFolder(data, dialogs_, kCustomers, [](int i) {
+                return talvo::test::CustomerRowValues{
+                    QStringLiteral("Customer %1")
+                        .arg((i * 7919) % kCustomers, 5, 10, QLatin1Char('0')),
+                    QStringLiteral("%1").arg(i % kCodesTaken, 4, 10, QLatin1Char('0')), 50 + i % 3};
+            });
+        if (!failure.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(failure));
         database_ = std::make_unique<talvo::customerdb::CustomerDb>(
             data, dialogs_, [](int) { return QString(); }, models_, clock_);
     }

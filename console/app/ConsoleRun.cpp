@@ -2,17 +2,11 @@
 
 #include "common/harbo32/Harbo32.h"
 #include "common/link/SerialPort.h"
-#include "common/link/TransferFlags.h"
 #include "common/platform/Clock.h"
-#include "common/transfer/ProgressModel.h"
 #include "common/widgets/DesktopDocumentOpener.h"
 #include "console/app/FirstPaint.h"
 #include "console/app/Screenshots.h"
-#include "console/core/SettingsStore.h"
-#include "console/ui/Main.h"
-#include "console/ui/Progress.h"
-#include "console/ui/logic/DatabaseCustomerStore.h"
-#include "console/ui/logic/LinkConfigTransfer.h"
+#include "console/ui/ConsoleWiring.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -40,36 +34,14 @@ bool ConsoleRunOptions::parse(const QStringList& arguments, ConsoleRunOptions& o
 int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOptions& options,
                      const QElapsedTimer& sinceStart) {
     SystemClock clock;
-    DatabaseCustomerStore store(
-        state.settings.DataPath, dialogs, [&state](int n) { return state.texts.lookupText(n); },
-        state.modelNames, clock);
-    ConsoleSession session(state, store, dialogs, clock);
-
-    link::TransferFlags flags;
-    TfrmProgress progressWindow(state.texts);
-    transfer::ProgressModel progress(progressWindow, flags, clock);
-    progressWindow.attach(progress);
-    QObject::connect(&progressWindow, &TfrmProgress::stopClicked,
-                     [&progress] { progress.pressStop(); });
-
     link::TComm port;
-    port.portNumber = state.settings.LocalPort;
-    port.settingsKeys = ConsoleSettingsKeys();
-    LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
-    transfer.setBusyCursor([](bool on) {
-        on ? QApplication::setOverrideCursor(Qt::WaitCursor)
-           : QApplication::restoreOverrideCursor();
-    });
-
     DesktopDocumentOpener documents;
+    ConsoleWiring wiring(state, dialogs, clock, port);
+    ConsoleSession& session = wiring.session;
     MainWindowServices services;
-    services.dialogs = &dialogs;
-    services.transfer = &transfer;
-    services.progress = &progress;
     services.documents = &documents;
     services.chooser = &DoSceltaLingua;
-    TfrmMain window(session, services);
-    transfer.setOnIdentified([&window] { window.refreshRootTitle(); });
+    TfrmMain& window = wiring.makeWindow(std::move(services));
 
     FirstPaintWatcher firstPaint(window);
     if (options.quitWhenShown) {
@@ -82,7 +54,7 @@ int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOpti
     } else if (!options.screenshotFolder.isEmpty()) {
         QObject::connect(&firstPaint, &FirstPaintWatcher::painted, [&] {
             QTimer::singleShot(0, qApp, [&] {
-                TakeScreenshots(window, session, progressWindow, progress,
+                TakeScreenshots(window, session, wiring.progressWindow, wiring.progress,
                                 options.screenshotFolder);
                 QCoreApplication::quit();
             });

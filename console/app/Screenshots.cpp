@@ -1,9 +1,9 @@
 #include "console/app/Screenshots.h"
 
 #include "common/transfer/ProgressModel.h"
-#include "console/ui/Cliente.h"
-#include "console/ui/Main.h"
-#include "console/ui/Progress.h"
+#include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmMain.h"
+#include "console/ui/TfrmProgress.h"
 
 #include <QApplication>
 #include <QDir>

@@ -52,10 +52,4 @@ struct ConsoleSettings {
     PrintHeaderSettings printHeader;
 };
 
-// The transfer machinery's process-wide flags.
-struct TransferState {
-    bool AbortRequested = false;
-    bool TransferIdle = true;  // false while a panel operation runs
-};
-
 }  // namespace talvo::console

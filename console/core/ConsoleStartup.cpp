@@ -30,7 +30,6 @@ void LoadConsoleState(ConsoleState& state, const StartupEnvironment& environment
     i18n::LoadLanguage(state.texts, s.LanguageFolder, s.Language, dialogs);
 
     ReadPersonalisation(HelperBuild::Console, here, state.modelNames, state.personalisation);
-    state.transfer = TransferState{};
 }
 
 bool DataStructureCurrent(const QString& currentFolder) {

@@ -21,7 +21,6 @@ inline constexpr auto kDataMarkerFile = "Data\\altflag.540";
 // images live beside them, with the configuration model.
 struct ConsoleState {
     ConsoleSettings settings;
-    TransferState transfer;
     i18n::LanguageTable texts;
     ModelNameTable modelNames;
     Personalisation personalisation;
@@ -38,7 +37,7 @@ struct StartupEnvironment {
 };
 
 // The first start-up stage: stored settings, advanced mode, language folder
-// and language, panel model names, transfer flags. Touches no database.
+// and language, panel model names. Touches no database.
 void LoadConsoleState(ConsoleState& state, const StartupEnvironment& environment);
 
 // False when the data folder has not been brought to the current structure;

@@ -1,8 +1,8 @@
 #include "console/ui/PageFactory.h"
 
 #include "console/core/OpenHelp.h"
-#include "console/ui/Logo.h"
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmLogo.h"
+#include "console/ui/TfrmZone.h"
 #include "console/ui/logic/ConsoleSession.h"
 
 #include <utility>
@@ -25,9 +25,14 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             help = [&session, &dialogs, documents] {
                 OpenHelp(session.state().settings, session.state().texts, *documents, dialogs);
             };
+        SectionTransfer sections;
+        if (transfer != nullptr)
+            sections = [&session, transfer](transfer::TransferMode mode, transfer::SectionSet set) {
+                return session.transferSections(mode, *transfer, set);
+            };
         return new TfrmZone(session.working(), session.cliente(),
-                            session.state().settings.AdvancedMode, texts, dialogs, transfer,
-                            std::move(help), parent);
+                            session.state().settings.AdvancedMode, texts, dialogs,
+                            std::move(sections), std::move(help), parent);
     };
 }
 

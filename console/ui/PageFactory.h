@@ -22,8 +22,9 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 
 // The pages this build carries: the zone editor on the zones node; the
 // splash page stands in for every other editor, log and register until
-// they join. The zone editor reads and sends its zones through `transfer`
-// and opens the help document with `documents` (none: those are off).
+// they join. The zone editor reads and sends its zones with `transfer`,
+// through the session, and opens the help document with `documents`
+// (none: those are off).
 [[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs,
                                             ConfigTransfer* transfer, DocumentOpener* documents);
 

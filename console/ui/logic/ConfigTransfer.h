@@ -2,6 +2,8 @@
 
 #include "common/transfer/sections/TransferSections.h"
 
+#include <functional>
+
 namespace talvo::console {
 
 // Runs a read or send of the chosen sections over the panel link: opens
@@ -12,5 +14,9 @@ public:
     virtual ~ConfigTransfer() = default;
     virtual bool run(transfer::TransferMode mode, transfer::SectionSet sections) = 0;
 };
+
+// How a page reads or sends its own sections: through the session, which
+// runs one panel operation at a time. False when refused or failed.
+using SectionTransfer = std::function<bool(transfer::TransferMode, transfer::SectionSet)>;
 
 }  // namespace talvo::console

@@ -109,14 +109,37 @@ void ConsoleSession::changeLanguage(const LanguageChooser& chooser, const QStrin
     tree_.retitle([this](int number) { return text(number); });
 }
 
+bool ConsoleSession::runPanelOperation(const std::function<bool()>& operation) {
+    if (busy()) return false;
+    // Idle again however the operation ends, a thrown failure included.
+    struct BusyScope {
+        ConsoleSession& session;
+        explicit BusyScope(ConsoleSession& s) : session(s) { session.setBusy(true); }
+        ~BusyScope() { session.setBusy(false); }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+    } scope(*this);
+    return operation();
+}
+
+void ConsoleSession::setBusy(bool busy) {
+    flags_.TransferIdle = !busy;
+    if (busyObserver_) busyObserver_(busy);
+}
+
 bool ConsoleSession::transfer(transfer::TransferMode mode, ConfigTransfer& transfer, bool whole) {
-    if (!state_.transfer.TransferIdle) return false;
+    if (busy()) return false;
     if (whole) tree_.setMarked(kRootPosition, true);
-    state_.transfer.TransferIdle = false;
-    const bool done = transfer.run(mode, SectionsToMove(tree_));
-    state_.transfer.TransferIdle = true;
+    const bool done = runPanelOperation([&] { return transfer.run(mode, SectionsToMove(tree_)); });
     if (done) tree_.clearTransferMarks();
     if (whole) tree_.setMarked(kRootPosition, false);
+    syncSettingsFromHeader();
+    return done;
+}
+
+bool ConsoleSession::transferSections(transfer::TransferMode mode, ConfigTransfer& transfer,
+                                      transfer::SectionSet sections) {
+    const bool done = runPanelOperation([&] { return transfer.run(mode, sections); });
     syncSettingsFromHeader();
     return done;
 }

@@ -3,6 +3,7 @@
 #include "common/config/ConfigRecords.h"
 #include "common/config/ConfigReset.h"
 #include "common/config/CustomerHeader.h"
+#include "common/link/TransferFlags.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
 #include "console/core/ConsoleStartup.h"
@@ -66,9 +67,26 @@ public:
     // languages command's caption.
     void changeLanguage(const LanguageChooser& chooser, const QString& commandCaption);
 
+    // The one record of "a panel operation runs" and "Stop was pressed":
+    // the link tests it for abort, the progress window sets it, the
+    // windows ask busy() before they change anything.
+    [[nodiscard]] link::TransferFlags& flags() { return flags_; }
+    [[nodiscard]] bool busy() const { return !flags_.TransferIdle; }
+    // Told when an operation starts (true) and when it ends (false).
+    void setBusyObserver(std::function<void(bool)> observer) {
+        busyObserver_ = std::move(observer);
+    }
+
+    // Every panel operation runs through here, one at a time: false, and
+    // `operation` not run, while another runs; else what it returned.
+    bool runPanelOperation(const std::function<bool()>& operation);
+
     // A read or send of the marked pages (`whole`: of every page, as the
-    // Programming menu does). Ignored while another transfer runs.
+    // Programming menu does). Ignored while another operation runs.
     bool transfer(transfer::TransferMode mode, ConfigTransfer& transfer, bool whole);
+    // A page's read or send of its own sections, marks untouched.
+    bool transferSections(transfer::TransferMode mode, ConfigTransfer& transfer,
+                          transfer::SectionSet sections);
 
     // The panel type or firmware changed (panel dialog, identity check).
     void panelIdentified();
@@ -83,6 +101,7 @@ public:
 
 private:
     void resetCustomer();
+    void setBusy(bool busy);
     void refreshTitles();
 
     ConsoleState& state_;
@@ -90,6 +109,8 @@ private:
     Dialogs& dialogs_;
     Clock& clock_;
     CustomerFormRunner customerForm_;
+    link::TransferFlags flags_;
+    std::function<void(bool)> busyObserver_;
 
     config::Tag_Cliente cliente_;
     config::Tag_GlobalBuffer working_;

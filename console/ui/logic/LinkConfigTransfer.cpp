@@ -4,15 +4,9 @@
 
 namespace talvo::console {
 
-LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& port,
-                                       link::TransferFlags& flags, Clock& clock, Dialogs& dialogs,
-                                       ProgressSink* progress)
-    : session_(session),
-      port_(port),
-      flags_(flags),
-      clock_(clock),
-      dialogs_(dialogs),
-      progress_(progress) {}
+LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& port, Clock& clock,
+                                       Dialogs& dialogs, ProgressSink* progress)
+    : session_(session), port_(port), clock_(clock), dialogs_(dialogs), progress_(progress) {}
 
 bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections) {
     const ConsoleSettings& settings = session_.state().settings;
@@ -28,7 +22,7 @@ bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet s
     params.clock = &clock_;
     params.dialogs = &dialogs_;
     params.progress = progress_;
-    params.flags = &flags_;
+    params.flags = &session_.flags();
     params.text = [this](int number) { return session_.text(number); };
     params.wordFailure = transfer::LinkFailureWording(params.text);
     params.refreshTitle = [&] {

@@ -2,7 +2,6 @@
 
 #include "common/link/LinkParams.h"
 #include "common/link/SerialPort.h"
-#include "common/link/TransferFlags.h"
 #include "console/ui/logic/ConfigTransfer.h"
 #include "console/ui/logic/ConsoleSession.h"
 
@@ -13,11 +12,12 @@ namespace talvo::console {
 // Reads and sends the session's working image over the serial port with
 // the console's current settings. The panel's identity check may change
 // the header's panel type and firmware; `onIdentified` lets the window
-// show the new root title at once.
+// show the new root title at once. Stop and abort go through the session's
+// flags.
 class LinkConfigTransfer final : public ConfigTransfer {
 public:
-    LinkConfigTransfer(ConsoleSession& session, link::TComm& port, link::TransferFlags& flags,
-                       Clock& clock, Dialogs& dialogs, ProgressSink* progress);
+    LinkConfigTransfer(ConsoleSession& session, link::TComm& port, Clock& clock, Dialogs& dialogs,
+                       ProgressSink* progress);
 
     void setOnIdentified(std::function<void()> callback) { onIdentified_ = std::move(callback); }
     void setBusyCursor(std::function<void(bool)> callback) { busyCursor_ = std::move(callback); }
@@ -27,7 +27,6 @@ public:
 private:
     ConsoleSession& session_;
     link::TComm& port_;
-    link::TransferFlags& flags_;
     Clock& clock_;
     Dialogs& dialogs_;
     ProgressSink* progress_;

@@ -46,8 +46,6 @@ TEST_F(ConsoleStartupTest, FreshInstallationStartsInEnglishWithDefaults) {
     EXPECT_EQ(state.settings.DataPath, inst_.path() + QStringLiteral("\\Data"));
     EXPECT_EQ(state.currentModelName(), QStringLiteral("Talvo - 4"));
     EXPECT_FALSE(state.settings.AdvancedMode);
-    EXPECT_FALSE(state.transfer.AbortRequested);
-    EXPECT_TRUE(state.transfer.TransferIdle);
     EXPECT_FALSE(state.personalisation.valid);
     EXPECT_TRUE(dialogs_.shown().empty());
 }

@@ -5,6 +5,7 @@
 #include "tests/console/ui/SessionFixture.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace talvo {
 namespace {
@@ -50,6 +51,8 @@ TEST_F(ConsoleSessionTest, StartResetsTheCustomerAndTitlesTheTree) {
     EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console"));
     ASSERT_EQ(session.customers().size(), 2u);
     EXPECT_EQ(session.customers()[0].nome, QString()) << "ordered by name";
+    EXPECT_FALSE(session.busy());
+    EXPECT_FALSE(session.flags().AbortRequested);
 }
 
 TEST_F(ConsoleSessionTest, NewCustomerAsksOnlyWhenTheImageChanged) {
@@ -197,7 +200,7 @@ public:
 
 TEST_F(ConsoleSessionTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne) {
     ScriptedTransfer transfer;
-    transfer.idle = &state.transfer.TransferIdle;
+    transfer.idle = &session.flags().TransferIdle;
     struct Case {
         bool whole;
         bool succeed;
@@ -212,18 +215,42 @@ TEST_F(ConsoleSessionTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne
         EXPECT_EQ(session.tree().marked(6), c.zonesMarkedAfter);
         EXPECT_EQ(session.tree().marked(0), c.rootMarkedAfter);
         EXPECT_FALSE(transfer.idleDuringRun);
-        EXPECT_TRUE(state.transfer.TransferIdle);
+        EXPECT_TRUE(session.flags().TransferIdle);
         EXPECT_TRUE(transfer.moved.back() ==
                     (c.whole ? transfer::SectionSet::all()
                              : transfer::SectionSet{transfer::Section::Zones}));
     }
 }
 
-TEST_F(ConsoleSessionTest, ASecondTransferIsIgnoredWhileOneRuns) {
-    ScriptedTransfer transfer;
-    state.transfer.TransferIdle = false;
-    EXPECT_FALSE(session.transfer(transfer::TransferMode::Send, transfer, true));
-    EXPECT_TRUE(transfer.modes.empty());
+TEST_F(ConsoleSessionTest, OnlyOnePanelOperationRunsAtATime) {
+    ScriptedTransfer inner;
+    inner.idle = &session.flags().TransferIdle;
+    std::vector<bool> told;
+    session.setBusyObserver([&told](bool busy) { told.push_back(busy); });
+    EXPECT_TRUE(session.runPanelOperation([&] {
+        EXPECT_TRUE(session.busy());
+        EXPECT_FALSE(session.transfer(transfer::TransferMode::Send, inner, true));
+        EXPECT_FALSE(session.transferSections(transfer::TransferMode::Read, inner,
+                                              transfer::SectionSet{transfer::Section::Zones}));
+        EXPECT_FALSE(session.runPanelOperation([] { return true; }));
+        return true;
+    }));
+    EXPECT_TRUE(inner.modes.empty());
+    EXPECT_FALSE(session.tree().marked(0)) << "a refused whole transfer marks nothing";
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+    // A failure thrown out of an operation leaves the session idle.
+    EXPECT_THROW(static_cast<void>(session.runPanelOperation(
+                     []() -> bool { throw std::runtime_error("line lost"); })),
+                 std::runtime_error);
+    EXPECT_FALSE(session.busy());
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+
+    // A page's own transfer runs once the link is free.
+    EXPECT_TRUE(session.transferSections(transfer::TransferMode::Read, inner,
+                                         transfer::SectionSet{transfer::Section::Zones}));
+    ASSERT_EQ(inner.moved.size(), 1u);
+    EXPECT_FALSE(inner.idleDuringRun) << "busy while the page's transfer runs";
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 
 #include "common/platform/UserSettings.h"
 #include "common/transfer/ProgressModel.h"
-#include "console/ui/Cliente.h"
-#include "console/ui/CodInst.h"
-#include "console/ui/Logo.h"
-#include "console/ui/Progress.h"
-#include "console/ui/Seriali.h"
+#include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmCodInst.h"
+#include "console/ui/TfrmLogo.h"
+#include "console/ui/TfrmProgress.h"
+#include "console/ui/TfrmSerial.h"
 #include "tests/console/ui/MemoryCustomerStore.h"
 #include "tests/console/ui/SessionFixture.h"
 

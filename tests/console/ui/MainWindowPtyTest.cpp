@@ -2,83 +2,120 @@
 // pseudo-terminal to the talvo-panelsim program, reached as COM1 the way the
 // demo installation reaches it.
 
+#include "common/config/ConfigReset.h"
 #include "common/platform/UserSettings.h"
-#include "common/transfer/ProgressModel.h"
-#include "console/core/SettingsStore.h"
-#include "console/ui/Main.h"
-#include "console/ui/Progress.h"
-#include "console/ui/logic/DatabaseCustomerStore.h"
-#include "console/ui/logic/LinkConfigTransfer.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
+#include "console/ui/ConsoleWiring.h"
+#include "console/ui/TfrmZone.h"
 #include "panelsim/SimulatorProcess.h"
+#include "tests/console/ui/BusyAttempts.h"
 #include "tests/console/ui/SessionFixture.h"
+#include "tests/support/DataFolder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QTableWidget>
 #include <QTreeWidgetItem>
+
+#include <memory>
 
 namespace talvo {
 namespace {
 
-TEST(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
+class MainWindowPtyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::LoadEnglishState(state, dialogs);
+        state.settings.DataPath = folder.file(QStringLiteral("Data"));
+        const QString failure = test::MakeCurrentDataFolder(state.settings.DataPath, dialogs);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+
+        QString error;
+        ASSERT_TRUE(panel.start({QStringLiteral("--model"), QStringLiteral("8"),
+                                 QStringLiteral("--baud"), QStringLiteral("0")},
+                                &error))
+            << error.toStdString();
+        IniFile settings = UserSettings::open(QStringLiteral("Software\\Talvoi"));
+        settings.writeString(QStringLiteral("Communication"), QStringLiteral("Device1"),
+                             panel.devicePath());
+        ASSERT_TRUE(settings.save());
+        state.settings.LocalPort = 1;
+
+        wiring = std::make_unique<console::ConsoleWiring>(state, dialogs, clock, port);
+        store = &wiring->store;
+        session = &wiring->session;
+        progress = &wiring->progress;
+        window = &wiring->makeWindow();
+        window->show();
+        QApplication::processEvents();
+    }
+
     test::TestFolder folder;
     test::ScriptedDialogs dialogs;
     console::ConsoleState state;
-    test::LoadEnglishState(state, dialogs);
-    state.settings.DataPath = folder.file(QStringLiteral("Data"));
-    db::InstallShippedStructure(state.settings.DataPath, test::ResourcesFolder());
-    ASSERT_TRUE(db::RestructureDatabase(state.settings.DataPath, state.settings.DataPath, false,
-                                        nullptr, false, {dialogs, nullptr, false})
-                    .completed);
-
     panelsim::SimulatorProcess panel;
-    QString error;
-    ASSERT_TRUE(panel.start({QStringLiteral("--model"), QStringLiteral("8"),
-                             QStringLiteral("--baud"), QStringLiteral("0")},
-                            &error))
-        << error.toStdString();
-    IniFile settings = UserSettings::open(QStringLiteral("Software\\Talvoi"));
-    settings.writeString(QStringLiteral("Communication"), QStringLiteral("Device1"),
-                         panel.devicePath());
-    ASSERT_TRUE(settings.save());
-    state.settings.LocalPort = 1;
-
     SystemClock clock;
-    console::DatabaseCustomerStore store(
-        state.settings.DataPath, dialogs, [&state](int n) { return state.texts.lookupText(n); },
-        state.modelNames, clock);
-    console::ConsoleSession session(state, store, dialogs, clock);
-    link::TransferFlags flags;
-    console::TfrmProgress progressWindow(state.texts);
-    transfer::ProgressModel progress(progressWindow, flags, clock);
-    progressWindow.attach(progress);
     link::TComm port;
-    port.settingsKeys = console::ConsoleSettingsKeys();
-    console::LinkConfigTransfer transfer(session, port, flags, clock, dialogs, &progress);
-    console::MainWindowServices services;
-    services.dialogs = &dialogs;
-    services.transfer = &transfer;
-    services.progress = &progress;
-    console::TfrmMain window(session, services);
-    window.show();
-    QApplication::processEvents();
+    std::unique_ptr<console::ConsoleWiring> wiring;
+    // Parts of the wiring, by their short names.
+    console::DatabaseCustomerStore* store = nullptr;
+    console::ConsoleSession* session = nullptr;
+    transfer::ProgressModel* progress = nullptr;
+    console::TfrmMain* window = nullptr;
+};
 
+TEST_F(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
     // The console starts on the 4-zone type; the panel says 8/24 and the
     // model question is answered Yes.
     dialogs.answerNext(DialogAnswer::Yes);
-    window.run(console::Command::Read);
+    window->run(console::Command::Read);
     ASSERT_EQ(dialogs.shown().size(), 1u) << dialogs.lastText().toStdString();
     EXPECT_EQ(dialogs.shown()[0].text, state.texts.lookupText(10213));
-    EXPECT_EQ(session.cliente().TipoCentrale, '4');
-    EXPECT_EQ(window.nodeItem(0)->text(0), QStringLiteral("Talvo - 8/24 1.3"));
-    EXPECT_TRUE(session.unsavedChanges());
+    EXPECT_EQ(session->cliente().TipoCentrale, '4');
+    EXPECT_EQ(window->nodeItem(0)->text(0), QStringLiteral("Talvo - 8/24 1.3"));
+    EXPECT_TRUE(session->unsavedChanges());
 
-    session.working().Uscite.TempoRitardo = 24;
-    window.run(console::Command::Send);
-    session.working().Uscite.TempoRitardo = 0;
-    window.run(console::Command::Read);
-    EXPECT_EQ(session.working().Uscite.TempoRitardo, 24) << "the panel kept what was sent";
+    session->working().Uscite.TempoRitardo = 24;
+    window->run(console::Command::Send);
+    session->working().Uscite.TempoRitardo = 0;
+    window->run(console::Command::Read);
+    EXPECT_EQ(session->working().Uscite.TempoRitardo, 24) << "the panel kept what was sent";
     EXPECT_EQ(dialogs.shown().size(), 1u) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(panel.stop());
+}
+
+TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpen) {
+    config::Tag_Cliente other;
+    config::Tag_GlobalBuffer otherImage;
+    config::ResetImage(otherImage, other, session->resetSources());
+    other.Nome = QStringLiteral("Bianchi Spa");
+    ASSERT_TRUE(store->saveCustomer(QString(), other, otherImage));
+    session->listCustomers(console::CustomerOrder::Nome);
+    window->run(console::Command::NewCustomer);  // shows the list again
+    ASSERT_EQ(window->customerList()->topLevelItemCount(), 1);
+
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
+    ASSERT_NE(page, nullptr);
+    session->working().Uscite.TempoRitardo = 33;  // an unsaved change outside the zones
+
+    // Acts once the first zone block has arrived.
+    test::BusyAttempts attempts(*session, *window, 7, 0,
+                                [this] { return progress->position() > 0; });
+    dialogs.answerNext(DialogAnswer::Yes);  // the panel is an 8/24
+    page->readAction()->trigger();
+
+    EXPECT_TRUE(attempts.cameDuringOperation);
+    EXPECT_FALSE(attempts.closeAccepted);
+    EXPECT_EQ(attempts.status, state.texts.lookupText(10230));
+    ASSERT_EQ(dialogs.shown().size(), 1u) << dialogs.lastText().toStdString();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->currentPage(), page);
+    EXPECT_EQ(window->pageTree()->currentItem(), window->nodeItem(6));
+    EXPECT_TRUE(session->cliente().Nome.isEmpty()) << "the other customer was not opened";
+    EXPECT_EQ(session->working().Uscite.TempoRitardo, 33);
+    EXPECT_EQ(page->grid()->rowCount(), 24) << "the read ended and showed the 8/24 zones";
+    EXPECT_FALSE(session->busy());
+    EXPECT_TRUE(window->close());
     EXPECT_TRUE(panel.stop());
 }
 

@@ -3,20 +3,16 @@
 
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
-#include "common/transfer/ProgressModel.h"
-#include "console/ui/Cliente.h"
-#include "console/ui/Main.h"
-#include "console/ui/Progress.h"
-#include "console/ui/Zone.h"
-#include "console/ui/logic/DatabaseCustomerStore.h"
-#include "console/ui/logic/LinkConfigTransfer.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
+#include "console/ui/ConsoleWiring.h"
+#include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmZone.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/Faults.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/SimulatedPanel.h"
+#include "tests/console/ui/BusyAttempts.h"
 #include "tests/console/ui/SessionFixture.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/link/SimulatedLine.h"
 
 #include <QAction>
@@ -24,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -39,33 +36,24 @@ protected:
     void SetUp() override {
         test::LoadEnglishState(state, dialogs);
         state.settings.DataPath = folder.file(QStringLiteral("Data"));
-        db::InstallShippedStructure(state.settings.DataPath, test::ResourcesFolder());
-        const db::RestructureResult made =
-            db::RestructureDatabase(state.settings.DataPath, state.settings.DataPath, false,
-                                    nullptr, false, {dialogs, nullptr, false});
-        ASSERT_TRUE(made.completed) << made.failure.toStdString();
+        const QString failure = test::MakeCurrentDataFolder(state.settings.DataPath, dialogs);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
 
         // A 4-zone panel, as the reset header expects, with its own thresholds.
         link.panel->state().memory[0] = 77;  // zone 1 Salca
         link.panel->state().memory[32] = 9;  // zone 1 TPreallarme
-        store = std::make_unique<console::DatabaseCustomerStore>(
-            state.settings.DataPath, dialogs, [this](int n) { return state.texts.lookupText(n); },
-            state.modelNames, link.clock);
+        wiring = std::make_unique<console::ConsoleWiring>(state, dialogs, link.clock, link.port);
+        store = &wiring->store;
+        session = &wiring->session;
+        progressWindow = &wiring->progressWindow;
+        progress = &wiring->progress;
+        transfer = &wiring->transfer;
         storeCustomer(QStringLiteral("Rossi Logistica Srl"), QStringLiteral("0001"),
                       QStringLiteral("Uffici"));
         storeCustomer(QStringLiteral("Bianchi Spa"), QStringLiteral("0002"),
                       QStringLiteral("Reparto"));
 
-        session = std::make_unique<console::ConsoleSession>(state, *store, dialogs, link.clock);
-        progressWindow = std::make_unique<console::TfrmProgress>(state.texts);
-        progress = std::make_unique<transfer::ProgressModel>(*progressWindow, flags, link.clock);
-        progressWindow->attach(*progress);
-        transfer = std::make_unique<console::LinkConfigTransfer>(
-            *session, link.port, flags, link.clock, dialogs, progress.get());
         console::MainWindowServices services;
-        services.dialogs = &dialogs;
-        services.transfer = transfer.get();
-        services.progress = progress.get();
         services.chooser = [this](const char*, char* buffer, const char*) {
             if (!chosenLanguage.isEmpty()) std::strcpy(buffer, chosenLanguage.toUtf8().constData());
         };
@@ -74,7 +62,7 @@ protected:
             if (realPages) return realPages(page, parent);
             return new QWidget(parent);
         };
-        window = std::make_unique<console::TfrmMain>(*session, services);
+        window = &wiring->makeWindow(std::move(services));
         window->show();
         QApplication::processEvents();
         dialogs.clear();
@@ -138,13 +126,14 @@ protected:
     test::ScriptedDialogs dialogs;
     console::ConsoleState state;
     test::LinkFixture link{panelsim::PanelState::factoryDefault(4, 0x13)};
-    link::TransferFlags flags;
-    std::unique_ptr<console::DatabaseCustomerStore> store;
-    std::unique_ptr<console::ConsoleSession> session;
-    std::unique_ptr<console::TfrmProgress> progressWindow;
-    std::unique_ptr<transfer::ProgressModel> progress;
-    std::unique_ptr<console::LinkConfigTransfer> transfer;
-    std::unique_ptr<console::TfrmMain> window;
+    std::unique_ptr<console::ConsoleWiring> wiring;
+    // Parts of the wiring, by their short names.
+    console::DatabaseCustomerStore* store = nullptr;
+    console::ConsoleSession* session = nullptr;
+    console::TfrmProgress* progressWindow = nullptr;
+    transfer::ProgressModel* progress = nullptr;
+    console::LinkConfigTransfer* transfer = nullptr;
+    console::TfrmMain* window = nullptr;
     QString chosenLanguage;
     QString formShownFor;
     std::vector<console::PageKind> pagesMade;
@@ -202,7 +191,7 @@ TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
 
 TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
-    realPages = console::EditorPageFactory(*session, dialogs, transfer.get(), nullptr);
+    realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
     window->pageTree()->setCurrentItem(window->nodeItem(6));
     auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
     ASSERT_NE(page, nullptr);
@@ -246,6 +235,59 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     window->run(console::Command::Send);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(link.panel->state().memory[33], 20);
+}
+
+TEST_F(MainWindowTest, APagesReadKeepsItsPageItsCustomerAndTheWindowOpen) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
+    ASSERT_NE(page, nullptr);
+    session->working().Uscite.TempoRitardo = 33;  // an unsaved change outside the zones
+    const std::size_t pagesBefore = pagesMade.size();
+    dialogs.clear();
+
+    // Acts once the identity check and the first zone block have crossed the line.
+    std::size_t exchangesAtAttempt = 0;
+    test::BusyAttempts attempts(*session, *window, 7, rowOf(QStringLiteral("Bianchi Spa")), [&] {
+        exchangesAtAttempt = link.line().exchanges().size();
+        return exchangesAtAttempt >= 2;
+    });
+    // The exchanges the read made, as long as its line was open.
+    std::size_t exchangesSeen = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (link.port.isOpen()) exchangesSeen = link.line().exchanges().size();
+    });
+    watch.start();
+    page->readAction()->trigger();
+    watch.stop();
+
+    EXPECT_TRUE(attempts.cameDuringOperation);
+    EXPECT_GT(exchangesSeen, exchangesAtAttempt) << "the read went on after the attempts";
+    EXPECT_FALSE(attempts.closeAccepted);
+    EXPECT_EQ(attempts.status, state.texts.lookupText(10230));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->currentPage(), page);
+    EXPECT_EQ(window->shownPosition(), 6);
+    EXPECT_EQ(window->pageTree()->currentItem(), window->nodeItem(6));
+    EXPECT_EQ(pagesMade.size(), pagesBefore) << "no page made during the read";
+    EXPECT_EQ(session->cliente().Nome, QStringLiteral("Rossi Logistica Srl"));
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    // Nothing lost: the read arrived whole, the earlier change is still there.
+    EXPECT_EQ(session->working().Zone[0].Salca, 77);
+    EXPECT_EQ(page->threshold(console::ThresholdBox::AllarmeCorto)->text(),
+              config::ThresholdText(77));
+    EXPECT_EQ(session->working().Uscite.TempoRitardo, 33);
+
+    // Once the read is over, all of it works again.
+    EXPECT_FALSE(session->busy());
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(window->action(console::Command::Read)->isEnabled());
+    window->pageTree()->setCurrentItem(window->nodeItem(7));
+    EXPECT_EQ(window->shownPosition(), 7);
+    EXPECT_TRUE(window->close());
 }
 
 TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
@@ -309,7 +351,7 @@ TEST_F(MainWindowTest, MarksStayAfterAFailedTransferAndGoAfterASuccessfulOne) {
     EXPECT_FALSE(shownMarked(6));
     EXPECT_FALSE(shownMarked(7));
     EXPECT_EQ(session->working().Zone[0].Salca, 77);
-    EXPECT_TRUE(flags.TransferIdle);
+    EXPECT_FALSE(session->busy());
     EXPECT_TRUE(window->action(console::Command::Read)->isEnabled());
 }
 
@@ -382,7 +424,7 @@ TEST_F(MainWindowTest, AReadThatFailsPartWayKeepsTheMarksAndSaysWhere) {
     window->run(console::Command::TreeRead);
     EXPECT_TRUE(dialogShown(10209)) << dialogs.lastText().toStdString();
     EXPECT_TRUE(shownMarked(6));
-    EXPECT_TRUE(flags.TransferIdle);
+    EXPECT_FALSE(session->busy());
     EXPECT_FALSE(progressWindow->isVisible());
     EXPECT_TRUE(window->action(console::Command::TreeRead)->isEnabled());
 }

@@ -4,8 +4,10 @@
 #include "common/i18n/LanguageLoading.h"
 #include "common/panel/Firmware.h"
 #include "common/panel/PanelModel.h"
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmZone.h"
+#include "console/ui/logic/ConsoleSession.h"
 #include "console/ui/logic/ZoneEditorLogic.h"
+#include "tests/console/ui/MemoryCustomerStore.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 
@@ -324,8 +326,17 @@ TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
     test::ScriptedDialogs dialogs;
     i18n::LanguageTable texts;
     FakeTransfer transfer;
+    // The page's transfers go through a session, as the main window's do.
+    test::MemoryCustomerStore store;
+    console::ConsoleState state;
+    VirtualClock clock;
+    console::ConsoleSession session(state, store, dialogs, clock);
+    const console::SectionTransfer throughSession = [&](transfer::TransferMode mode,
+                                                        transfer::SectionSet sections) {
+        return session.transferSections(mode, transfer, sections);
+    };
     int helpOpened = 0;
-    console::TfrmZone page(image, cliente, false, texts, dialogs, &transfer,
+    console::TfrmZone page(image, cliente, false, texts, dialogs, throughSession,
                            [&helpOpened] { ++helpOpened; });
     ASSERT_EQ(page.grid()->rowCount(), 24);
     page.helpAction()->trigger();

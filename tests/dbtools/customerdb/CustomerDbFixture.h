@@ -3,10 +3,9 @@
 #include "dbtools/customerdb/CustomerDb.h"
 
 #include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
 #include "dbtools/engine/Table.h"
 
+#include "tests/support/DataFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 
@@ -27,10 +26,8 @@ protected:
           database(dataPath(), dialogs, &FakeText, models, clock) {}
 
     void SetUp() override {
-        db::InstallShippedStructure(dataPath(), ResourcesFolder());
-        const db::RestructureResult made = db::RestructureDatabase(
-            dataPath(), dataPath(), false, nullptr, false, {dialogs, nullptr, false});
-        ASSERT_TRUE(made.completed) << made.failure.toStdString();
+        const QString failure = MakeCurrentDataFolder(dataPath(), dialogs);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
     static QString FakeText(int number) { return QStringLiteral("text %1").arg(number); }

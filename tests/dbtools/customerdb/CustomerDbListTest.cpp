@@ -36,14 +36,10 @@ TEST_F(CustomerDbList, MissingTableLeavesTheListAsItWas) {
 }
 
 TEST_F(CustomerDbList, MoreThanCapacityShowsTheMessageOnce) {
-    {
-        db::Table customers = db::Table::open(dataPath(), "Clienti");
-        db::Transaction bulk(customers);
-        for (int i = 0; i < customerdb::CustomerList::kCapacity + 1; ++i)
-            customers.insert({{"Nome", QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'))},
-                              {"TipoCentrale", 51}});
-        bulk.commit();
-    }
+    AddCustomerRows(dataPath(), customerdb::CustomerList::kCapacity + 1, [](int i) {
+        return CustomerRowValues{QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0')), QString(),
+                                 51};
+    });
     customerdb::CustomerList list;
     database.ListCustomers(QString(), list);
     EXPECT_EQ(list.count, customerdb::CustomerList::kCapacity);
@@ -62,14 +58,7 @@ TEST_F(CustomerDbList, NextFreeCodeCountsEveryProductLine) {
 }
 
 TEST_F(CustomerDbList, AllCodesTakenGivesTenThousand) {
-    {
-        db::Table customers = db::Table::open(dataPath(), "Clienti");
-        db::Transaction bulk(customers);
-        for (int i = 0; i < 10000; ++i)
-            customers.insert(
-                {{"CodiceCliente", QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'))}});
-        bulk.commit();
-    }
+    AddCustomerRows(dataPath(), 10000, NumberedCustomer);
     EXPECT_EQ(database.NextFreeCustomerCode(), QStringLiteral("10000"));
 }
 

@@ -1,4 +1,4 @@
-#include "console/ui/Progress.h"
+#include "console/ui/TfrmProgress.h"
 
 #include "common/widgets/FormLayout.h"
 #include "console/ui/UiTexts.h"

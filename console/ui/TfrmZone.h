@@ -24,13 +24,13 @@ namespace talvo::console {
 // The zones page: one grid row per zone with its name, and the options,
 // times and thresholds of the selected zone. Every change goes straight
 // into the working image. Its tool bar reads and sends the zones alone
-// through `transfer` and opens the help with `openHelp` (none: the button
-// is off).
+// through `transfer` and opens the help with `openHelp` (none: the
+// buttons are off).
 class TfrmZone final : public QWidget {
     Q_OBJECT
 public:
     TfrmZone(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente, bool advancedMode,
-             const i18n::LanguageTable& texts, Dialogs& dialogs, ConfigTransfer* transfer = nullptr,
+             const i18n::LanguageTable& texts, Dialogs& dialogs, SectionTransfer transfer = {},
              std::function<void()> openHelp = {}, QWidget* parent = nullptr);
     ~TfrmZone() override;
 
@@ -78,10 +78,9 @@ private:
     ZoneEditorLogic logic_;
     const i18n::LanguageTable& texts_;
     Dialogs& dialogs_;
-    ConfigTransfer* transfer_;
+    SectionTransfer transfer_;
     std::function<void()> openHelp_;
     bool storing_ = false;
-    bool busy_ = false;
 
     QAction* actRead_ = nullptr;
     QAction* actSend_ = nullptr;

@@ -1,4 +1,4 @@
-#include "console/ui/CodInst.h"
+#include "console/ui/TfrmCodInst.h"
 
 #include "common/helpers/MessageBox.h"
 #include "console/core/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "console/ui/Zone.h"
+#include "console/ui/TfrmZone.h"
 
 #include "common/helpers/MessageBox.h"
 
@@ -77,12 +77,12 @@ QSpinBox* TimeSpin(QWidget* parent, const char* name) {
 
 TfrmZone::TfrmZone(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente,
                    bool advancedMode, const i18n::LanguageTable& texts, Dialogs& dialogs,
-                   ConfigTransfer* transfer, std::function<void()> openHelp, QWidget* parent)
+                   SectionTransfer transfer, std::function<void()> openHelp, QWidget* parent)
     : QWidget(parent),
       logic_(image, cliente, advancedMode),
       texts_(texts),
       dialogs_(dialogs),
-      transfer_(transfer),
+      transfer_(std::move(transfer)),
       openHelp_(std::move(openHelp)) {
     setObjectName(QStringLiteral("frmZone"));
     createControls();
@@ -116,8 +116,8 @@ void TfrmZone::createControls() {
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
     actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
-    actRead_->setEnabled(transfer_ != nullptr);
-    actSend_->setEnabled(transfer_ != nullptr);
+    actRead_->setEnabled(static_cast<bool>(transfer_));
+    actSend_->setEnabled(static_cast<bool>(transfer_));
     connect(actRead_, &QAction::triggered, this, &TfrmZone::ReadClick);
     connect(actSend_, &QAction::triggered, this, &TfrmZone::SendClick);
     actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
@@ -300,15 +300,14 @@ void TfrmZone::SendClick() {
 }
 
 void TfrmZone::runTransfer(transfer::TransferMode mode) {
-    if (busy_ || transfer_ == nullptr) return;
-    busy_ = true;
+    if (!transfer_) return;
     try {
-        // The link reports its own failures; only the outcome is left here.
-        static_cast<void>(transfer_->run(mode, transfer::SectionSet{transfer::Section::Zones}));
+        // The link reports its own failures, the session refuses a second
+        // operation; only the outcome is left here.
+        static_cast<void>(transfer_(mode, transfer::SectionSet{transfer::Section::Zones}));
     } catch (const std::exception& e) {
         ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
     }
-    busy_ = false;
 }
 
 void TfrmZone::boxClicked(ZoneBox which, bool on) {

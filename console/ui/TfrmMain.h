@@ -35,7 +35,10 @@ struct MainWindowServices {
 };
 
 // The console's main window: menus, the page tree, the customer list and
-// the page of the selected node. Every decision is the session's.
+// the page of the selected node. Every decision is the session's. While a
+// panel operation runs (its own or a page's) it keeps the page, the
+// customer and itself: page changes, customer and transfer commands and
+// closing are refused, and the status bar says why.
 class TfrmMain final : public QMainWindow {
     Q_OBJECT
 public:
@@ -68,6 +71,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +92,10 @@ private:
     void updateCommands();
     void runTransfer(transfer::TransferMode mode, bool whole);
     void runModal(const std::function<void()>& work);
+    void busyChanged(bool busy);
+    // True, and the reason shown, while a panel operation runs.
+    bool refuseWhileBusy();
+    [[nodiscard]] CommandContext commandContext() const;
     [[nodiscard]] int selectedCustomerRow() const;
     [[nodiscard]] QString text(int number) const { return session_.text(number); }
 

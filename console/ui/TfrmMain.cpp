@@ -1,16 +1,17 @@
-#include "console/ui/Main.h"
+#include "console/ui/TfrmMain.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/widgets/FormLayout.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/core/OpenHelp.h"
-#include "console/ui/Cliente.h"
-#include "console/ui/CodInst.h"
-#include "console/ui/Seriali.h"
+#include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmCodInst.h"
+#include "console/ui/TfrmSerial.h"
 #include "console/ui/TreeIcons.h"
 #include "console/ui/logic/LeftPanelLayout.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -68,6 +70,7 @@ constexpr int kFoldedHeaderText = 10200;
 constexpr int kNameColumnText = 10022;
 constexpr int kCodeColumnText = 10023;
 constexpr int kFoldedHeaderPoints = 6;
+constexpr int kPanelBusyText = 10230;
 
 constexpr int kPositionRole = Qt::UserRole;
 
@@ -88,13 +91,17 @@ TfrmMain::TfrmMain(ConsoleSession& session, MainWindowServices services, QWidget
         services_.pages = EditorPageFactory(session_, *services_.dialogs, services_.transfer,
                                             services_.documents);
     session_.setCustomerForm([this] { return showCustomerForm(); });
+    session_.setBusyObserver([this](bool busy) { busyChanged(busy); });
     createActions();
     createMenus();
     createPanels();
     resize(1024, 700);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    session_.setBusyObserver({});
+    session_.setCustomerForm({});
+}
 
 void TfrmMain::createActions() {
     for (const CommandText& entry : kCommandTexts) {
@@ -261,7 +268,6 @@ void TfrmMain::FormShow() {
     }
     session_.start();
     buildTree();
-    session_.state().transfer = TransferState{};
     selectNode(kRootPosition);
     btnPage_->setText(session_.tree().title(kRootPosition));
     leftWidth_ = pnlLeft_->width() > 0 ? pnlLeft_->width() : leftWidth_;
@@ -334,6 +340,13 @@ void TfrmMain::selectNode(int position) {
 
 void TfrmMain::tvPagesChange() {
     if (settingSelection_) return;
+    if (shownPosition_ >= 0 && refuseWhileBusy()) {
+        // The page shown is the one whose operation runs: it stays.
+        settingSelection_ = true;
+        tvPages_->setCurrentItem(nodeItem(shownPosition_));
+        settingSelection_ = false;
+        return;
+    }
     const QTreeWidgetItem* item = tvPages_->currentItem();
     if (item != nullptr) showPage(item->data(0, kPositionRole).toInt());
 }
@@ -380,11 +393,16 @@ int TfrmMain::selectedCustomerRow() const {
     return lvCustomers_->indexOfTopLevelItem(item);
 }
 
-void TfrmMain::updateCommands() {
+CommandContext TfrmMain::commandContext() const {
     CommandContext context;
-    context.transferIdle = session_.state().transfer.TransferIdle;
+    context.transferIdle = !session_.busy();
     context.tipoCentrale = session_.cliente().TipoCentrale;
     context.customerRowSelected = selectedCustomerRow() >= 0;
+    return context;
+}
+
+void TfrmMain::updateCommands() {
+    const CommandContext context = commandContext();
     for (const auto& [command, action] : actions_)
         action->setEnabled(CommandEnabled(command, context));
     if (services_.transfer == nullptr) {
@@ -401,12 +419,35 @@ void TfrmMain::runModal(const std::function<void()>& work) {
     }
 }
 
+void TfrmMain::busyChanged(bool busy) {
+    updateCommands();
+    if (busy)
+        statusBar()->showMessage(text(kPanelBusyText));
+    else
+        statusBar()->clearMessage();
+}
+
+bool TfrmMain::refuseWhileBusy() {
+    if (!session_.busy()) return false;
+    statusBar()->showMessage(text(kPanelBusyText));
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    // The operation's port, progress window and page live on this window.
+    if (refuseWhileBusy()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void TfrmMain::run(Command command) {
-    CommandContext context;
-    context.transferIdle = session_.state().transfer.TransferIdle;
-    context.tipoCentrale = session_.cliente().TipoCentrale;
-    context.customerRowSelected = selectedCustomerRow() >= 0;
-    if (!CommandEnabled(command, context)) return;
+    const CommandContext context = commandContext();
+    if (!CommandEnabled(command, context)) {
+        if (!context.transferIdle) refuseWhileBusy();
+        return;
+    }
 
     switch (command) {
         case Command::NewCustomer:
@@ -505,9 +546,7 @@ void TfrmMain::runTransfer(transfer::TransferMode mode, bool whole) {
         session_.tree().setMarked(kRootPosition, true);
         showTreeState();
     }
-    updateCommands();
-    // Commands stay off while the transfer runs; the session sets the flag.
-    for (const auto& entry : actions_) entry.second->setEnabled(false);
+    // Commands go off while the transfer runs: the session tells busyChanged.
     session_.transfer(mode, *services_.transfer, whole);
     showTreeState();
     btnPage_->setText(session_.tree().title(kRootPosition));
@@ -530,6 +569,8 @@ void TfrmMain::refreshRootTitle() {
 }
 
 void TfrmMain::tvPagesDblClick() {
+    // The marks decide what a running transfer clears at its end.
+    if (refuseWhileBusy()) return;
     const QTreeWidgetItem* item = tvPages_->currentItem();
     if (item == nullptr) return;
     if (session_.tree().toggleMark(item->data(0, kPositionRole).toInt(), MarkGesture::DoubleClick))
@@ -537,6 +578,7 @@ void TfrmMain::tvPagesDblClick() {
 }
 
 void TfrmMain::tvPagesAltT() {
+    if (refuseWhileBusy()) return;
     const QTreeWidgetItem* item = tvPages_->currentItem();
     if (item == nullptr) return;
     if (session_.tree().toggleMark(item->data(0, kPositionRole).toInt(), MarkGesture::AltT))

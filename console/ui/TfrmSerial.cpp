@@ -1,4 +1,4 @@
-#include "console/ui/Seriali.h"
+#include "console/ui/TfrmSerial.h"
 
 #include "common/helpers/MessageBox.h"
 #include "console/core/SettingsStore.h"

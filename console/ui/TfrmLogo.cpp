@@ -1,4 +1,4 @@
-#include "console/ui/Logo.h"
+#include "console/ui/TfrmLogo.h"
 
 #include "common/widgets/FormLayout.h"
 #include "console/ui/UiTexts.h"

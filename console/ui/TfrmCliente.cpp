@@ -1,4 +1,4 @@
-#include "console/ui/Cliente.h"
+#include "console/ui/TfrmCliente.h"
 
 #include "console/ui/logic/CustomerFormLogic.h"
 

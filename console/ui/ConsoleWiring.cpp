@@ -1,0 +1,39 @@
+#include "console/ui/ConsoleWiring.h"
+
+#include "console/core/SettingsStore.h"
+
+#include <QApplication>
+
+namespace talvo::console {
+
+ConsoleWiring::ConsoleWiring(ConsoleState& state, Dialogs& dialogs, Clock& clock, link::TComm& port)
+    : store(
+          state.settings.DataPath, dialogs, [&state](int n) { return state.texts.lookupText(n); },
+          state.modelNames, clock),
+      session(state, store, dialogs, clock),
+      progressWindow(state.texts),
+      progress(progressWindow, session.flags(), clock),
+      transfer(session, port, clock, dialogs, &progress),
+      dialogs_(dialogs) {
+    progressWindow.attach(progress);
+    QObject::connect(&progressWindow, &TfrmProgress::stopClicked, [this] { progress.pressStop(); });
+    port.portNumber = state.settings.LocalPort;
+    port.settingsKeys = ConsoleSettingsKeys();
+    transfer.setBusyCursor([](bool on) {
+        on ? QApplication::setOverrideCursor(Qt::WaitCursor)
+           : QApplication::restoreOverrideCursor();
+    });
+}
+
+ConsoleWiring::~ConsoleWiring() = default;
+
+TfrmMain& ConsoleWiring::makeWindow(MainWindowServices services) {
+    services.dialogs = &dialogs_;
+    services.transfer = &transfer;
+    services.progress = &progress;
+    window_ = std::make_unique<TfrmMain>(session, std::move(services));
+    transfer.setOnIdentified([this] { window_->refreshRootTitle(); });
+    return *window_;
+}
+
+}  // namespace talvo::console
