@@ -64,7 +64,9 @@ void IniFile::parse(const QString& text) {
 QString IniFile::toText() const {
     QStringList lines = preamble_;
     for (const Section& section : sections_) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
+        // A blank line between sections, unless the file already has one.
+        if (&section != &sections_.front() && !lines.last().trimmed().isEmpty())
+            lines.append(QString());
         lines.append(QLatin1Char('[') + section.name + QLatin1Char(']'));
         for (const Entry& entry : section.entries) lines.append(entry.text);
     }

@@ -62,11 +62,13 @@ Record SetRow(const DialParameterSet& set) {
 }
 
 // The tone rows commit before their set: a crash in between leaves unused
-// tone rows, never a set that would not get its tones on the next run.
+// tone rows, never a set that would not get its tones on the next run. The
+// next run gives the set the same number again, so such rows are replaced.
 void CreateSet(Table& sets, Table& tones, const DialParameterSet& set) {
     Transaction setWrite(sets);
     Transaction toneWrite(tones);
     const qint64 codParam = sets.insert(SetRow(set));
+    tones.removeWhere(QStringLiteral("CodParam"), codParam);
     for (int progres = 0; progres < 13; ++progres) {
         const DialParameterSet::Window window = set.tones.at(static_cast<std::size_t>(progres));
         tones.insert({{QStringLiteral("CodParam"), codParam},

@@ -163,6 +163,21 @@ TEST_F(DefaultRowsTest, DialParameterSetsWithToneWindowsOnlyOnce) {
     EXPECT_TRUE(tones.rowsWhere("CodParam", spain->value("CodParam")).empty());
 }
 
+// A run killed between a set's tone rows and the set itself leaves tone
+// rows without their set; the next run's set takes that number and replaces them.
+TEST_F(DefaultRowsTest, ToneRowsLeftByAKilledRunAreReplacedBySetsOwn) {
+    const QString quessa = data + "/QUESSA";
+    for (int progres = 0; progres < 13; ++progres)
+        Table::open(quessa, "RICTONI")
+            .insert({{"CodParam", 1}, {"Progres", progres}, {"Low", 99}, {"High", 99}});
+    create(QStringLiteral("AVTEL.DB"));
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(Table::open(quessa, "AVTEL").count(), 10);
+    const Table tones = Table::open(quessa, "RICTONI");
+    EXPECT_EQ(tones.count(), 10 * 13);
+    EXPECT_TRUE(tones.rowsWhere("Low", 99).empty());
+}
+
 TEST_F(DefaultRowsTest, OtherTableNamesDoNothing) {
     create(QStringLiteral("CLIENTI.DB"));
     EXPECT_EQ(Table::open(data, "Clienti").count(), 0);

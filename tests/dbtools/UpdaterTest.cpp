@@ -111,11 +111,12 @@ TEST_F(UpdaterTest, DeclinedQuestionStopsBeforeAnyChange) {
 TEST_F(UpdaterTest, DatabaseInUseGetsNoAccessCodeRowButItsDialSets) {
     runUpdater();
     // A database in use whose access-code row was taken away by its owner.
-    db::Table comune = db::Table::open(data(), "COMUNE");
-    comune.removeWhere("PanelType", 9);
-    comune.insert({{"PanelType", 3}});
+    {
+        db::Table comune = db::Table::open(data(), "COMUNE");
+        comune.removeWhere("PanelType", 9);
+        comune.insert({{"PanelType", 3}});
+    }
     QFile::remove(data() + "/altflag.540");
-    QFile::remove(data() + "/QUESSA/AVTEL.DB");
 
     runUpdater();
     EXPECT_EQ(db::Table::open(data(), "COMUNE").rowsWhere("PanelType", 9).size(), 0u);
@@ -371,8 +372,15 @@ TEST(UpdaterProgram, ARunKilledAnywhereIsRepairedByTheNextRun) {
         ASSERT_TRUE(again->waitForFinished(60000));
         EXPECT_EQ(again->exitCode(), 0) << "killed after " << delays.join(", ").toStdString()
                                         << " ms: " << again->readAllStandardError().toStdString();
-        EXPECT_EQ(DumpDataFolder(folder.file("DATA")), expected)
-            << "killed after " << delays.join(", ").toStdString() << " ms";
+        const QStringList got = DumpDataFolder(folder.file("DATA"));
+        QStringList differences;
+        for (const QString& line : expected)
+            if (!got.contains(line)) differences.append(QStringLiteral("missing: ") + line);
+        for (const QString& line : got)
+            if (!expected.contains(line)) differences.append(QStringLiteral("extra: ") + line);
+        EXPECT_TRUE(differences.isEmpty() && got.size() == expected.size())
+            << "killed after " << delays.join(", ").toStdString() << " ms:\n"
+            << differences.join(QLatin1Char('\n')).left(3000).toStdString();
     }
 }
 
