@@ -67,6 +67,9 @@ void CreateSet(Table& sets, Table& tones, const DialParameterSet& set) {
     Transaction setWrite(sets);
     Transaction toneWrite(tones);
     const qint64 codParam = sets.insert(SetRow(set));
+    // Tone rows left by such a crash, or kept when AVTEL.DB was made again,
+    // carry codes the new sets reuse.
+    tones.removeWhere(QStringLiteral("CodParam"), codParam);
     for (int progres = 0; progres < 13; ++progres) {
         const DialParameterSet::Window window = set.tones.at(static_cast<std::size_t>(progres));
         tones.insert({{QStringLiteral("CodParam"), codParam},

@@ -1,7 +1,5 @@
 #include "dbtools/migrator/ParadoxOriginals.h"
 
-#include "dbtools/engine/TableFile.h"
-
 #include "common/platform/NativePath.h"
 
 #include <QDir>
@@ -10,15 +8,26 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace talvo::migrator {
 namespace {
 
+// A Paradox data table starts with its record and header sizes, then the
+// file type (0 keyed, 2 unkeyed) and the block size in KiB (1..32); the file
+// version (3..12) is at 0x39. Anything else, a SQLite file or what a killed
+// run left included, is not ours to move.
 bool IsParadoxTableFile(const QFileInfo& file) {
-    return file.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0 &&
-           file.size() > 0 && !db::IsSqliteFile(file.absoluteFilePath());
+    if (file.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) != 0) return false;
+    QFile table(file.absoluteFilePath());
+    if (!table.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = table.read(0x3A);
+    if (head.size() < 0x3A || head.startsWith("SQLite format 3")) return false;
+    const auto byte = [&](int at) { return static_cast<std::uint8_t>(head[at]); };
+    return (byte(4) == 0 || byte(4) == 2) && byte(5) >= 1 && byte(5) <= 32 && byte(0x39) >= 3 &&
+           byte(0x39) <= 12;
 }
 
 // The files that belong to a table: its data, memo, primary and secondary

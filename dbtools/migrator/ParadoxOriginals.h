@@ -14,8 +14,8 @@ namespace talvo::migrator {
 
 inline const QString kOriginalsPrefix = QStringLiteral("paradox-original-");
 
-// The .DB files below `dataFolder` that are Paradox tables (not empty and not
-// starting with the SQLite header), relative to it with '/' separators.
+// The .DB files below `dataFolder` that are Paradox tables (told by the start
+// of their header, never by a failure to open them), relative to it with '/' separators.
 // Folders left by earlier imports are not searched.
 [[nodiscard]] QStringList FindParadoxTables(const QString& dataFolder);
 

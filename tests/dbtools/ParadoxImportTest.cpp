@@ -103,14 +103,23 @@ TEST_F(ParadoxImportTest, EveryRowOfEveryDescribedTableArrivesAndTheOriginalsSta
 
     EXPECT_EQ(Snapshot(originals()), before) << "originals moved, byte for byte";
     EXPECT_TRUE(FindParadoxTables(data()).isEmpty());
+    const QString reportFile = QString::fromUtf8(folder.read("DATA/import-report.txt"));
+    // The updater adds its default dial-parameter sets after the import.
+    const QStringList tablesWithDefaults{"QUESSA/AVTEL.DB", "QUESSA/RICTONI.DB"};
     for (const auto& [table, rows] : expected) {
-        const QString path = QFileInfo(data() + "/" + table).path();
-        EXPECT_EQ(db::Table::open(path, QFileInfo(table).fileName()).count(), rows)
+        EXPECT_TRUE(reportFile.contains(QStringLiteral("%1: %2 rows read, %2 rows written")
+                                            .arg(QDir::toNativeSeparators(table).replace('/', '\\'))
+                                            .arg(rows)))
             << table.toStdString();
+        const QString path = QFileInfo(data() + "/" + table).path();
+        const qint64 stored = db::Table::open(path, QFileInfo(table).fileName()).count();
+        if (tablesWithDefaults.contains(table))
+            EXPECT_GT(stored, rows) << table.toStdString();
+        else
+            EXPECT_EQ(stored, rows) << table.toStdString();
     }
     EXPECT_GT(expected.at("Talvo/Zone.DB"), 0);
 
-    const QString reportFile = QString::fromUtf8(folder.read("DATA/import-report.txt"));
     EXPECT_EQ(reportFile.trimmed(), reportLines.join("\r\n").trimmed());
     EXPECT_TRUE(reportFile.contains("Clienti.DB: 12 rows read, 12 rows written"));
     EXPECT_TRUE(reportFile.contains("Talvo\\Zone.DB: 300 rows read, 300 rows written"));
@@ -128,7 +137,11 @@ TEST_F(ParadoxImportTest, EveryRowOfEveryDescribedTableArrivesAndTheOriginalsSta
     ASSERT_TRUE(customers.LoadCustomer(serial, header, image));
     EXPECT_EQ(header.Nome, QStringLiteral("Cliente 00003 Società"));
     EXPECT_EQ(header.CodiceCliente, QStringLiteral("0003"));
-    EXPECT_TRUE(header.Note.startsWith("Impianto con nota lunga.")) << "memo from the .MB";
+    EXPECT_TRUE(db::Table::open(data(), "Clienti")
+                    .seek("SerialCli", serial)
+                    ->toString("Note")
+                    .startsWith("Impianto con nota lunga."))
+        << "memo from the .MB";
     int namedZones = 0;
     for (const config::Tag_Zona& zone : image.Zone) namedZones += zone.Descrizione.isEmpty() ? 0 : 1;
     EXPECT_GT(namedZones, 15);

@@ -51,7 +51,8 @@ int FieldWidth(const FieldLayout& field) {
     }
 }
 
-// Rows each customer has in a table of the Talvo folder; 0 for the others.
+// Rows each customer has in a customer table; -1 for the tables that hold a
+// single row of their own, 0 for the work tables.
 int RowsPerCustomer(const QString& relative, const OldStyleFolderOptions& options) {
     static const std::map<QString, int> kSections{
         {QStringLiteral("talvo/zone.db"), 25},      {QStringLiteral("talvo/uscite.db"), 1},
@@ -64,7 +65,8 @@ int RowsPerCustomer(const QString& relative, const OldStyleFolderOptions& option
     if (key == QLatin1String("talvo/ispezioni.db") || key == QLatin1String("talvo/occasionale.db"))
         return options.registerLinesPerCustomer;
     const auto section = kSections.find(key);
-    return section == kSections.end() ? 0 : section->second;
+    if (section != kSections.end()) return section->second;
+    return key.startsWith(QLatin1String("temp/")) ? 0 : -1;
 }
 
 // A value for any field, varied by customer, entry and field position;
@@ -165,6 +167,7 @@ OldStyleRowCounts WriteOldStyleFolder(const QString& dataFolder,
             layout.blockSizeKiB *= 2;
 
         const int perCustomer = RowsPerCustomer(relative, options);
+        if (perCustomer < 0) layout.rows.push_back(EntryRow(layout.fields, 1, 1));
         for (int i = 0; i < options.customers && perCustomer > 0; ++i) {
             const int serial = options.firstSerial + 2 * i;
             for (int entry = 0; entry < perCustomer; ++entry)
