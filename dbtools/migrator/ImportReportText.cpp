@@ -16,8 +16,8 @@ void AppendProblem(const TableImport& table, const UpdaterTexts& texts, QStringL
         case ImportProblem::None:
             return;
         case ImportProblem::Unreadable:
-            lines.append(
-                Text(texts, UpdaterText::ImportUnreadable, "  could not be read: %1").arg(table.detail));
+            lines.append(Text(texts, UpdaterText::ImportUnreadable, "  could not be read: %1")
+                             .arg(table.detail));
             return;
         case ImportProblem::Encrypted:
             lines.append(Text(texts, UpdaterText::ImportEncrypted, "  encrypted, not read"));

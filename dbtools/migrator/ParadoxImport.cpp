@@ -81,10 +81,10 @@ void ImportTable(const paradox::ParadoxTable& source, const db::StructureTable& 
     QStringList names;
     for (int i = 0; i < static_cast<int>(source.fields().size()); ++i) {
         const QString& name = source.fields()[static_cast<std::size_t>(i)].name;
-        const auto match = std::find_if(
-            described.fields.begin(), described.fields.end(), [&](const db::StructureFieldRow& f) {
-                return f.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
+        const auto match = std::find_if(described.fields.begin(), described.fields.end(),
+                                        [&](const db::StructureFieldRow& f) {
+                                            return f.name.compare(name, Qt::CaseInsensitive) == 0;
+                                        });
         if (match == described.fields.end()) {
             result.droppedFields.append(name);
             continue;
@@ -105,11 +105,10 @@ void ImportTable(const paradox::ParadoxTable& source, const db::StructureTable& 
     }
     QSqlQuery insert(target.connection());
     const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES")
-                                              .arg(target.quotedName())
-                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(target.quotedName(),
-                                                   names.join(QLatin1Char(',')), marks);
+    const QString sql =
+        names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target.quotedName())
+                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(target.quotedName(), names.join(QLatin1Char(',')), marks);
     if (!insert.prepare(sql)) throw db::DatabaseError(insert.lastError().text());
 
     QString writeError;
@@ -147,8 +146,9 @@ void ImportTable(const paradox::ParadoxTable& source, const db::StructureTable& 
 }  // namespace
 
 bool ImportReport::complete() const {
-    return std::all_of(tables.begin(), tables.end(),
-                       [](const TableImport& table) { return table.problem == ImportProblem::None; });
+    return std::all_of(tables.begin(), tables.end(), [](const TableImport& table) {
+        return table.problem == ImportProblem::None;
+    });
 }
 
 ImportReport ImportParadoxTables(const QString& originalsFolder, const QStringList& originalTables,
@@ -173,7 +173,8 @@ ImportReport ImportParadoxTables(const QString& originalsFolder, const QStringLi
             label->setText(result.table);
             label->processEvents();
         }
-        const paradox::Result<paradox::ParadoxTable> source = paradox::ParadoxTable::open(sourcePath);
+        const paradox::Result<paradox::ParadoxTable> source =
+            paradox::ParadoxTable::open(sourcePath);
         if (!source) {
             result.problem = ImportProblem::Unreadable;
             result.detail = source.error().message();

@@ -34,7 +34,8 @@ bool IsParadoxTableFile(const QFileInfo& file) {
 // indexes, validity checks and the family files of the table designer.
 bool IsFamilyExtension(const QString& suffix) {
     static const QRegularExpression kFamily(
-        QStringLiteral("^(DB|MB|PX|VAL|TV|FAM|SET|X[0-9A-F]{2}|Y[0-9A-F]{2}|XG[0-9A-F]|YG[0-9A-F])$"),
+        QStringLiteral(
+            "^(DB|MB|PX|VAL|TV|FAM|SET|X[0-9A-F]{2}|Y[0-9A-F]{2}|XG[0-9A-F]|YG[0-9A-F])$"),
         QRegularExpression::CaseInsensitiveOption);
     return kFamily.match(suffix).hasMatch();
 }

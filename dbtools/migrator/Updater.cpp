@@ -128,7 +128,8 @@ bool Updater::prepare() {
         if (importRequested_) reportNothingToImport();
     } else if (!importRequested_ &&
                ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportQuestion),
-                              MessageKind::Confirmation, MessageButtons::YesNo) == DialogAnswer::No) {
+                              MessageKind::Confirmation,
+                              MessageButtons::YesNo) == DialogAnswer::No) {
         return false;
     } else {
         importChosen_ = true;
@@ -220,7 +221,8 @@ void Updater::importOriginals(bool structureCurrent, UpdateReport& report) {
     const QString reportFile = NativePath(folders_.data, QStringLiteral("import-report.txt"));
     if (!WriteTextLines(reportFile, importReport_)) {
         failed_ = true;
-        ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportReportNotWritten).arg(reportFile),
+        ShowMessageBox(env_.dialogs,
+                       texts_.text(UpdaterText::ImportReportNotWritten).arg(reportFile),
                        MessageKind::Error);
     }
     // On the command line the report goes to standard output instead.

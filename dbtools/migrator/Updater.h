@@ -33,7 +33,7 @@ struct UpdateReport {
     bool structureCurrent = false;  // the structure update went through
     bool defaultsWritten = false;
     bool dataFixesApplied = false;
-    QStringList markers;  // markers asked for at the end
+    QStringList markers;    // markers asked for at the end
     bool imported = false;  // Paradox tables were moved aside and imported
 };
 

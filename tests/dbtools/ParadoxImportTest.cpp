@@ -73,8 +73,12 @@ protected:
 
     // The updater as the command line runs it with --import-paradox.
     bool runImport(UpdateReport* report = nullptr) {
-        Updater updater({{kImportParadoxOption, folder.path()}, folder.path(),
-                         talvo::test::ResourcesFolder(), dialogs, view, &clock});
+        Updater updater({{kImportParadoxOption, folder.path()},
+                         folder.path(),
+                         talvo::test::ResourcesFolder(),
+                         dialogs,
+                         view,
+                         &clock});
         EXPECT_FALSE(updater.databaseIsCurrent());
         EXPECT_TRUE(updater.prepare());
         const UpdateReport result = updater.run();
@@ -143,7 +147,8 @@ TEST_F(ParadoxImportTest, EveryRowOfEveryDescribedTableArrivesAndTheOriginalsSta
                     .startsWith("Impianto con nota lunga."))
         << "memo from the .MB";
     int namedZones = 0;
-    for (const config::Tag_Zona& zone : image.Zone) namedZones += zone.Descrizione.isEmpty() ? 0 : 1;
+    for (const config::Tag_Zona& zone : image.Zone)
+        namedZones += zone.Descrizione.isEmpty() ? 0 : 1;
     EXPECT_GT(namedZones, 15);
     EXPECT_EQ(image.Zone[4].Descrizione, QStringLiteral("Città %1/4").arg(serial));
     customerdb::CustomerList list;
@@ -206,8 +211,7 @@ TEST_F(ParadoxImportTest, DamagedAndEncryptedTablesAreReportedWhileTheOthersImpo
     EXPECT_EQ(db::Table::open(data() + "/Talvo", "Zone").count(), 0) << "no half table";
     EXPECT_EQ(db::Table::open(data() + "/Talvo", "Lcd").count(), 0);
     EXPECT_EQ(db::Table::open(data(), "Clienti").count(), expected.at("Clienti.DB"));
-    EXPECT_EQ(db::Table::open(data() + "/Talvo", "Logger").count(),
-              expected.at("Talvo/Logger.DB"));
+    EXPECT_EQ(db::Table::open(data() + "/Talvo", "Logger").count(), expected.at("Talvo/Logger.DB"));
     EXPECT_TRUE(QFile::exists(data() + "/import-report.txt"));
 }
 
@@ -216,16 +220,16 @@ TEST_F(ParadoxImportTest, TheWindowAsksFirstAndADeclineLeavesTheOldTablesInPlace
     writeOldFolder(2);
     const auto before = Snapshot(data());
     dialogs.answerNext(DialogAnswer::No);
-    Updater updater({{folder.path()}, folder.path(), talvo::test::ResourcesFolder(), dialogs, view,
-                     &clock});
+    Updater updater(
+        {{folder.path()}, folder.path(), talvo::test::ResourcesFolder(), dialogs, view, &clock});
     EXPECT_FALSE(updater.prepare());
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(Snapshot(data()), before);
 
     dialogs.answerNext(DialogAnswer::Yes);
-    Updater accepted({{folder.path()}, folder.path(), talvo::test::ResourcesFolder(), dialogs,
-                      view, &clock});
+    Updater accepted(
+        {{folder.path()}, folder.path(), talvo::test::ResourcesFolder(), dialogs, view, &clock});
     ASSERT_TRUE(accepted.prepare());
     EXPECT_TRUE(accepted.run().imported);
     EXPECT_EQ(db::Table::open(data(), "Clienti").count(), 2);

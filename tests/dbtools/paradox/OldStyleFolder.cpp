@@ -112,15 +112,17 @@ std::vector<QVariant> CustomerRow(const std::vector<FieldLayout>& fields, int se
         if (IsField(field, "SerialCli"))
             row.emplace_back(serial);
         else if (IsField(field, "Nome"))
-            row.emplace_back(QStringLiteral("Cliente %1 Società").arg(index, 5, 10, QLatin1Char('0')));
+            row.emplace_back(
+                QStringLiteral("Cliente %1 Società").arg(index, 5, 10, QLatin1Char('0')));
         else if (IsField(field, "CodiceCliente"))
             row.emplace_back(QStringLiteral("%1").arg(index % 10000, 4, 10, QLatin1Char('0')));
         else if (IsField(field, "TipoCentrale"))
             row.emplace_back(51);
         else if (IsField(field, "Note"))
             // Long enough for the memo file on every third customer.
-            row.emplace_back(index % 3 == 0 ? QStringLiteral("Impianto con nota lunga. ").repeated(8)
-                                            : QStringLiteral("breve"));
+            row.emplace_back(index % 3 == 0
+                                 ? QStringLiteral("Impianto con nota lunga. ").repeated(8)
+                                 : QStringLiteral("breve"));
         else
             row.push_back(GenericValue(field, serial, 0, static_cast<int>(f)));
     }
@@ -150,7 +152,8 @@ OldStyleRowCounts WriteOldStyleFolder(const QString& dataFolder,
     for (const db::StructureTable& table : description.tables) {
         const QString relative =
             table.path.isEmpty() ? table.fileName : table.path + QLatin1Char('/') + table.fileName;
-        const bool customers = relative.compare(QLatin1String("Clienti.DB"), Qt::CaseInsensitive) == 0;
+        const bool customers =
+            relative.compare(QLatin1String("Clienti.DB"), Qt::CaseInsensitive) == 0;
         TableLayout layout;
         layout.tableName = QFileInfo(table.fileName).completeBaseName();
         int recordSize = 0;
