@@ -1,6 +1,9 @@
 #include "dbtools/migrator/Updater.h"
 
+#include "dbtools/migrator/ImportReportText.h"
 #include "dbtools/migrator/Markers.h"
+#include "dbtools/migrator/ParadoxImport.h"
+#include "dbtools/migrator/ParadoxOriginals.h"
 #include "dbtools/migrator/UpdaterView.h"
 
 #include "dbtools/engine/DatabaseError.h"
@@ -9,12 +12,14 @@
 #include "dbtools/engine/Restructure.h"
 #include "dbtools/engine/ShippedStructure.h"
 #include "dbtools/engine/SqlIdentifier.h"
+#include "dbtools/engine/StructureTables.h"
 #include "dbtools/engine/Table.h"
 #include "dbtools/engine/TableFile.h"
 
 #include "common/helpers/LanguagePackages.h"
 #include "common/helpers/MessageBox.h"
 #include "common/platform/NativePath.h"
+#include "common/platform/TextFile.h"
 
 #include <QFile>
 
@@ -63,12 +68,19 @@ bool DatabaseInUse(const QString& dataFolder) {
     }
 }
 
+QStringList WithoutOption(QStringList arguments, const QString& option) {
+    arguments.removeAll(option);
+    return arguments;
+}
+
 }  // namespace
 
 Updater::Updater(UpdaterEnvironment environment)
     : env_(std::move(environment)),
       settings_(ReadUpdaterSettings(env_.currentFolder)),
-      folders_(ResolveUpdaterFolders(env_.arguments, env_.currentFolder)) {}
+      folders_(ResolveUpdaterFolders(WithoutOption(env_.arguments, kImportParadoxOption),
+                                     env_.currentFolder)),
+      importRequested_(env_.arguments.contains(kImportParadoxOption)) {}
 
 bool Updater::checkFolder() {
     if (!folders_.missing) return true;
@@ -80,7 +92,15 @@ bool Updater::checkFolder() {
     return false;
 }
 
-bool Updater::databaseIsCurrent() const { return Markers(folders_.data).has(kCurrentMarker); }
+bool Updater::databaseIsCurrent() const {
+    return Markers(folders_.data).has(kCurrentMarker) && FindParadoxTables(folders_.data).isEmpty();
+}
+
+void Updater::reportNothingToImport() {
+    if (!texts_.loaded()) texts_.load(folders_.base, env_.resourcesFolder, settings_.language);
+    ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportNothingToImport),
+                   MessageKind::Information);
+}
 
 bool Updater::prepare() {
     tableCreateLevel_ = db::TableCreateLevel();
@@ -101,6 +121,18 @@ bool Updater::prepare() {
             ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ProductFolderQuestion),
                            MessageKind::Warning, MessageButtons::YesNo);
         if (answer == DialogAnswer::No) return false;
+    }
+    // Tables of the earlier programs are never opened as SQLite tables: they
+    // are imported (asked, unless the command line chose it) or left alone.
+    if (FindParadoxTables(folders_.data).isEmpty()) {
+        if (importRequested_) reportNothingToImport();
+    } else if (!importRequested_ &&
+               ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportQuestion),
+                              MessageKind::Confirmation,
+                              MessageButtons::YesNo) == DialogAnswer::No) {
+        return false;
+    } else {
+        importChosen_ = true;
     }
     return true;
 }
@@ -149,16 +181,71 @@ void Updater::removeOldProgramGroups() {
     env_.view.processEvents();
 }
 
+bool Updater::moveOriginalsAside() {
+    const Clock& clock = env_.clock ? *env_.clock : systemClock_;
+    const MovedOriginals moved =
+        MoveParadoxTablesAside(folders_.data, clock.currentDateTime().date());
+    if (!moved.error.isEmpty()) {
+        failed_ = true;
+        ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportMoveFailed).arg(moved.error),
+                       MessageKind::Error);
+        return false;
+    }
+    originalsFolder_ = moved.folder;
+    originalTables_ = moved.tables;
+    return true;
+}
+
+void Updater::importOriginals(bool structureCurrent, UpdateReport& report) {
+    ImportReport imported;
+    imported.originalsFolder = originalsFolder_;
+    if (structureCurrent) {
+        try {
+            TableLabel label(env_.view);
+            imported = ImportParadoxTables(originalsFolder_, originalTables_, folders_.data,
+                                           db::ReadStructureTables(folders_.data), &label);
+        } catch (const db::DatabaseError& error) {
+            ShowMessageBox(env_.dialogs, error.text(), MessageKind::Error);
+            imported.tables.push_back({});  // nothing imported: the report says incomplete
+            imported.tables.back().problem = ImportProblem::WriteFailed;
+            imported.tables.back().detail = error.text();
+        }
+    } else {
+        imported.tables.push_back({});
+        imported.tables.back().problem = ImportProblem::WriteFailed;
+    }
+    report.imported = imported.complete();
+    if (!imported.complete()) failed_ = true;
+    importReport_ = ImportReportLines(imported, texts_);
+
+    const QString reportFile = NativePath(folders_.data, QStringLiteral("import-report.txt"));
+    if (!WriteTextLines(reportFile, importReport_)) {
+        failed_ = true;
+        ShowMessageBox(env_.dialogs,
+                       texts_.text(UpdaterText::ImportReportNotWritten).arg(reportFile),
+                       MessageKind::Error);
+    }
+    // On the command line the report goes to standard output instead.
+    if (!importRequested_)
+        ShowMessageBox(env_.dialogs, importReport_.join(QLatin1Char('\n')),
+                       imported.complete() ? MessageKind::Information : MessageKind::Warning);
+}
+
 UpdateReport Updater::run() {
     UpdateReport report;
     env_.view.showPanel();
     env_.view.processEvents();
     const Markers markers(folders_.data);
+    if (importChosen_ && !moveOriginalsAside()) return report;
     // Taken before the structure update, which creates COMUNE.DB.
-    const bool freshDatabase = !DatabaseInUse(folders_.data);
+    bool freshDatabase = !DatabaseInUse(folders_.data);
     const bool fixesChosen = markers.has(QStringLiteral("altflag.510"));
 
     report.structureCurrent = updateStructure();
+    if (importChosen_) {
+        importOriginals(report.structureCurrent, report);
+        freshDatabase = !DatabaseInUse(folders_.data);
+    }
     try {
         if (!fixesChosen)
             writeDefaults(freshDatabase, report);

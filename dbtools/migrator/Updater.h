@@ -6,6 +6,7 @@
 
 #include "common/helpers/ModelTable.h"
 #include "common/helpers/Personalisation.h"
+#include "common/platform/Clock.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,14 +25,21 @@ struct UpdaterEnvironment {
     QString resourcesFolder;  // installed resources: structure tables, language files
     Dialogs& dialogs;
     UpdaterView& view;
+    // Dates the originals folder of an import; the system clock when null.
+    const Clock* clock = nullptr;
 };
 
 struct UpdateReport {
     bool structureCurrent = false;  // the structure update went through
     bool defaultsWritten = false;
     bool dataFixesApplied = false;
-    QStringList markers;  // markers asked for at the end
+    QStringList markers;    // markers asked for at the end
+    bool imported = false;  // Paradox tables were moved aside and imported
 };
+
+// The command-line option that imports the earlier programs' Paradox tables
+// without asking.
+inline const QString kImportParadoxOption = QStringLiteral("--import-paradox");
 
 // The updater's whole flow, without its window: the window calls
 // databaseIsCurrent() when created, prepare() when shown and run() from
@@ -45,8 +53,15 @@ public:
 
     // False, after saying so, when the folder to update does not exist.
     bool checkFolder();
-    // altflag.540 in the data folder: nothing to do, no window.
+    // altflag.540 in the data folder and no Paradox tables to import:
+    // nothing to do, no window.
     [[nodiscard]] bool databaseIsCurrent() const;
+    // --import-paradox was given.
+    [[nodiscard]] bool importRequested() const { return importRequested_; }
+    // Says that the data folder holds no Paradox tables.
+    void reportNothingToImport();
+    // The lines of the last import report (empty when nothing was imported).
+    [[nodiscard]] const QStringList& importReport() const { return importReport_; }
     // Level, language packages, texts, personalisation and the question
     // asked when the QUESSA folder exists. False: the user chose to stop.
     bool prepare();
@@ -62,6 +77,9 @@ private:
     void writeDefaults(bool freshDatabase, UpdateReport& report);
     void applyDataFixes(UpdateReport& report);
     void removeOldProgramGroups();
+    // Moves the Paradox tables aside; false (after saying so) when they stay.
+    bool moveOriginalsAside();
+    void importOriginals(bool structureCurrent, UpdateReport& report);
 
     UpdaterEnvironment env_;
     UpdaterSettings settings_;
@@ -71,6 +89,12 @@ private:
     Personalisation personalisation_;
     int tableCreateLevel_ = 0;
     bool failed_ = false;
+    SystemClock systemClock_;
+    bool importRequested_ = false;
+    bool importChosen_ = false;
+    QString originalsFolder_;
+    QStringList originalTables_;
+    QStringList importReport_;
 };
 
 }  // namespace talvo::migrator

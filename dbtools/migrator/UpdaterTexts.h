@@ -19,6 +19,24 @@ enum class UpdaterText : int {
     ProgramGroupsUnavailable = 23,
     StructureNotCurrent = 24,
     FolderMissing = 25,
+    // The import of the earlier programs' Paradox tables.
+    ImportQuestion = 26,
+    ImportReportTitle = 27,
+    ImportTableCounts = 28,
+    ImportFieldsDropped = 29,
+    ImportFieldsDefaulted = 30,
+    ImportUnreadable = 31,
+    ImportEncrypted = 32,
+    ImportWriteFailed = 33,
+    ImportTargetNotEmpty = 34,
+    ImportCountMismatch = 35,
+    ImportHeaderCountDiffers = 36,
+    ImportUnknownTable = 37,
+    ImportComplete = 38,
+    ImportIncomplete = 39,
+    ImportMoveFailed = 40,
+    ImportReportNotWritten = 41,
+    ImportNothingToImport = 42,
 };
 
 class UpdaterTexts {

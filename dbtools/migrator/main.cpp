@@ -1,5 +1,7 @@
-// talvo-migrator [base folder]: brings an installation's database to the
-// current structure and marks it current. Ends with status 0 when the
+// talvo-migrator [--import-paradox] [base folder]: brings an installation's
+// database to the current structure and marks it current; with
+// --import-paradox it first imports the earlier programs' Paradox tables
+// without asking and prints the import report. Ends with status 0 when the
 // database is current or the user chose to stop, 1 when anything failed.
 #include "dbtools/migrator/TfrmCreafile.h"
 #include "dbtools/migrator/Updater.h"
@@ -9,6 +11,8 @@
 #include "common/widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,8 +24,14 @@ int main(int argc, char* argv[]) {
     talvo::migrator::Updater updater(
         {arguments, talvo::CurrentFolder(), talvo::ResourceDir(), dialogs, window});
     if (!updater.checkFolder()) return 1;
-    if (updater.databaseIsCurrent()) return 0;
+    if (updater.databaseIsCurrent()) {
+        if (updater.importRequested()) updater.reportNothingToImport();
+        return 0;
+    }
     if (!window.start(updater)) return updater.failed() ? 1 : 0;
     const int status = QApplication::exec();
+    if (updater.importRequested())
+        for (const QString& line : updater.importReport())
+            std::printf("%s\n", line.toLocal8Bit().constData());
     return updater.failed() ? 1 : status;
 }
