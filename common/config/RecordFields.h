@@ -10,10 +10,23 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace talvo::config {
+
+// The inclusive range of an integer field: what the field, and so its
+// wire form, can hold.
+struct FieldRange {
+    std::int64_t minimum = 0;
+    std::int64_t maximum = 0;
+
+    [[nodiscard]] constexpr bool holds(std::int64_t value) const {
+        return value >= minimum && value <= maximum;
+    }
+};
 
 template <class Record, class T>
 struct FieldInfo {
@@ -26,6 +39,8 @@ struct FieldInfo {
     std::int64_t maximum = 0;
     int width = 0;            // texts: cut to this many characters, 0 = no limit
     bool entryIndex = false;  // `Progress`: always the entry's position
+
+    [[nodiscard]] constexpr FieldRange range() const { return {minimum, maximum}; }
 };
 
 namespace field {
@@ -171,6 +186,20 @@ struct RecordFields<Tag_Cliente> {
 template <class Record, class Visitor>
 constexpr void ForEachField(Visitor&& visit) {
     std::apply([&](const auto&... info) { (visit(info), ...); }, RecordFields<Record>::list);
+}
+
+// The range of integer field `name` of Record; nullopt for a text or an
+// unknown name.
+template <class Record>
+[[nodiscard]] constexpr std::optional<FieldRange> IntegerFieldRange(std::string_view name) {
+    std::optional<FieldRange> range;
+    ForEachField<Record>([&](const auto& info) {
+        using T = typename std::decay_t<decltype(info)>::ValueType;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (info.name == name) range = info.range();
+        }
+    });
+    return range;
 }
 
 }  // namespace talvo::config

@@ -6,8 +6,11 @@
 #include "dbtools/engine/Table.h"
 #include "dbtools/engine/TableFile.h"
 
+#include "common/config/RecordFields.h"
 #include "common/helpers/MessageBox.h"
 #include "common/platform/Clock.h"
+
+#include <memory>
 
 namespace talvo::customerdb {
 namespace {
@@ -43,44 +46,75 @@ bool CustomerDb::LoadCustomer(std::int32_t serialCli, config::Tag_Cliente& heade
         return false;
     }
     if (!row) return false;
-    header.SerialCli = row->toInt(kSerial);
-    header.Nome = Cut(row->toString(QStringLiteral("Nome")), config::kCustomerTextWidth);
-    header.Indirizzo = Cut(row->toString(QStringLiteral("Indirizzo")), config::kCustomerTextWidth);
-    header.Comune = Cut(row->toString(QStringLiteral("Comune")), config::kCustomerTextWidth);
-    header.Telefono = Cut(row->toString(QStringLiteral("Telefono")), config::kCustomerTextWidth);
-    header.TipoCentrale = static_cast<std::uint8_t>(row->toInt(QStringLiteral("TipoCentrale")));
-    header.DescrImpianto =
+    // Loaded into copies: a load that fails half-way leaves the caller's
+    // header and image as they were, never a mix shown as the customer's.
+    config::Tag_Cliente loadedHeader = header;
+    auto loadedImage = std::make_unique<config::Tag_GlobalBuffer>(image);
+    loadedHeader.SerialCli = row->toInt(kSerial);
+    loadedHeader.Nome = Cut(row->toString(QStringLiteral("Nome")), config::kCustomerTextWidth);
+    loadedHeader.Indirizzo =
+        Cut(row->toString(QStringLiteral("Indirizzo")), config::kCustomerTextWidth);
+    loadedHeader.Comune = Cut(row->toString(QStringLiteral("Comune")), config::kCustomerTextWidth);
+    loadedHeader.Telefono =
+        Cut(row->toString(QStringLiteral("Telefono")), config::kCustomerTextWidth);
+    loadedHeader.DescrImpianto =
         Cut(row->toString(QStringLiteral("DescrImpianto")), config::kCustomerTextWidth);
-    header.CodiceCliente =
+    loadedHeader.CodiceCliente =
         Cut(row->toString(QStringLiteral("CodiceCliente")), config::kCustomerCodeWidth);
-    header.Rel_firmware =
+    loadedHeader.Rel_firmware =
         Cut(row->toString(QStringLiteral("Rel_firmware")), config::kFirmwareTextWidth);
-    header.DataUltModifica = row->value(QStringLiteral("DataUltModifica")).toDateTime();
-    header.NotaPresente = !row->toString(QStringLiteral("Note")).isEmpty();
-    loadSections(serialCli, image);
+    loadedHeader.DataUltModifica = row->value(QStringLiteral("DataUltModifica")).toDateTime();
+    loadedHeader.NotaPresente = !row->toString(QStringLiteral("Note")).isEmpty();
+    const qint64 storedModel = row->toLongLong(QStringLiteral("TipoCentrale"));
+    constexpr config::FieldRange kModels =
+        *config::IntegerFieldRange<config::Tag_Cliente>("TipoCentrale");
+    if (!kModels.holds(storedModel)) {
+        showStoredValueFault(
+            kCustomers, loadedHeader,
+            {QStringLiteral("TipoCentrale"), storedModel, kModels.minimum, kModels.maximum});
+        return false;
+    }
+    loadedHeader.TipoCentrale = static_cast<std::uint8_t>(storedModel);
+    if (!loadSections(loadedHeader, *loadedImage)) return false;
+    header = std::move(loadedHeader);
+    image = std::move(*loadedImage);
     return true;
 }
 
-void CustomerDb::loadSections(std::int32_t serialCli, config::Tag_GlobalBuffer& image) const {
+void CustomerDb::showStoredValueFault(const QString& table, const config::Tag_Cliente& customer,
+                                      const customerdb::StoredValueFault& fault) const {
+    showError(text_(kTextStoredValueOutOfRange)
+                  .arg(table, customer.Nome, customer.CodiceCliente, fault.field)
+                  .arg(fault.value)
+                  .arg(fault.minimum)
+                  .arg(fault.maximum));
+}
+
+bool CustomerDb::loadSections(const config::Tag_Cliente& customer,
+                              config::Tag_GlobalBuffer& image) const {
     for (const customerdb::Section& section : customerdb::kSections) {
+        const QString tableName = QString::fromLatin1(section.table);
         try {
-            const db::Table table =
-                db::Table::open(configurationFolder(), QString::fromLatin1(section.table));
+            const db::Table table = db::Table::open(configurationFolder(), tableName);
             const QStringList order =
                 section.singleRow ? QStringList() : QStringList{QStringLiteral("Progress")};
             int entry = 0;
-            for (const db::Record& row : table.rowsWhere(kSerial, serialCli, order)) {
-                if (section.singleRow) {
-                    customerdb::LoadSectionEntry(section, 0, row, image);
-                } else {
-                    if (entry >= section.entries) break;
-                    customerdb::LoadSectionEntry(section, entry++, row, image);
+            for (const db::Record& row : table.rowsWhere(kSerial, customer.SerialCli, order)) {
+                if (!section.singleRow && entry >= section.entries) break;
+                const std::optional<customerdb::StoredValueFault> fault =
+                    customerdb::LoadSectionEntry(section, section.singleRow ? 0 : entry++, row,
+                                                 image);
+                if (fault) {
+                    showStoredValueFault(tableName + QStringLiteral(".DB"), customer, *fault);
+                    return false;
                 }
             }
         } catch (const db::DatabaseError& error) {
             showError(error.text());
+            return false;
         }
     }
+    return true;
 }
 
 QString CustomerDb::ownerModelText(int tipoCentrale) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dbtools/customerdb/CustomerDbSections.h"
 #include "dbtools/customerdb/CustomerDbTypes.h"
 
 #include "common/config/ConfigRecords.h"
@@ -33,8 +34,10 @@ public:
     // The lowest code "0000".."9999" no customer of any product line has;
     // "10000" when all are taken, "" after an error.
     [[nodiscard]] QString NextFreeCustomerCode() const;
-    // Fills header and image (reset beforehand by the caller); false when
-    // the customer is not stored.
+    // Fills header and image (reset beforehand by the caller); false, with
+    // both left as they were, when the customer is not stored, a table
+    // cannot be read or a stored value does not fit its field (the error
+    // names the table, the customer and the field).
     bool LoadCustomer(std::int32_t serialCli, config::Tag_Cliente& header,
                       config::Tag_GlobalBuffer& image) const;
     // Stores the header with the note, then every section. Each section's
@@ -61,7 +64,11 @@ private:
     SaveStatus saveHeader(const QString& note, config::Tag_Cliente& header);
     // False when any section could not be stored.
     bool saveSections(std::int32_t serialCli, const config::Tag_GlobalBuffer& image);
-    void loadSections(std::int32_t serialCli, config::Tag_GlobalBuffer& image) const;
+    // False at the first section that cannot be read or holds a value its
+    // field cannot (shown).
+    bool loadSections(const config::Tag_Cliente& customer, config::Tag_GlobalBuffer& image) const;
+    void showStoredValueFault(const QString& table, const config::Tag_Cliente& customer,
+                              const customerdb::StoredValueFault& fault) const;
     [[nodiscard]] QString ownerModelText(int tipoCentrale) const;
 
     QString dataPath_;

@@ -62,19 +62,28 @@ db::Record EntryRow(const Entry& entry) {
 }
 
 template <class Entry>
-void EntryFromRow(const db::Record& row, int index, Entry& entry) {
+std::optional<StoredValueFault> EntryFromRow(const db::Record& row, int index, Entry& entry) {
+    std::optional<StoredValueFault> fault;
     config::ForEachField<Entry>([&](const auto& info) {
+        if (fault) return;
         auto& value = entry.*(info.member);
         using T = std::decay_t<decltype(value)>;
+        const QString name = config::FieldName(info.name);
         if constexpr (std::is_same_v<T, QString>) {
-            if (IsStored(info.name)) value = row.toString(config::FieldName(info.name));
+            if (IsStored(info.name)) value = row.toString(name);
         } else {
-            if (info.entryIndex)
+            if (info.entryIndex) {
                 value = static_cast<T>(index);
-            else if (IsStored(info.name))
-                value = static_cast<T>(row.toLongLong(config::FieldName(info.name)));
+            } else if (IsStored(info.name)) {
+                const qint64 stored = row.toLongLong(name);
+                if (info.range().holds(stored))
+                    value = static_cast<T>(stored);
+                else
+                    fault = StoredValueFault{name, stored, info.minimum, info.maximum};
+            }
         }
     });
+    return fault;
 }
 
 }  // namespace
@@ -91,12 +100,15 @@ std::vector<db::Record> SectionRows(const Section& section, const config::Tag_Gl
     return rows;
 }
 
-void LoadSectionEntry(const Section& section, int entry, const db::Record& row,
-                      config::Tag_GlobalBuffer& image) {
+std::optional<StoredValueFault> LoadSectionEntry(const Section& section, int entry,
+                                                 const db::Record& row,
+                                                 config::Tag_GlobalBuffer& image) {
+    std::optional<StoredValueFault> fault;
     VisitEntries(section.id, image, [&](auto entries) {
         if (entry >= 0 && static_cast<std::size_t>(entry) < entries.size())
-            EntryFromRow(row, entry, entries[static_cast<std::size_t>(entry)]);
+            fault = EntryFromRow(row, entry, entries[static_cast<std::size_t>(entry)]);
     });
+    return fault;
 }
 
 }  // namespace talvo::customerdb

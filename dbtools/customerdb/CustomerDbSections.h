@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace talvo::customerdb {
@@ -37,9 +39,21 @@ inline constexpr std::array<Section, 8> kSections{{
 // without SerialCli, which the caller adds.
 [[nodiscard]] std::vector<db::Record> SectionRows(const Section& section,
                                                   const config::Tag_GlobalBuffer& image);
+// A stored value its field cannot hold: cast, it would wrap into another
+// value, which the panel would then get.
+struct StoredValueFault {
+    QString field;
+    qint64 value = 0;
+    std::int64_t minimum = 0;
+    std::int64_t maximum = 0;
+};
+
 // Fills entry `entry` of the section from a stored row; Progress-like
-// fields take the entry's index, whatever the row says.
-void LoadSectionEntry(const Section& section, int entry, const db::Record& row,
-                      config::Tag_GlobalBuffer& image);
+// fields take the entry's index, whatever the row says. A value out of its
+// field's range stops at that field and is returned; the entry is then
+// partly filled and must not be used.
+[[nodiscard]] std::optional<StoredValueFault> LoadSectionEntry(const Section& section, int entry,
+                                                               const db::Record& row,
+                                                               config::Tag_GlobalBuffer& image);
 
 }  // namespace talvo::customerdb

@@ -38,6 +38,8 @@ enum CustomerDbText : int {
     kTextNameOfAnotherModel = 10201,
     kTextCodeTaken = 10202,
     kTextOverwriteCustomer = 10203,
+    // %1 table, %2 customer name, %3 code, %4 field, %5 value, %6-%7 range.
+    kTextStoredValueOutOfRange = 10952,
 };
 
 }  // namespace talvo::customerdb

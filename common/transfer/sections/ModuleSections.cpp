@@ -15,6 +15,8 @@ constexpr int kReadModulesMaximum = 8;
 constexpr int kSendModulesMaximum = 7;
 constexpr int kModuleReadPause = 500;
 constexpr int kModuleWritePause = 150;
+constexpr int kModuleText = 10451;
+constexpr int kValueDoesNotFitText = 10953;
 
 std::uint8_t presenceBits(const config::Tag_GlobalBuffer& image, std::uint8_t byte) {
     const std::array<std::uint8_t, config::kModuleEntries> presente{image.ModuliExt[0].Presente,
@@ -23,6 +25,30 @@ std::uint8_t presenceBits(const config::Tag_GlobalBuffer& image, std::uint8_t by
 }
 
 }  // namespace
+
+bool ModulesFitTheWire(const config::Tag_GlobalBuffer& image, link::LinkParams& params) {
+    const ElettroOnWireForm form = ElettroOnWireFormFor(params.Rel_firmware);
+    for (int m = 0; m < config::kModuleEntries; ++m) {
+        const config::Tag_ModuloExt& module = image.ModuliExt[static_cast<std::size_t>(m)];
+        if (module.Presente == 0 || form.holds(module.ElettroOn)) continue;
+        const QString name = QStringLiteral("%1 %2 \"%3\"")
+                                 .arg(params.lookup(kModuleText))
+                                 .arg(m + 1)
+                                 .arg(module.Descrizione);
+        params.post(ProgressAction::Hide);
+        if (params.dialogs)
+            params.dialogs->showMessage(params.lookup(kValueDoesNotFitText)
+                                            .arg(name)
+                                            .arg(module.ElettroOn)
+                                            .arg(QStringLiteral("ElettroOn"), params.Rel_firmware)
+                                            .arg(form.maximumSeconds)
+                                            .arg(form.stepSeconds),
+                                        MessageKind::Warning, MessageButtons::Ok, 0);
+        if (params.flags) params.flags->AbortRequested = true;
+        return false;
+    }
+    return true;
+}
 
 bool ReadModules(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkParams& params) {
     SectionRun run(port, params);
@@ -50,6 +76,7 @@ bool ReadModules(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkP
 
 bool SendModules(link::TComm& port, const config::Tag_GlobalBuffer& image,
                  link::LinkParams& params) {
+    if (!ModulesFitTheWire(image, params)) return false;
     SectionRun run(port, params);
     if (params.progress) params.progress->setStopEnabled(false);
     std::array<std::uint8_t, 1> presence{};

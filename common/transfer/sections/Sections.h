@@ -18,6 +18,11 @@ bool SendExpansions(link::TComm& port, const config::Tag_GlobalBuffer& image,
 bool ReadModules(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkParams& params);
 bool SendModules(link::TComm& port, const config::Tag_GlobalBuffer& image,
                  link::LinkParams& params);
+// Whether every fitted module's values fit their wire form for the
+// firmware in params; the first that does not is shown (text 10953 with the
+// module and the field) and the answer is false. Checked before anything
+// is sent, so that a refused send leaves the panel untouched.
+bool ModulesFitTheWire(const config::Tag_GlobalBuffer& image, link::LinkParams& params);
 bool ReadPowerStations(link::TComm& port, config::Tag_GlobalBuffer& image,
                        link::LinkParams& params);
 bool SendPowerStations(link::TComm& port, const config::Tag_GlobalBuffer& image,

@@ -84,8 +84,12 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
     outcome.started = true;
     flags.TransferIdle = false;
 
-    bool failed = false;
+    // A value the panel's firmware cannot hold stops the send before its
+    // first section: a half-sent configuration is worse than none.
+    bool failed = mode == TransferMode::Send && sections.contains(Section::Modules) &&
+                  !ModulesFitTheWire(image, params);
     for (const SectionInfo& info : SectionOrder()) {
+        if (failed) break;
         if (flags.AbortRequested) {
             failed = true;
             break;

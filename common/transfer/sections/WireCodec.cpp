@@ -1,7 +1,10 @@
 #include "common/transfer/sections/WireCodec.h"
 
+#include "common/config/RecordFields.h"
 #include "common/link/LinkParams.h"
 #include "common/panel/Firmware.h"
+
+#include <limits>
 
 namespace talvo::transfer {
 
@@ -97,6 +100,16 @@ int ModuleReadLength(const QString& relFirmware, std::uint8_t tipoCentrale) {
         tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo4))
         return 8;
     return 10;
+}
+
+ElettroOnWireForm ElettroOnWireFormFor(const QString& relFirmware) {
+    constexpr std::int32_t kByte = std::numeric_limits<std::uint8_t>::max();
+    constexpr auto kUnits = static_cast<std::int32_t>(
+        config::RecordFields<config::Tag_ModuloExt>::kElettroOnWireMaximum);
+    static_assert(kUnits == kByte * 5, "the field's limit is the 1.1 wire form's");
+    return panel::FirmwareAtLeast(relFirmware, panel::FirmwareLevel::Release1_1)
+               ? ElettroOnWireForm{kUnits, 5}
+               : ElettroOnWireForm{kByte, 1};
 }
 
 std::array<std::uint8_t, 10> PackModule(const config::Tag_ModuloExt& module,

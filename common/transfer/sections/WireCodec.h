@@ -72,6 +72,19 @@ void UnpackExpansionImage(std::span<const std::uint8_t> image, config::Tag_Zone&
 [[nodiscard]] int ModuleReadLength(const QString& relFirmware, std::uint8_t tipoCentrale);
 [[nodiscard]] std::array<std::uint8_t, 10> PackModule(const config::Tag_ModuloExt& module,
                                                       const QString& relFirmware);
+// What byte 0 of a module's data carries for `ElettroOn`: below 1.1 the
+// seconds themselves, from 1.1 units of 5 s. A value outside it would wrap
+// or be cut, so a send refuses it.
+struct ElettroOnWireForm {
+    std::int32_t maximumSeconds;
+    std::int32_t stepSeconds;
+
+    [[nodiscard]] constexpr bool holds(std::int32_t seconds) const {
+        return seconds >= 0 && seconds <= maximumSeconds && seconds % stepSeconds == 0;
+    }
+};
+[[nodiscard]] ElettroOnWireForm ElettroOnWireFormFor(const QString& relFirmware);
+
 // `data` holds the module's bytes only (8 or 10); the two newer fields are
 // taken only when the panel sent them.
 void UnpackModule(std::span<const std::uint8_t> data, config::Tag_ModuloExt& module,

@@ -1,5 +1,6 @@
 #include "console/ui/logic/ZoneEditorLogic.h"
 
+#include "common/config/RecordFields.h"
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
 #include "common/panel/Firmware.h"
@@ -41,6 +42,16 @@ std::uint8_t& ThresholdField(config::Tag_Zona& zone, ThresholdBox box) {
 void Clear(ZoneBoxes& boxes, std::initializer_list<ZoneBox> list) {
     for (ZoneBox box : list) boxes.setChecked(box, false);
 }
+
+// The time boxes offer what the zone record's byte carries in units of 5 s
+// and nothing more, so that a stored time always reaches the panel as shown.
+constexpr bool TimeBoxesFitTheField(std::string_view field) {
+    const std::optional<config::FieldRange> range =
+        config::IntegerFieldRange<config::Tag_Zona>(field);
+    return range && range->holds(0) && range->holds(config::kZoneTimeMaxUnits) &&
+           kZoneTimeSpinMaximum <= config::kZoneTimeMaxUnits * 5 && kZoneTimeSpinStep % 5 == 0;
+}
+static_assert(TimeBoxesFitTheField("TPreallarme") && TimeBoxesFitTheField("TRicognizione"));
 
 }  // namespace
 

@@ -228,6 +228,28 @@ TEST_F(ZoneEditorTest, AThresholdBeyondTheByteIsRefusedNotWrapped) {
     EXPECT_EQ(image.Zone.at(0).Salca, before.Salca);
 }
 
+// The time boxes move in steps from what they show, up to their maximum: every
+// time they can reach must travel as shown, never cut or wrapped.
+TEST_F(ZoneEditorTest, EveryTimeTheBoxesReachIsStoredAsShown) {
+    console::ZoneEditorLogic logic(image, cliente, false);
+    for (int raw = 0; raw <= 255; ++raw) {
+        image.Zone.at(3).TPreallarme = static_cast<std::uint8_t>(raw);
+        const console::ZoneBoxes shown = logic.show(3);
+        const int maximum = console::ZoneTimeSpinMaximum(shown.preAlarmSeconds);
+        ASSERT_LE(maximum, config::kZoneTimeMaxUnits * 5) << "raw " << raw;
+        for (int seconds = shown.preAlarmSeconds % console::kZoneTimeSpinStep; seconds <= maximum;
+             seconds += console::kZoneTimeSpinStep) {
+            console::ZoneBoxes boxes = shown;
+            boxes.preAlarmSeconds = seconds;
+            boxes.investigationSeconds = seconds;
+            ASSERT_FALSE(logic.store(boxes).has_value());
+            const console::ZoneBoxes back = logic.show(3);
+            ASSERT_EQ(back.preAlarmSeconds, seconds) << "raw " << raw;
+            ASSERT_EQ(back.investigationSeconds, seconds) << "raw " << raw;
+        }
+    }
+}
+
 TEST_F(ZoneEditorTest, FirmwareDecidesTheMixedCallPointAndDoubleOutputBoxes) {
     cliente.Rel_firmware = QStringLiteral("1.2");
     console::ZoneEditorLogic newer(image, cliente, false);

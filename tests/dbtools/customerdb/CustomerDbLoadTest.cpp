@@ -54,17 +54,84 @@ TEST_F(CustomerDbLoad, RowLimitsLastRowWinsAndResetValuesForMissingRows) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(CustomerDbLoad, BrokenSectionIsShownAndTheNextOnesLoad) {
+TEST_F(CustomerDbLoad, BrokenSectionFailsTheLoadAndKeepsHeaderAndImage) {
     const qint64 serial = addCustomerRow(QStringLiteral("Rossi"), QStringLiteral("0003"), 52);
     db::Table::open(talvoPath(), "Sinottici")
         .insert({{"SerialCli", serial}, {"Progress", 0}, {"Descrizione", "S1"}});
     folder.write("Data/Talvo/Zone.DB", "broken");
     resetCustomer(QString(), QStringLiteral("0000"));
-    ASSERT_TRUE(database.LoadCustomer(static_cast<std::int32_t>(serial), header, image));
+    const config::Tag_Cliente headerBefore = header;
+    const config::Tag_GlobalBuffer imageBefore = image;
+    EXPECT_FALSE(database.LoadCustomer(static_cast<std::int32_t>(serial), header, image));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(dialogs.lastText().contains("Zone.DB"));
-    EXPECT_EQ(image.Sinottici[0].Descrizione, QStringLiteral("S1"));
+    EXPECT_EQ(header, headerBefore);
+    EXPECT_EQ(image, imageBefore) << "no half-loaded image";
 }
+
+// A stored value its field (or the field's wire form) cannot hold would
+// wrap when cast: the load refuses it, naming table, customer and field.
+struct StoredOutOfRange {
+    const char* table;  // as created by the fixture
+    const char* field;
+    qint64 value;
+    const char* expectedMessage;  // table|name|code|field|value|minimum|maximum
+};
+
+// Text 10952 as its arguments, so that the test sees what the message names.
+QString ArgumentsText(int number) {
+    return number == customerdb::kTextStoredValueOutOfRange ? QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                                            : QStringLiteral("text %1").arg(number);
+}
+
+class CustomerDbLoadOutOfRange : public CustomerDbFixture,
+                                 public ::testing::WithParamInterface<StoredOutOfRange> {};
+
+TEST_P(CustomerDbLoadOutOfRange, IsRefusedNamingTableCustomerAndField) {
+    const StoredOutOfRange& c = GetParam();
+    const qint64 serial = addCustomerRow(QStringLiteral("Rossi"), QStringLiteral("0003"), 52);
+    db::Table::open(talvoPath(), "Zone")
+        .insert({{"SerialCli", serial}, {"Progress", 0}, {"Descrizione", "first zone"}});
+    if (QString::fromLatin1(c.table) == QStringLiteral("Clienti")) {
+        db::Table::open(dataPath(), "Clienti").update("SerialCli", serial, {{c.field, c.value}});
+    } else {
+        db::Record row{{"SerialCli", serial}, {c.field, c.value}};
+        if (QString::fromLatin1(c.table) != QStringLiteral("Uscite") &&
+            QString::fromLatin1(c.table) != QStringLiteral("Centrale"))
+            row.set(QStringLiteral("Progress"), 0);
+        db::Table::open(talvoPath(), c.table).insert(row);
+    }
+    resetCustomer(QString(), QStringLiteral("0000"));
+    const config::Tag_Cliente headerBefore = header;
+    const config::Tag_GlobalBuffer imageBefore = image;
+
+    customerdb::CustomerDb named(dataPath(), dialogs, &ArgumentsText, models, clock);
+    EXPECT_FALSE(named.LoadCustomer(static_cast<std::int32_t>(serial), header, image));
+
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.lastText(), QString::fromLatin1(c.expectedMessage));
+    EXPECT_EQ(header, headerBefore);
+    EXPECT_EQ(image, imageBefore) << "the zone loaded before the fault is not kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CustomerDbLoadOutOfRange,
+    ::testing::Values(
+        StoredOutOfRange{"Estinzione", "ElettroOn", 1280,
+                         "Estinzione.DB|Rossi|0003|ElettroOn|1280|0|1275"},
+        StoredOutOfRange{"Estinzione", "ElettroOn", -5,
+                         "Estinzione.DB|Rossi|0003|ElettroOn|-5|0|1275"},
+        StoredOutOfRange{"Estinzione", "Zone_A", 256, "Estinzione.DB|Rossi|0003|Zone_A|256|0|255"},
+        StoredOutOfRange{"Estinzione", "Presente", 2, "Estinzione.DB|Rossi|0003|Presente|2|0|1"},
+        StoredOutOfRange{"Sinottici", "Presente", -1, "Sinottici.DB|Rossi|0003|Presente|-1|0|1"},
+        StoredOutOfRange{"Uscite", "TempoRitardo", 300,
+                         "Uscite.DB|Rossi|0003|TempoRitardo|300|0|255"},
+        StoredOutOfRange{"Centrale", "Codice", 70000,
+                         "Centrale.DB|Rossi|0003|Codice|70000|0|65535"},
+        StoredOutOfRange{"Centrale", "Automatico_Giorno", 255,
+                         "Centrale.DB|Rossi|0003|Automatico_Giorno|255|0|1"},
+        StoredOutOfRange{"Clienti", "TipoCentrale", 308,
+                         "Clienti.DB|Rossi|0003|TipoCentrale|308|50|52"}));
 
 TEST_F(CustomerDbLoad, DeleteKeepsLogAndRegisterRows) {
     resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));

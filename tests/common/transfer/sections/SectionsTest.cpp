@@ -277,6 +277,72 @@ TEST(Sections, SilentModuleFailsWithItsName) {
     EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10215 ") + f.image.ModuliExt[1].Descrizione);
 }
 
+// The valve time travels in one byte: the seconds below firmware 1.1, units
+// of 5 s from 1.1. A value that byte cannot carry would wrap (300 s as 44 on
+// 1.0, 1280 s as 0 = no limit on 1.1) or be cut (7 s as 5 s).
+struct ValveTimeCase {
+    std::uint8_t release;
+    std::int32_t seconds;
+    int wireByte;  // -1: refused before anything is sent
+};
+
+class ValveTimeOnTheWire : public ::testing::TestWithParam<ValveTimeCase> {};
+
+// Text 10953 as its arguments, so that the test sees what the message names.
+QString ArgumentsText(int number) {
+    return number == 10953 ? QStringLiteral("%1|%2|%3|%4|%5|%6") : NumberedText(number);
+}
+
+TEST_P(ValveTimeOnTheWire, SendsOnlyWhatTheFirmwaresByteHolds) {
+    const ValveTimeCase c = GetParam();
+    SectionFixture f(8, c.release);
+    f.link.params.text = ArgumentsText;
+    f.image.ModuliExt[0].Presente = 0;
+    config::Tag_ModuloExt& m = f.image.ModuliExt[1];
+    m.Presente = 1;
+    m.Descrizione = QStringLiteral("Kitchen");
+    m.ElettroOn = c.seconds;
+    const auto memoryBefore = f.panel().memory;
+    const auto moduleBefore = f.panel().modules[1].data;
+
+    const bool sent = transfer::SendModules(f.link.port, f.image, f.link.params);
+
+    if (c.wireByte >= 0) {
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(f.panel().modules[1].data[0], c.wireByte);
+        return;
+    }
+    EXPECT_FALSE(sent);
+    EXPECT_TRUE(f.exchanges().empty()) << "nothing went on the line";
+    EXPECT_EQ(f.panel().memory, memoryBefore);
+    EXPECT_EQ(f.panel().modules[1].data, moduleBefore);
+    EXPECT_TRUE(f.flags.AbortRequested);
+    const bool newer = c.release >= 0x11;
+    EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10451 2 \"Kitchen\"|%1|ElettroOn|%2|%3|%4")
+                                        .arg(c.seconds)
+                                        .arg(f.link.params.Rel_firmware)
+                                        .arg(newer ? 1275 : 255)
+                                        .arg(newer ? 5 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirmwareAndValue, ValveTimeOnTheWire,
+    ::testing::Values(ValveTimeCase{0x10, 0, 0}, ValveTimeCase{0x10, 7, 7},
+                      ValveTimeCase{0x10, 255, 255}, ValveTimeCase{0x10, 256, -1},
+                      ValveTimeCase{0x10, 300, -1}, ValveTimeCase{0x10, -1, -1},
+                      ValveTimeCase{0x11, 0, 0}, ValveTimeCase{0x11, 300, 60},
+                      ValveTimeCase{0x11, 1275, 255}, ValveTimeCase{0x11, 1280, -1},
+                      ValveTimeCase{0x11, 7, -1}, ValveTimeCase{0x13, 1300, -1},
+                      ValveTimeCase{0x13, -5, -1}, ValveTimeCase{0x13, 1270, 254}));
+
+TEST(Sections, ModuleNotFittedIsNotCheckedForTheWire) {
+    SectionFixture f(8, 0x10);
+    f.image.ModuliExt[0].Presente = 0;
+    f.image.ModuliExt[0].ElettroOn = 1000;  // not sent, so not refused
+    f.image.ModuliExt[1].Presente = 0;
+    EXPECT_TRUE(transfer::SendModules(f.link.port, f.image, f.link.params));
+}
+
 TEST(Sections, FailedBlockNamesItsAddressAndSetsTheAbort) {
     SectionFixture f(8, 0x13, QStringLiteral("noecho@2-"));
     EXPECT_FALSE(transfer::ReadOutputs(f.link.port, f.image, f.link.params));

@@ -85,6 +85,32 @@ TEST(TransferSections, RefusedModelMovesNothing) {
     EXPECT_FALSE(f.link.port.isOpen());
 }
 
+TEST(TransferSections, ValveTimeTheFirmwareCannotHoldStopsTheSendBeforeTheFirstSection) {
+    SectionFixture f(8, 0x10);
+    f.link.params.text = [](int number) {
+        return number == 10953 ? QStringLiteral("T10953 %1|%2|%3|%4|%5|%6") : NumberedText(number);
+    };
+    for (auto& board : f.image.Espansioni) board.Presente = 1;  // sent before the modules
+    f.image.Zone[3].Sapri = 77;
+    f.image.ModuliExt[0].Presente = 1;
+    f.image.ModuliExt[0].ElettroOn = 300;  // 44 s on a 1.0 panel
+    const auto memoryBefore = f.panel().memory;
+    const transfer::TransferOutcome outcome =
+        transfer::TransferSections(transfer::TransferMode::Send, transfer::SectionSet::all(),
+                                   f.link.port, f.image, f.link.params);
+    EXPECT_TRUE(outcome.started);
+    EXPECT_FALSE(outcome.allSucceeded);
+    EXPECT_TRUE(outcome.moved.empty());
+    for (const SimulatedLine::Exchange& e : f.exchanges())
+        EXPECT_TRUE(e.isRead) << "only the identity was read, at " << e.address;
+    EXPECT_EQ(f.panel().memory, memoryBefore);
+    ASSERT_EQ(f.dialogs.shown().size(), 1u);
+    EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10953 T10451 1 \"%1\"|300|ElettroOn|1.0|255|1")
+                                        .arg(f.image.ModuliExt[0].Descrizione));
+    EXPECT_TRUE(f.flags.TransferIdle);
+    EXPECT_FALSE(f.link.port.isOpen());
+}
+
 TEST(TransferSections, AcceptedModelChangeDecidesTheSections) {
     SectionFixture f(8, 0x13);
     f.link.params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo2);
