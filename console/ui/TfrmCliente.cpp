@@ -93,44 +93,44 @@ TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalB
 
     auto* noteLabel = new QLabel(this);
     captions_.append({noteLabel, kNoteLabelText});
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    noteEdit = new QPlainTextEdit(this);
+    noteEdit->setObjectName(QStringLiteral("noteEdit"));
+    noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 =
+    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(noteLabel);
-    layout->addWidget(Memo1);
+    layout->addWidget(noteEdit);
     layout->addLayout(buttons);
     resize(480, 520);
 
-    connect(btnfindcode, &QPushButton::clicked, this, &TfrmCliente::btnfindcodeClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmCliente::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnfindcode, &QPushButton::clicked, this, &TfrmCliente::onFindCodeClicked);
+    connect(okButton, &QPushButton::clicked, this, &TfrmCliente::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmCliente::showEvent(QShowEvent* event) {
-    FormShow();
+    fillForm();
     QDialog::showEvent(event);
 }
 
-void TfrmCliente::FormShow() {
+void TfrmCliente::fillForm() {
     setWindowTitle(texts_.lookupText(kFormCaptionText));
     for (const auto& [label, number] : captions_) label->setText(texts_.lookupText(number));
     btnfindcode->setText(texts_.lookupText(kFindCodeText));
-    BitBtn1->setText(texts_.lookupText(kOkText));
-    BitBtn2->setText(texts_.lookupText(kCancelText));
+    okButton->setText(texts_.lookupText(kOkText));
+    cancelButton->setText(texts_.lookupText(kCancelText));
 
     const CustomerFields fields = FieldsOfCustomer(cliente_, store_);
     txtNome->setText(fields.nome);
@@ -142,10 +142,10 @@ void TfrmCliente::FormShow() {
     txtLastChange->setText(QLocale().toString(cliente_.DataUltModifica, QLocale::ShortFormat));
     txtTipoCentrale->setText(ModelName(modelNames_, cliente_.TipoCentrale));
     txtFirmware->setText(cliente_.Rel_firmware);
-    Memo1->setPlainText(fields.note);
+    noteEdit->setPlainText(fields.note);
 }
 
-void TfrmCliente::btnfindcodeClick() {
+void TfrmCliente::onFindCodeClicked() {
     // "10000" when every code is taken: the box shows it whole so the save
     // can refuse it.
     const QString code = store_.nextFreeCustomerCode();
@@ -154,11 +154,11 @@ void TfrmCliente::btnfindcodeClick() {
     txtCodiceCliente->setText(code);
 }
 
-void TfrmCliente::BitBtn1Click() {
+void TfrmCliente::onOkClicked() {
     CustomerFields fields{txtNome->text(),          txtIndirizzo->text(),
                           txtComune->text(),        txtNumTelCliente->text(),
                           txtDescrImpianto->text(), txtCodiceCliente->text(),
-                          Memo1->toPlainText()};
+                          noteEdit->toPlainText()};
     const CustomerFormOutcome outcome = StoreCustomerForm(fields, cliente_, image_, store_);
     txtCodiceCliente->setText(fields.codiceCliente);
     switch (outcome) {

@@ -48,9 +48,9 @@ TfrmCodInst::TfrmCodInst(config::Tag_Cliente& cliente, ConsoleSettings& settings
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addAction(actOk_);
     tools->addAction(actCancel_);
-    connect(actOk_, &QAction::triggered, this, &TfrmCodInst::actOkExecute);
+    connect(actOk_, &QAction::triggered, this, &TfrmCodInst::onOkTriggered);
     connect(actCancel_, &QAction::triggered, this, &QDialog::reject);
-    connect(cbModel_, &QComboBox::currentIndexChanged, this, &TfrmCodInst::cbModelChange);
+    connect(cbModel_, &QComboBox::currentIndexChanged, this, &TfrmCodInst::onModelChanged);
 
     auto* form = new QFormLayout;
     form->addRow(lblModel_, cbModel_);
@@ -62,11 +62,11 @@ TfrmCodInst::TfrmCodInst(config::Tag_Cliente& cliente, ConsoleSettings& settings
 }
 
 void TfrmCodInst::showEvent(QShowEvent* event) {
-    FormShow();
+    fillForm();
     QDialog::showEvent(event);
 }
 
-void TfrmCodInst::FormShow() {
+void TfrmCodInst::fillForm() {
     setWindowTitle(texts_.lookupText(kPanelCaptionText));
     lblModel_->setText(texts_.lookupText(kPanelCaptionText));
     lblFirmware_->setText(texts_.lookupText(kFirmwareLabelText));
@@ -82,7 +82,7 @@ void TfrmCodInst::FormShow() {
     fillFirmwares();
 }
 
-void TfrmCodInst::cbModelChange() { fillFirmwares(); }
+void TfrmCodInst::onModelChanged() { fillFirmwares(); }
 
 void TfrmCodInst::fillFirmwares() {
     cbFirmware_->clear();
@@ -90,7 +90,7 @@ void TfrmCodInst::fillFirmwares() {
     cbFirmware_->setCurrentIndex(FirmwareEntryOf(cliente_.Rel_firmware));
 }
 
-void TfrmCodInst::actOkExecute() {
+void TfrmCodInst::onOkTriggered() {
     const std::uint8_t model = ModelOfEntry(cbModel_->currentIndex());
     // No model chosen (a header of another product line): keep the type.
     if (model != 0) cliente_.TipoCentrale = model;

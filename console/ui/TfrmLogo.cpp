@@ -89,12 +89,12 @@ void TfrmLogo::centrePanel() {
 bool TfrmLogo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblLink_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblLinkClick();
+        onLinkClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmLogo::lblLinkClick() { openUrl_(QUrl(QString::fromLatin1(kMakerWebAddress))); }
+void TfrmLogo::onLinkClicked() { openUrl_(QUrl(QString::fromLatin1(kMakerWebAddress))); }
 
 }  // namespace talvo::console

@@ -192,8 +192,8 @@ void TfrmMain::createPanels() {
     tvPages_->setContextMenuPolicy(Qt::CustomContextMenu);
     tvPages_->installEventFilter(this);
     pagesLayout->addWidget(tvPages_);
-    connect(btnPin_, &QToolButton::clicked, this, &TfrmMain::btnPinClick);
-    connect(btnUnpin_, &QToolButton::clicked, this, &TfrmMain::btnUnpinClick);
+    connect(btnPin_, &QToolButton::clicked, this, &TfrmMain::onPinClicked);
+    connect(btnUnpin_, &QToolButton::clicked, this, &TfrmMain::onUnpinClicked);
 
     pnlCustomers_ = new QWidget(pnlLeft_);
     pnlCustomers_->setObjectName(QStringLiteral("pnlCustomers"));
@@ -237,8 +237,8 @@ void TfrmMain::createPanels() {
         updateCommands();
         pmCustomers_->popup(lvCustomers_->viewport()->mapToGlobal(at));
     });
-    connect(tvPages_, &QTreeWidget::itemDoubleClicked, this, [this] { tvPagesDblClick(); });
-    connect(tvPages_, &QTreeWidget::currentItemChanged, this, [this] { tvPagesChange(); });
+    connect(tvPages_, &QTreeWidget::itemDoubleClicked, this, [this] { onPageDoubleClicked(); });
+    connect(tvPages_, &QTreeWidget::currentItemChanged, this, [this] { onPageChanged(); });
     auto* altT = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_T), tvPages_);
     altT->setContext(Qt::WidgetShortcut);
     connect(altT, &QShortcut::activated, this, &TfrmMain::tvPagesAltT);
@@ -246,17 +246,17 @@ void TfrmMain::createPanels() {
             [this] { run(Command::OpenCustomer); });
     connect(lvCustomers_, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::updateCommands);
     connect(lvCustomers_->header(), &QHeaderView::sectionClicked, this,
-            &TfrmMain::lvCustomersColumnClick);
+            &TfrmMain::onCustomerColumnClicked);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    FormShow();
+    prepareShow();
 }
 
-void TfrmMain::FormShow() {
+void TfrmMain::prepareShow() {
     try {
         applyTexts();
     } catch (const std::exception& e) {
@@ -338,7 +338,7 @@ void TfrmMain::selectNode(int position) {
     showPage(position);
 }
 
-void TfrmMain::tvPagesChange() {
+void TfrmMain::onPageChanged() {
     if (settingSelection_) return;
     if (shownPosition_ >= 0 && refuseWhileBusy()) {
         // The page shown is the one whose operation runs: it stays.
@@ -492,7 +492,7 @@ void TfrmMain::run(Command command) {
             runTransfer(transfer::TransferMode::Send, false);
             break;
         case Command::TreeSelect:
-            tvPagesDblClick();
+            onPageDoubleClicked();
             break;
         case Command::SerialPort:
             runModal([this] {
@@ -522,7 +522,7 @@ void TfrmMain::run(Command command) {
         case Command::LayoutPages:
         case Command::LayoutCustomers:
             if (command == Command::LayoutPages && actions_.at(command)->isChecked() && folded_)
-                btnUnpinClick();
+                onUnpinClicked();
             applyLeftLayout();
             break;
         case Command::Help:
@@ -568,7 +568,7 @@ void TfrmMain::refreshRootTitle() {
     btnPage_->setText(session_.tree().title(kRootPosition));
 }
 
-void TfrmMain::tvPagesDblClick() {
+void TfrmMain::onPageDoubleClicked() {
     // The marks decide what a running transfer clears at its end.
     if (refuseWhileBusy()) return;
     const QTreeWidgetItem* item = tvPages_->currentItem();
@@ -585,7 +585,7 @@ void TfrmMain::tvPagesAltT() {
         showTreeState();
 }
 
-void TfrmMain::lvCustomersColumnClick(int column) {
+void TfrmMain::onCustomerColumnClicked(int column) {
     session_.listCustomers(OrderOfListColumn(column));
     fillCustomers();
 }
@@ -602,7 +602,7 @@ void TfrmMain::applyLeftLayout() {
     if (heights.leftVisible) pnlLeft_->setSizes({heights.pages, heights.customers});
 }
 
-void TfrmMain::btnPinClick() {
+void TfrmMain::onPinClicked() {
     folded_ = true;
     actions_.at(Command::LayoutPages)->setChecked(false);
     QFont small = lblPages_->font();
@@ -614,7 +614,7 @@ void TfrmMain::btnPinClick() {
     applyLeftLayout();
 }
 
-void TfrmMain::btnUnpinClick() {
+void TfrmMain::onUnpinClicked() {
     folded_ = false;
     actions_.at(Command::LayoutPages)->setChecked(true);
     lblPages_->setFont(QFont());

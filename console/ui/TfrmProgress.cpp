@@ -26,7 +26,7 @@ TfrmProgress::TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent)
     bar_->setObjectName(QStringLiteral("pbProgress"));
     bar_->setTextVisible(false);
     btnStop_->setObjectName(QStringLiteral("btnStop"));
-    connect(btnStop_, &QPushButton::clicked, this, &TfrmProgress::btnStopClick);
+    connect(btnStop_, &QPushButton::clicked, this, &TfrmProgress::onStopClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
@@ -74,6 +74,6 @@ void TfrmProgress::processEvents() {
     QCoreApplication::processEvents();
 }
 
-void TfrmProgress::btnStopClick() { emit stopClicked(); }
+void TfrmProgress::onStopClicked() { emit stopClicked(); }
 
 }  // namespace talvo::console

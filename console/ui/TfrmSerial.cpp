@@ -50,7 +50,7 @@ TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& tex
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(btnOk_, QDialogButtonBox::AcceptRole);
     buttons->addButton(btnCancel_, QDialogButtonBox::RejectRole);
-    connect(btnOk_, &QPushButton::clicked, this, &TfrmSerial::btnOkClick);
+    connect(btnOk_, &QPushButton::clicked, this, &TfrmSerial::onOkClicked);
     connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ports_, &QButtonGroup::idToggled, this, &TfrmSerial::updateOk);
 
@@ -61,13 +61,13 @@ TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& tex
 }
 
 void TfrmSerial::showEvent(QShowEvent* event) {
-    FormShow();
+    fillForm();
     QDialog::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TfrmSerial::FormShow() {
+void TfrmSerial::fillForm() {
     setWindowTitle(texts_.lookupText(kSerialCaptionText));
     btnOk_->setText(texts_.lookupText(uitext::kOk));
     btnCancel_->setText(texts_.lookupText(uitext::kCancel));
@@ -88,7 +88,7 @@ void TfrmSerial::updateOk() {
     btnOk_->setEnabled(PortOfSerialEntry(ports_->checkedId()).has_value());
 }
 
-void TfrmSerial::btnOkClick() {
+void TfrmSerial::onOkClicked() {
     const std::optional<int> port = PortOfSerialEntry(ports_->checkedId());
     if (!port) return;
     settings_.LocalPort = *port;

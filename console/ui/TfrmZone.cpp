@@ -118,8 +118,8 @@ void TfrmZone::createControls() {
     actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
     actRead_->setEnabled(static_cast<bool>(transfer_));
     actSend_->setEnabled(static_cast<bool>(transfer_));
-    connect(actRead_, &QAction::triggered, this, &TfrmZone::ReadClick);
-    connect(actSend_, &QAction::triggered, this, &TfrmZone::SendClick);
+    connect(actRead_, &QAction::triggered, this, &TfrmZone::onReadClicked);
+    connect(actSend_, &QAction::triggered, this, &TfrmZone::onSendClicked);
     actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
     actHelp_->setEnabled(static_cast<bool>(openHelp_));
     connect(actHelp_, &QAction::triggered, this, [this] {
@@ -135,9 +135,9 @@ void TfrmZone::createControls() {
     sgZone_->setColumnWidth(kBoardColumn, 140);
     connect(sgZone_, &QTableWidget::currentCellChanged, this,
             [this](int row, int /*column*/, int previous, int /*previousColumn*/) {
-                if (row != previous) sgZoneSelect(row);
+                if (row != previous) onZoneRowSelected(row);
             });
-    connect(sgZone_, &QTableWidget::cellChanged, this, &TfrmZone::sgZoneEdited);
+    connect(sgZone_, &QTableWidget::cellChanged, this, &TfrmZone::onZoneCellEdited);
 
     gbOpzioni_ = new QGroupBox(this);
     gbOpzioni_->setObjectName(QStringLiteral("gbOpzioni"));
@@ -179,14 +179,14 @@ void TfrmZone::createControls() {
         connect(edit, &QLineEdit::editingFinished, this, [this] { storeZone(); });
     }
     auto* buttons = new QHBoxLayout;
-    SpeedButton1_ = new QPushButton(gbSoglie_);
-    SpeedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1_->setEnabled(false);  // the threshold wizard is not part of this build
-    BitBtn1_ = new QPushButton(gbSoglie_);
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1_, &QPushButton::clicked, this, &TfrmZone::BitBtn1Click);
-    buttons->addWidget(SpeedButton1_);
-    buttons->addWidget(BitBtn1_);
+    wizardButton_ = new QPushButton(gbSoglie_);
+    wizardButton_->setObjectName(QStringLiteral("wizardButton"));
+    wizardButton_->setEnabled(false);  // the threshold wizard is not part of this build
+    unlockButton_ = new QPushButton(gbSoglie_);
+    unlockButton_->setObjectName(QStringLiteral("unlockButton"));
+    connect(unlockButton_, &QPushButton::clicked, this, &TfrmZone::onUnlockClicked);
+    buttons->addWidget(wizardButton_);
+    buttons->addWidget(unlockButton_);
     soglie->addRow(buttons);
 
     auto* right = new QVBoxLayout;
@@ -211,8 +211,8 @@ void TfrmZone::applyTexts() {
     lblPre_->setText(text(kPreAlarmText));
     lblRi_->setText(text(kInvestigationText));
     gbSoglie_->setTitle(text(kThresholdsGroupText));
-    SpeedButton1_->setText(text(kWizardText));
-    BitBtn1_->setText(text(kUnlockText));
+    wizardButton_->setText(text(kWizardText));
+    unlockButton_->setText(text(kUnlockText));
     actRead_->setText(text(kReadText));
     actSend_->setText(text(kSendText));
     actHelp_->setText(text(kHelpText));
@@ -282,7 +282,7 @@ bool TfrmZone::storeZone() {
     return !fault;
 }
 
-void TfrmZone::ReadClick() {
+void TfrmZone::onReadClicked() {
     runTransfer(transfer::TransferMode::Read);
     // The identity check may have changed the model or the firmware.
     showVisibleBoxes();
@@ -291,7 +291,7 @@ void TfrmZone::ReadClick() {
     selectFirstRow();
 }
 
-void TfrmZone::SendClick() {
+void TfrmZone::onSendClicked() {
     // A threshold the panel would not get as shown stops the send.
     if (!storeZone()) return;
     selectFirstRow();
@@ -314,20 +314,20 @@ void TfrmZone::boxClicked(ZoneBox which, bool on) {
     showBoxes(logic_.toggle(readBoxes(), which, on));
 }
 
-void TfrmZone::sgZoneSelect(int row) {
+void TfrmZone::onZoneRowSelected(int row) {
     if (row < 0) return;
     const QTableWidgetItem* number = sgZone_->item(row, kNumberColumn);
     if (number == nullptr) return;
     showZone(number->text().toInt() - 1);
 }
 
-void TfrmZone::sgZoneEdited(int row, int column) {
+void TfrmZone::onZoneCellEdited(int row, int column) {
     if (column != kNameColumn) return;
     const QTableWidgetItem* name = sgZone_->item(row, column);
     if (name != nullptr) logic_.storeName(row, name->text());
 }
 
-void TfrmZone::BitBtn1Click() {
+void TfrmZone::onUnlockClicked() {
     QString warning;
     for (int number : kUnlockWarningTexts) warning += text(number) + QLatin1Char('\n');
     if (ShowMessageBox(dialogs_, warning, MessageKind::Warning, MessageButtons::YesNo) !=

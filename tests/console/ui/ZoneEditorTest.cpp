@@ -275,10 +275,10 @@ TEST_F(ZoneEditorTest, PageWritesRenamesTimesAndUnlockedThresholdsIntoTheImage) 
     QLineEdit* sapri = page.threshold(console::ThresholdBox::ApertoRiposo);
     EXPECT_FALSE(sapri->isEnabled());
     dialogs.answerNext(DialogAnswer::No);
-    page.BitBtn1Click();
+    page.onUnlockClicked();
     EXPECT_FALSE(sapri->isEnabled());
     dialogs.answerNext(DialogAnswer::Yes);
-    page.BitBtn1Click();
+    page.onUnlockClicked();
     EXPECT_TRUE(sapri->isEnabled());
     sapri->setText(config::ThresholdText(170));
     emit sapri->editingFinished();
@@ -361,7 +361,7 @@ TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
 
     // A send first stores what the boxes hold.
     dialogs.answerNext(DialogAnswer::Yes);
-    page.BitBtn1Click();
+    page.onUnlockClicked();
     page.threshold(console::ThresholdBox::AllarmeCorto)->setText(config::ThresholdText(60));
     std::uint8_t sentSalca = 0;
     transfer.onRun = [&](transfer::TransferMode) { sentSalca = image.Zone.at(0).Salca; };
