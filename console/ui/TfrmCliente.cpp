@@ -1,5 +1,6 @@
 #include "console/ui/TfrmCliente.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "console/ui/logic/CustomerFormLogic.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@
 namespace talvo::console {
 
 namespace {
-
-constexpr int kFormCaptionText = 10300;
-constexpr int kNoteLabelText = 10308;
-constexpr int kFindCodeText = 10311;
-constexpr int kOkText = 10020;
-constexpr int kCancelText = 10021;
 
 // Typing filters of the telephone and code boxes.
 class CharacterFilter final : public QValidator {
@@ -63,14 +58,14 @@ TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalB
         form->addRow(label, edit);
         return edit;
     };
-    txtNome = row(10301, "txtNome");
-    txtIndirizzo = row(10302, "txtIndirizzo");
-    txtComune = row(10303, "txtComune");
-    txtNumTelCliente = row(10304, "txtNumTelCliente");
-    txtDescrImpianto = row(10305, "txtDescrImpianto");
+    txtNome = row(i18n::kCustomerNameText, "txtNome");
+    txtIndirizzo = row(i18n::kAddressText, "txtIndirizzo");
+    txtComune = row(i18n::kTownText, "txtComune");
+    txtNumTelCliente = row(i18n::kTelephoneText, "txtNumTelCliente");
+    txtDescrImpianto = row(i18n::kInstallationText, "txtDescrImpianto");
 
     auto* codeLabel = new QLabel(this);
-    captions_.append({codeLabel, 10306});
+    captions_.append({codeLabel, i18n::kCustomerCodeText});
     txtCodiceCliente = new QLineEdit(this);
     txtCodiceCliente->setObjectName(QStringLiteral("txtCodiceCliente"));
     txtCodiceCliente->setMaxLength(config::kCustomerCodeWidth);
@@ -81,9 +76,9 @@ TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalB
     codeRow->addWidget(btnfindcode);
     form->addRow(codeLabel, codeRow);
 
-    txtLastChange = row(10307, "txtLastChange");
-    txtTipoCentrale = row(10309, "txtTipoCentrale");
-    txtFirmware = row(10310, "txtFirmware");
+    txtLastChange = row(i18n::kLastChangeText, "txtLastChange");
+    txtTipoCentrale = row(i18n::kPanelTypeText, "txtTipoCentrale");
+    txtFirmware = row(i18n::kFirmwareText, "txtFirmware");
     for (QLineEdit* shown : {txtLastChange, txtTipoCentrale, txtFirmware}) shown->setReadOnly(true);
 
     txtNumTelCliente->setValidator(new CharacterFilter(&AcceptedInTelephone, this));
@@ -92,7 +87,7 @@ TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalB
         text->setMaxLength(config::kCustomerTextWidth);
 
     auto* noteLabel = new QLabel(this);
-    captions_.append({noteLabel, kNoteLabelText});
+    captions_.append({noteLabel, i18n::kNoteText});
     noteEdit = new QPlainTextEdit(this);
     noteEdit->setObjectName(QStringLiteral("noteEdit"));
     noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -126,11 +121,11 @@ void TfrmCliente::showEvent(QShowEvent* event) {
 }
 
 void TfrmCliente::fillForm() {
-    setWindowTitle(texts_.lookupText(kFormCaptionText));
+    setWindowTitle(texts_.lookupText(i18n::kCustomerCaptionText));
     for (const auto& [label, number] : captions_) label->setText(texts_.lookupText(number));
-    btnfindcode->setText(texts_.lookupText(kFindCodeText));
-    okButton->setText(texts_.lookupText(kOkText));
-    cancelButton->setText(texts_.lookupText(kCancelText));
+    btnfindcode->setText(texts_.lookupText(i18n::kFreeCodeText));
+    okButton->setText(texts_.lookupText(i18n::kCustomerOkText));
+    cancelButton->setText(texts_.lookupText(i18n::kCustomerCancelText));
 
     const CustomerFields fields = FieldsOfCustomer(cliente_, store_);
     txtNome->setText(fields.nome);

@@ -1,8 +1,8 @@
 #include "console/ui/TfrmCodInst.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "console/core/SettingsStore.h"
-#include "console/ui/UiTexts.h"
 #include "console/ui/logic/DialogChoices.h"
 
 #include <QAction>
@@ -16,8 +16,6 @@
 namespace talvo::console {
 
 namespace {
-constexpr int kPanelCaptionText = 10313;
-constexpr int kFirmwareLabelText = 10314;
 constexpr int kModelEntries = 3;
 }  // namespace
 
@@ -67,11 +65,11 @@ void TfrmCodInst::showEvent(QShowEvent* event) {
 }
 
 void TfrmCodInst::fillForm() {
-    setWindowTitle(texts_.lookupText(kPanelCaptionText));
-    lblModel_->setText(texts_.lookupText(kPanelCaptionText));
-    lblFirmware_->setText(texts_.lookupText(kFirmwareLabelText));
-    actOk_->setText(texts_.lookupText(uitext::kOk));
-    actCancel_->setText(texts_.lookupText(uitext::kCancel));
+    setWindowTitle(texts_.lookupText(i18n::kPanelCaptionText));
+    lblModel_->setText(texts_.lookupText(i18n::kPanelCaptionText));
+    lblFirmware_->setText(texts_.lookupText(i18n::kFirmwareReleaseText));
+    actOk_->setText(texts_.lookupText(i18n::kOkText));
+    actCancel_->setText(texts_.lookupText(i18n::kCancelText));
     {
         const QSignalBlocker quiet(cbModel_);
         cbModel_->clear();

@@ -1,6 +1,7 @@
 #include "console/ui/TfrmMain.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/widgets/FormLayout.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/core/OpenHelp.h"
@@ -41,36 +42,32 @@ struct CommandText {
 
 // Captions of the menu commands.
 constexpr CommandText kCommandTexts[] = {
-    {Command::NewCustomer, 10010},
-    {Command::SaveConfiguration, 10011},
-    {Command::Print, 10012},
-    {Command::Exit, 10013},
-    {Command::Read, 10014},
-    {Command::Send, 10015},
-    {Command::SerialPort, 10016},
-    {Command::Languages, 10017},
-    {Command::PrintSetup, 10018},
-    {Command::Panel, 10019},
-    {Command::LcdStrings, 10480},
-    {Command::LayoutPages, 10025},
-    {Command::LayoutCustomers, 10026},
-    {Command::Help, 10488},
+    {Command::NewCustomer, i18n::kNewCustomerText},
+    {Command::SaveConfiguration, i18n::kSaveConfigurationText},
+    {Command::Print, i18n::kPrintText},
+    {Command::Exit, i18n::kExitText},
+    {Command::Read, i18n::kReadText},
+    {Command::Send, i18n::kSendText},
+    {Command::SerialPort, i18n::kSerialPortText},
+    {Command::Languages, i18n::kLanguagesText},
+    {Command::PrintSetup, i18n::kPrintSetupText},
+    {Command::Panel, i18n::kPanelText},
+    {Command::LcdStrings, i18n::kLcdStringsText},
+    {Command::LayoutPages, i18n::kPagesText},
+    {Command::LayoutCustomers, i18n::kCustomersText},
+    {Command::Help, i18n::kHelpCommandText},
 };
 
 // Captions of the two pop-up menus.
 constexpr CommandText kPopupTexts[] = {
-    {Command::TreeRead, 10014},   {Command::TreeSend, 10015},     {Command::TreePrint, 10012},
-    {Command::TreeSelect, 10041}, {Command::OpenCustomer, 10014}, {Command::DeleteCustomer, 10024},
+    {Command::TreeRead, i18n::kReadText},     {Command::TreeSend, i18n::kSendText},
+    {Command::TreePrint, i18n::kPrintText},   {Command::TreeSelect, i18n::kSelectText},
+    {Command::OpenCustomer, i18n::kReadText}, {Command::DeleteCustomer, i18n::kDeleteCustomerText},
 };
 
-constexpr int kMenuTitleTexts[] = {10000, 10001, 10002, 10003, 10487};
-constexpr int kPagesHeaderText = 10025;
-constexpr int kCustomersHeaderText = 10026;
-constexpr int kFoldedHeaderText = 10200;
-constexpr int kNameColumnText = 10022;
-constexpr int kCodeColumnText = 10023;
+constexpr int kMenuTitleTexts[] = {i18n::kFileMenuText, i18n::kProgrammingMenuText,
+                                   i18n::kSettingsMenuText, i18n::kLayoutMenuText, i18n::kHelpText};
 constexpr int kFoldedHeaderPoints = 6;
-constexpr int kPanelBusyText = 10230;
 
 constexpr int kPositionRole = Qt::UserRole;
 
@@ -283,9 +280,9 @@ void TfrmMain::applyTexts() {
     for (const CommandText& entry : kPopupTexts)
         actions_.at(entry.command)->setText(text(entry.text));
     for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i]->setTitle(text(kMenuTitleTexts[i]));
-    lblPages_->setText(text(folded_ ? kFoldedHeaderText : kPagesHeaderText));
-    lblCustomers_->setText(text(kCustomersHeaderText));
-    lvCustomers_->setHeaderLabels({text(kNameColumnText), text(kCodeColumnText)});
+    lblPages_->setText(text(folded_ ? i18n::kFoldedHeaderText : i18n::kPagesText));
+    lblCustomers_->setText(text(i18n::kCustomersText));
+    lvCustomers_->setHeaderLabels({text(i18n::kNameColumnText), text(i18n::kCodeColumnText)});
     btnPage_->setText(session_.modelName());
 }
 
@@ -422,14 +419,14 @@ void TfrmMain::runModal(const std::function<void()>& work) {
 void TfrmMain::busyChanged(bool busy) {
     updateCommands();
     if (busy)
-        statusBar()->showMessage(text(kPanelBusyText));
+        statusBar()->showMessage(text(i18n::kPanelBusyText));
     else
         statusBar()->clearMessage();
 }
 
 bool TfrmMain::refuseWhileBusy() {
     if (!session_.busy()) return false;
-    statusBar()->showMessage(text(kPanelBusyText));
+    statusBar()->showMessage(text(i18n::kPanelBusyText));
     return true;
 }
 
@@ -608,7 +605,7 @@ void TfrmMain::onPinClicked() {
     QFont small = lblPages_->font();
     small.setPointSize(kFoldedHeaderPoints);
     lblPages_->setFont(small);
-    lblPages_->setText(text(kFoldedHeaderText));
+    lblPages_->setText(text(i18n::kFoldedHeaderText));
     btnPin_->setVisible(false);
     btnUnpin_->setVisible(true);
     applyLeftLayout();
@@ -618,7 +615,7 @@ void TfrmMain::onUnpinClicked() {
     folded_ = false;
     actions_.at(Command::LayoutPages)->setChecked(true);
     lblPages_->setFont(QFont());
-    lblPages_->setText(text(kPagesHeaderText));
+    lblPages_->setText(text(i18n::kPagesText));
     btnPin_->setVisible(true);
     btnUnpin_->setVisible(false);
     applyLeftLayout();

@@ -1,8 +1,8 @@
 #include "console/ui/TfrmSerial.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "console/core/SettingsStore.h"
-#include "console/ui/UiTexts.h"
 #include "console/ui/logic/DialogChoices.h"
 
 #include <QButtonGroup>
@@ -18,10 +18,7 @@
 
 namespace talvo::console {
 
-namespace {
-constexpr int kSerialCaptionText = 10312;
-constexpr int kPortGroupText = 10019;
-}  // namespace
+namespace {}  // namespace
 
 TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& texts,
                        Dialogs& dialogs, QWidget* parent)
@@ -68,10 +65,10 @@ void TfrmSerial::showEvent(QShowEvent* event) {
 }
 
 void TfrmSerial::fillForm() {
-    setWindowTitle(texts_.lookupText(kSerialCaptionText));
-    btnOk_->setText(texts_.lookupText(uitext::kOk));
-    btnCancel_->setText(texts_.lookupText(uitext::kCancel));
-    rgPorts_->setTitle(texts_.lookupText(kPortGroupText));
+    setWindowTitle(texts_.lookupText(i18n::kSerialCaptionText));
+    btnOk_->setText(texts_.lookupText(i18n::kOkText));
+    btnCancel_->setText(texts_.lookupText(i18n::kCancelText));
+    rgPorts_->setTitle(texts_.lookupText(i18n::kPanelText));
     const int entry = SerialEntryOfPort(settings_.LocalPort);
     if (QAbstractButton* button = ports_->button(entry)) {
         button->setChecked(true);

@@ -1,6 +1,7 @@
 #include "console/ui/TfrmZone.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,32 +33,20 @@ struct BoxInfo {
 
 // In ZoneBox order.
 constexpr std::array<BoxInfo, kZoneBoxCount> kBoxes{{
-    {"cbVerificaAllarmi", 10405},
-    {"cbRilevazone", 10406},
-    {"cbOCTacitabile", 10407},
-    {"cbOCPreallarme", 10408},
-    {"cbNacs", 10409},
-    {"cbZoneStileb", 10410},
-    {"cbCallPointMisti", 10411},
-    {"cbgasdetect", 10472},
-    {"cbUscite", 10503},
+    {"cbVerificaAllarmi", i18n::kAlarmVerificationText},
+    {"cbRilevazone", i18n::kDetectionZoneText},
+    {"cbOCTacitabile", i18n::kSilenceableOutputText},
+    {"cbOCPreallarme", i18n::kPreAlarmOutputText},
+    {"cbNacs", i18n::kNacOutputsText},
+    {"cbZoneStileb", i18n::kDoubleOutputGasText},
+    {"cbCallPointMisti", i18n::kMixedCallPointsText},
+    {"cbgasdetect", i18n::kGasDetectorZoneText},
+    {"cbUscite", i18n::kOutputPassThroughText},
 }};
 
 // In ThresholdBox order.
 constexpr std::array<const char*, kThresholdBoxCount> kThresholdNames{
     "txApertoRiposo", "txRiposoAllarme", "txCallPoint", "txAllarmeCorto"};
-
-constexpr int kOptionsGroupText = 10404;
-constexpr int kTimesGroupText = 10403;
-constexpr int kPreAlarmText = 10401;
-constexpr int kInvestigationText = 10402;
-constexpr int kThresholdsGroupText = 10412;
-constexpr int kWizardText = 10225;
-constexpr int kReadText = 10014;
-constexpr int kSendText = 10015;
-constexpr int kHelpText = 10487;
-constexpr int kUnlockText = 10505;
-constexpr std::array<int, 5> kUnlockWarningTexts{10497, 10498, 10499, 10500, 10501};
 
 constexpr int kNumberColumn = 0;
 constexpr int kBoardColumn = 1;
@@ -203,19 +192,19 @@ void TfrmZone::createControls() {
 }
 
 void TfrmZone::applyTexts() {
-    sgZone_->setHorizontalHeaderLabels(
-        {text(kZoneColumnText), text(kBoardColumnText), text(kNameColumnText)});
-    gbOpzioni_->setTitle(text(kOptionsGroupText));
+    sgZone_->setHorizontalHeaderLabels({text(i18n::kZoneColumnText), text(i18n::kBoardColumnText),
+                                        text(i18n::kZoneNameColumnText)});
+    gbOpzioni_->setTitle(text(i18n::kOptionsGroupText));
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_.at(i)->setText(text(kBoxes.at(i).text));
-    gbTempi_->setTitle(text(kTimesGroupText));
-    lblPre_->setText(text(kPreAlarmText));
-    lblRi_->setText(text(kInvestigationText));
-    gbSoglie_->setTitle(text(kThresholdsGroupText));
-    wizardButton_->setText(text(kWizardText));
-    unlockButton_->setText(text(kUnlockText));
-    actRead_->setText(text(kReadText));
-    actSend_->setText(text(kSendText));
-    actHelp_->setText(text(kHelpText));
+    gbTempi_->setTitle(text(i18n::kTimesGroupText));
+    lblPre_->setText(text(i18n::kPreAlarmText));
+    lblRi_->setText(text(i18n::kInvestigationText));
+    gbSoglie_->setTitle(text(i18n::kThresholdsGroupText));
+    wizardButton_->setText(text(i18n::kWizardText));
+    unlockButton_->setText(text(i18n::kUnlockText));
+    actRead_->setText(text(i18n::kReadText));
+    actSend_->setText(text(i18n::kSendText));
+    actHelp_->setText(text(i18n::kHelpText));
 }
 
 void TfrmZone::fillGrid() {
@@ -275,7 +264,8 @@ bool TfrmZone::storeZone() {
     storing_ = true;
     const std::optional<ThresholdFault> fault = logic_.store(readBoxes());
     if (fault) {
-        ShowMessageBox(dialogs_, text(kBadThresholdText).arg(fault->text), MessageKind::Error);
+        ShowMessageBox(dialogs_, text(i18n::kBadThresholdText).arg(fault->text),
+                       MessageKind::Error);
         thresholds_.at(static_cast<std::size_t>(fault->box))->setFocus();
     }
     storing_ = false;
@@ -329,7 +319,9 @@ void TfrmZone::onZoneCellEdited(int row, int column) {
 
 void TfrmZone::onUnlockClicked() {
     QString warning;
-    for (int number : kUnlockWarningTexts) warning += text(number) + QLatin1Char('\n');
+    for (int number = i18n::kUnlockWarningFirstText; number <= i18n::kUnlockWarningLastText;
+         ++number)
+        warning += text(number) + QLatin1Char('\n');
     if (ShowMessageBox(dialogs_, warning, MessageKind::Warning, MessageButtons::YesNo) !=
         DialogAnswer::Yes)
         return;
