@@ -2,6 +2,7 @@
 
 #include "common/config/ConfigJson.h"
 #include "common/config/ConfigReset.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/link/LinkParams.h"
 #include "common/link/PanelIdentity.h"
 #include "common/link/PosixCommDevice.h"
@@ -16,10 +17,6 @@
 namespace talvo::cli {
 
 namespace {
-
-constexpr int kEventLogTitleText = 10108;
-constexpr int kZonesTitleText = 10105;
-constexpr int kZoneText = 10400;
 
 // Passes message boxes on and remembers whether one was shown, so a failure
 // that a box has already explained gets no second line.
@@ -180,7 +177,7 @@ private:
     }
 
     int eventLog() {
-        progress_.setSectionTitle(env_.text(kEventLogTitleText));
+        progress_.setSectionTitle(env_.text(i18n::kEventLogTitleText));
         const bool ok = panelOperation(
             [this] { return transfer::ReadEventLog(port_, image_, params_); }, false);
         if (!ok) return finished(false);
@@ -188,7 +185,7 @@ private:
     }
 
     int zoneLevels() {
-        progress_.setSectionTitle(env_.text(kZonesTitleText));
+        progress_.setSectionTitle(env_.text(i18n::kZonesTitleText));
         std::uint8_t extra = 0;
         if (!panelOperation([&] {
                 return transfer::ReadZoneLevels(port_, request_.zone, extra, image_, params_);
@@ -196,8 +193,8 @@ private:
             return finished(false);
         const int first = request_.zone / config::kZonesPerBoard * config::kZonesPerBoard;
         for (int z = first; z < first + config::kZonesPerBoard; ++z)
-            std::fprintf(env_.out, "%s %d: %d\n", qPrintable(env_.text(kZoneText)), z + 1,
-                         image_.LettureZone[static_cast<std::size_t>(z)]);
+            std::fprintf(env_.out, "%s %d: %d\n", qPrintable(env_.text(config::kZoneNameText)),
+                         z + 1, image_.LettureZone[static_cast<std::size_t>(z)]);
         std::fprintf(env_.out, "%s: %d\n", qPrintable(env_.text(kFurtherValueText)), extra);
         return kExitDone;
     }

@@ -1,33 +1,26 @@
 #include "common/transfer/LinkFailureText.h"
 
+#include "common/i18n/ConsoleText.h"
 namespace talvo::transfer {
-namespace {
-
-constexpr int kPortUnavailableText = 10205;
-constexpr int kReadFailedText = 10209;
-constexpr int kWriteFailedText = 10210;
-constexpr int kBlockFailedText = 10211;
-constexpr int kUnsupportedReleaseText = 10212;
-constexpr int kModelDiffersText = 10213;
-
-}  // namespace
+namespace {}  // namespace
 
 QString LinkFailureText(const link::LinkFailure& failure, const std::function<QString(int)>& text) {
     using Kind = link::LinkFailure::Kind;
     switch (failure.kind) {
         case Kind::ReadFailed:
         case Kind::WriteFailed:
-            return text(failure.kind == Kind::ReadFailed ? kReadFailedText : kWriteFailedText) +
-                   QLatin1Char(' ') + text(kBlockFailedText) +
+            return text(failure.kind == Kind::ReadFailed ? i18n::kReadFailedText
+                                                         : i18n::kWriteFailedText) +
+                   QLatin1Char(' ') + text(i18n::kBlockFailedText) +
                    QStringLiteral(": [$%1]")
                        .arg(failure.address, 4, 16, QLatin1Char('0'))
                        .toUpper();
         case Kind::PortUnavailable:
-            return text(kPortUnavailableText);
+            return text(i18n::kPortUnavailableText);
         case Kind::UnsupportedRelease:
-            return text(kUnsupportedReleaseText);
+            return text(i18n::kUnsupportedReleaseText);
         case Kind::ModelDiffers:
-            return text(kModelDiffersText);
+            return text(i18n::kModelDiffersText);
     }
     return {};
 }

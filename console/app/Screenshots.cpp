@@ -42,9 +42,9 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& pr
         window.run(Command::OpenCustomer);
     }
     window.pageTree()->setCurrentItem(window.nodeItem(6));
-    window.tvPagesDblClick();
+    window.onPageDoubleClicked();
     window.pageTree()->setCurrentItem(window.nodeItem(7));
-    window.tvPagesDblClick();
+    window.onPageDoubleClicked();
     Save(window, folder, QStringLiteral("main-window.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kZonesPosition));
     Save(window, folder, QStringLiteral("zone-editor.png"));

@@ -2,6 +2,7 @@
 // save.
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/i18n/LanguageLoading.h"
 #include "common/platform/NativePath.h"
 #include "console/app/ConsoleRun.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kStartupReportText = 10950;
-
 void Print(const QString& text) {
     if (text.isEmpty()) return;
     std::printf("%s\n", text.toLocal8Bit().constData());
@@ -26,7 +25,7 @@ void Print(const QString& text) {
 
 void ReportStartupState(const talvo::console::ConsoleState& state) {
     const talvo::console::ConsoleSettings& s = state.settings;
-    Print(state.texts.lookupText(kStartupReportText)
+    Print(state.texts.lookupText(talvo::i18n::kStartupReportText)
               .arg(s.Language, QString::number(s.LocalPort), talvo::NativePath(s.DataPath),
                    state.currentModelName(), s.Rel_firmware));
     std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/helpers/TextHelpers.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/platform/NativePath.h"
 
 namespace talvo::console {
@@ -17,7 +18,7 @@ void OpenHelp(const ConsoleSettings& settings, const i18n::LanguageTable& texts,
     // The desktop's opener reports nothing when it fails, so the console
     // checks the document itself.
     if (IsPlainName(settings.Language) && FileExists(path) && opener.openDocument(path)) return;
-    ShowMessageBox(dialogs, texts.lookupText(kHelpOpenFailedText), MessageKind::Error);
+    ShowMessageBox(dialogs, texts.lookupText(i18n::kHelpOpenFailedText), MessageKind::Error);
 }
 
 }  // namespace talvo::console

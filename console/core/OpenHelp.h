@@ -7,14 +7,12 @@
 
 namespace talvo::console {
 
-inline constexpr int kHelpOpenFailedText = 10489;
-
 // HelpFolder + "\" + Language + "talvo.pdf".
 [[nodiscard]] QString HelpDocumentPath(const ConsoleSettings& settings);
 
 // Opens the help document of the current language. Nothing happens without
 // a language; a document that is missing or that the desktop cannot open
-// gives the error box of text 10489. The help context of the caller does
+// gives the error box of kHelpOpenFailedText. The help context of the caller does
 // not change the document.
 void OpenHelp(const ConsoleSettings& settings, const i18n::LanguageTable& texts,
               DocumentOpener& opener, Dialogs& dialogs, int helpContext = 0);

@@ -1,5 +1,6 @@
 #include "console/ui/TfrmCliente.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "console/ui/logic/CustomerFormLogic.h"
 
 #include <QApplication>
@@ -19,12 +20,6 @@
 namespace talvo::console {
 
 namespace {
-
-constexpr int kFormCaptionText = 10300;
-constexpr int kNoteLabelText = 10308;
-constexpr int kFindCodeText = 10311;
-constexpr int kOkText = 10020;
-constexpr int kCancelText = 10021;
 
 // Typing filters of the telephone and code boxes.
 class CharacterFilter final : public QValidator {
@@ -63,14 +58,14 @@ TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalB
         form->addRow(label, edit);
         return edit;
     };
-    txtNome = row(10301, "txtNome");
-    txtIndirizzo = row(10302, "txtIndirizzo");
-    txtComune = row(10303, "txtComune");
-    txtNumTelCliente = row(10304, "txtNumTelCliente");
-    txtDescrImpianto = row(10305, "txtDescrImpianto");
+    txtNome = row(i18n::kCustomerNameText, "txtNome");
+    txtIndirizzo = row(i18n::kAddressText, "txtIndirizzo");
+    txtComune = row(i18n::kTownText, "txtComune");
+    txtNumTelCliente = row(i18n::kTelephoneText, "txtNumTelCliente");
+    txtDescrImpianto = row(i18n::kInstallationText, "txtDescrImpianto");
 
     auto* codeLabel = new QLabel(this);
-    captions_.append({codeLabel, 10306});
+    captions_.append({codeLabel, i18n::kCustomerCodeText});
     txtCodiceCliente = new QLineEdit(this);
     txtCodiceCliente->setObjectName(QStringLiteral("txtCodiceCliente"));
     txtCodiceCliente->setMaxLength(config::kCustomerCodeWidth);
@@ -81,9 +76,9 @@ TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalB
     codeRow->addWidget(btnfindcode);
     form->addRow(codeLabel, codeRow);
 
-    txtLastChange = row(10307, "txtLastChange");
-    txtTipoCentrale = row(10309, "txtTipoCentrale");
-    txtFirmware = row(10310, "txtFirmware");
+    txtLastChange = row(i18n::kLastChangeText, "txtLastChange");
+    txtTipoCentrale = row(i18n::kPanelTypeText, "txtTipoCentrale");
+    txtFirmware = row(i18n::kFirmwareText, "txtFirmware");
     for (QLineEdit* shown : {txtLastChange, txtTipoCentrale, txtFirmware}) shown->setReadOnly(true);
 
     txtNumTelCliente->setValidator(new CharacterFilter(&AcceptedInTelephone, this));
@@ -92,45 +87,45 @@ TfrmCliente::TfrmCliente(config::Tag_Cliente& cliente, const config::Tag_GlobalB
         text->setMaxLength(config::kCustomerTextWidth);
 
     auto* noteLabel = new QLabel(this);
-    captions_.append({noteLabel, kNoteLabelText});
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    captions_.append({noteLabel, i18n::kNoteText});
+    noteEdit = new QPlainTextEdit(this);
+    noteEdit->setObjectName(QStringLiteral("noteEdit"));
+    noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 =
+    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(noteLabel);
-    layout->addWidget(Memo1);
+    layout->addWidget(noteEdit);
     layout->addLayout(buttons);
     resize(480, 520);
 
-    connect(btnfindcode, &QPushButton::clicked, this, &TfrmCliente::btnfindcodeClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TfrmCliente::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnfindcode, &QPushButton::clicked, this, &TfrmCliente::onFindCodeClicked);
+    connect(okButton, &QPushButton::clicked, this, &TfrmCliente::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmCliente::showEvent(QShowEvent* event) {
-    FormShow();
+    fillForm();
     QDialog::showEvent(event);
 }
 
-void TfrmCliente::FormShow() {
-    setWindowTitle(texts_.lookupText(kFormCaptionText));
+void TfrmCliente::fillForm() {
+    setWindowTitle(texts_.lookupText(i18n::kCustomerCaptionText));
     for (const auto& [label, number] : captions_) label->setText(texts_.lookupText(number));
-    btnfindcode->setText(texts_.lookupText(kFindCodeText));
-    BitBtn1->setText(texts_.lookupText(kOkText));
-    BitBtn2->setText(texts_.lookupText(kCancelText));
+    btnfindcode->setText(texts_.lookupText(i18n::kFreeCodeText));
+    okButton->setText(texts_.lookupText(i18n::kCustomerOkText));
+    cancelButton->setText(texts_.lookupText(i18n::kCustomerCancelText));
 
     const CustomerFields fields = FieldsOfCustomer(cliente_, store_);
     txtNome->setText(fields.nome);
@@ -142,10 +137,10 @@ void TfrmCliente::FormShow() {
     txtLastChange->setText(QLocale().toString(cliente_.DataUltModifica, QLocale::ShortFormat));
     txtTipoCentrale->setText(ModelName(modelNames_, cliente_.TipoCentrale));
     txtFirmware->setText(cliente_.Rel_firmware);
-    Memo1->setPlainText(fields.note);
+    noteEdit->setPlainText(fields.note);
 }
 
-void TfrmCliente::btnfindcodeClick() {
+void TfrmCliente::onFindCodeClicked() {
     // "10000" when every code is taken: the box shows it whole so the save
     // can refuse it.
     const QString code = store_.nextFreeCustomerCode();
@@ -154,11 +149,11 @@ void TfrmCliente::btnfindcodeClick() {
     txtCodiceCliente->setText(code);
 }
 
-void TfrmCliente::BitBtn1Click() {
+void TfrmCliente::onOkClicked() {
     CustomerFields fields{txtNome->text(),          txtIndirizzo->text(),
                           txtComune->text(),        txtNumTelCliente->text(),
                           txtDescrImpianto->text(), txtCodiceCliente->text(),
-                          Memo1->toPlainText()};
+                          noteEdit->toPlainText()};
     const CustomerFormOutcome outcome = StoreCustomerForm(fields, cliente_, image_, store_);
     txtCodiceCliente->setText(fields.codiceCliente);
     switch (outcome) {

@@ -34,18 +34,18 @@ public:
     QLineEdit* txtLastChange;
     QLineEdit* txtTipoCentrale;
     QLineEdit* txtFirmware;
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;  // OK
-    QPushButton* BitBtn2;  // Cancel
+    QPlainTextEdit* noteEdit;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
-    void btnfindcodeClick();
-    void BitBtn1Click();
+    void onFindCodeClicked();
+    void onOkClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void fillForm();
 
     config::Tag_Cliente& cliente_;
     const config::Tag_GlobalBuffer& image_;

@@ -1,8 +1,8 @@
 #include "console/ui/TfrmCodInst.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "console/core/SettingsStore.h"
-#include "console/ui/UiTexts.h"
 #include "console/ui/logic/DialogChoices.h"
 
 #include <QAction>
@@ -16,8 +16,6 @@
 namespace talvo::console {
 
 namespace {
-constexpr int kPanelCaptionText = 10313;
-constexpr int kFirmwareLabelText = 10314;
 constexpr int kModelEntries = 3;
 }  // namespace
 
@@ -48,9 +46,9 @@ TfrmCodInst::TfrmCodInst(config::Tag_Cliente& cliente, ConsoleSettings& settings
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addAction(actOk_);
     tools->addAction(actCancel_);
-    connect(actOk_, &QAction::triggered, this, &TfrmCodInst::actOkExecute);
+    connect(actOk_, &QAction::triggered, this, &TfrmCodInst::onOkTriggered);
     connect(actCancel_, &QAction::triggered, this, &QDialog::reject);
-    connect(cbModel_, &QComboBox::currentIndexChanged, this, &TfrmCodInst::cbModelChange);
+    connect(cbModel_, &QComboBox::currentIndexChanged, this, &TfrmCodInst::onModelChanged);
 
     auto* form = new QFormLayout;
     form->addRow(lblModel_, cbModel_);
@@ -62,16 +60,16 @@ TfrmCodInst::TfrmCodInst(config::Tag_Cliente& cliente, ConsoleSettings& settings
 }
 
 void TfrmCodInst::showEvent(QShowEvent* event) {
-    FormShow();
+    fillForm();
     QDialog::showEvent(event);
 }
 
-void TfrmCodInst::FormShow() {
-    setWindowTitle(texts_.lookupText(kPanelCaptionText));
-    lblModel_->setText(texts_.lookupText(kPanelCaptionText));
-    lblFirmware_->setText(texts_.lookupText(kFirmwareLabelText));
-    actOk_->setText(texts_.lookupText(uitext::kOk));
-    actCancel_->setText(texts_.lookupText(uitext::kCancel));
+void TfrmCodInst::fillForm() {
+    setWindowTitle(texts_.lookupText(i18n::kPanelCaptionText));
+    lblModel_->setText(texts_.lookupText(i18n::kPanelCaptionText));
+    lblFirmware_->setText(texts_.lookupText(i18n::kFirmwareReleaseText));
+    actOk_->setText(texts_.lookupText(i18n::kOkText));
+    actCancel_->setText(texts_.lookupText(i18n::kCancelText));
     {
         const QSignalBlocker quiet(cbModel_);
         cbModel_->clear();
@@ -82,7 +80,7 @@ void TfrmCodInst::FormShow() {
     fillFirmwares();
 }
 
-void TfrmCodInst::cbModelChange() { fillFirmwares(); }
+void TfrmCodInst::onModelChanged() { fillFirmwares(); }
 
 void TfrmCodInst::fillFirmwares() {
     cbFirmware_->clear();
@@ -90,7 +88,7 @@ void TfrmCodInst::fillFirmwares() {
     cbFirmware_->setCurrentIndex(FirmwareEntryOf(cliente_.Rel_firmware));
 }
 
-void TfrmCodInst::actOkExecute() {
+void TfrmCodInst::onOkTriggered() {
     const std::uint8_t model = ModelOfEntry(cbModel_->currentIndex());
     // No model chosen (a header of another product line): keep the type.
     if (model != 0) cliente_.TipoCentrale = model;

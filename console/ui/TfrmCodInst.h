@@ -32,10 +32,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
-    void cbModelChange();
+    void fillForm();
+    void onModelChanged();
     void fillFirmwares();
-    void actOkExecute();
+    void onOkTriggered();
 
     config::Tag_Cliente& cliente_;
     ConsoleSettings& settings_;

@@ -1,7 +1,7 @@
 #include "console/ui/TfrmLogo.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "common/widgets/FormLayout.h"
-#include "console/ui/UiTexts.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -50,12 +50,12 @@ TfrmLogo::TfrmLogo(const i18n::LanguageTable& texts, QWidget* parent, UrlOpener 
     auto* picture = new QLabel(panel_);
     picture->setObjectName(QStringLiteral("imgProduct"));
     picture->setPixmap(ProductPicture());
-    auto* release = new QLabel(texts.lookupText(uitext::kSplashRelease), panel_);
+    auto* release = new QLabel(texts.lookupText(i18n::kSplashReleaseText), panel_);
     release->setObjectName(QStringLiteral("lblRelease"));
-    auto* maker = new QLabel(texts.lookupText(uitext::kSplashMaker), panel_);
+    auto* maker = new QLabel(texts.lookupText(i18n::kSplashMakerText), panel_);
     maker->setObjectName(QStringLiteral("lblMaker"));
     lblLink_->setObjectName(QStringLiteral("lblLink"));
-    lblLink_->setText(texts.lookupText(uitext::kSplashLink));
+    lblLink_->setText(texts.lookupText(i18n::kSplashLinkText));
     QFont linkFont = lblLink_->font();
     linkFont.setUnderline(true);
     lblLink_->setFont(linkFont);
@@ -89,12 +89,12 @@ void TfrmLogo::centrePanel() {
 bool TfrmLogo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblLink_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        lblLinkClick();
+        onLinkClicked();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmLogo::lblLinkClick() { openUrl_(QUrl(QString::fromLatin1(kMakerWebAddress))); }
+void TfrmLogo::onLinkClicked() { openUrl_(QUrl(QString::fromLatin1(kMakerWebAddress))); }
 
 }  // namespace talvo::console

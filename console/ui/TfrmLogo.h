@@ -28,7 +28,7 @@ public:
     [[nodiscard]] QWidget* panel() const { return panel_; }
     [[nodiscard]] QLabel* linkLabel() const { return lblLink_; }
     // The link's click.
-    void lblLinkClick();
+    void onLinkClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;

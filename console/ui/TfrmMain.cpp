@@ -1,6 +1,7 @@
 #include "console/ui/TfrmMain.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/widgets/FormLayout.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/core/OpenHelp.h"
@@ -41,36 +42,32 @@ struct CommandText {
 
 // Captions of the menu commands.
 constexpr CommandText kCommandTexts[] = {
-    {Command::NewCustomer, 10010},
-    {Command::SaveConfiguration, 10011},
-    {Command::Print, 10012},
-    {Command::Exit, 10013},
-    {Command::Read, 10014},
-    {Command::Send, 10015},
-    {Command::SerialPort, 10016},
-    {Command::Languages, 10017},
-    {Command::PrintSetup, 10018},
-    {Command::Panel, 10019},
-    {Command::LcdStrings, 10480},
-    {Command::LayoutPages, 10025},
-    {Command::LayoutCustomers, 10026},
-    {Command::Help, 10488},
+    {Command::NewCustomer, i18n::kNewCustomerText},
+    {Command::SaveConfiguration, i18n::kSaveConfigurationText},
+    {Command::Print, i18n::kPrintText},
+    {Command::Exit, i18n::kExitText},
+    {Command::Read, i18n::kReadText},
+    {Command::Send, i18n::kSendText},
+    {Command::SerialPort, i18n::kSerialPortText},
+    {Command::Languages, i18n::kLanguagesText},
+    {Command::PrintSetup, i18n::kPrintSetupText},
+    {Command::Panel, i18n::kPanelText},
+    {Command::LcdStrings, i18n::kLcdStringsText},
+    {Command::LayoutPages, i18n::kPagesText},
+    {Command::LayoutCustomers, i18n::kCustomersText},
+    {Command::Help, i18n::kHelpCommandText},
 };
 
 // Captions of the two pop-up menus.
 constexpr CommandText kPopupTexts[] = {
-    {Command::TreeRead, 10014},   {Command::TreeSend, 10015},     {Command::TreePrint, 10012},
-    {Command::TreeSelect, 10041}, {Command::OpenCustomer, 10014}, {Command::DeleteCustomer, 10024},
+    {Command::TreeRead, i18n::kReadText},     {Command::TreeSend, i18n::kSendText},
+    {Command::TreePrint, i18n::kPrintText},   {Command::TreeSelect, i18n::kSelectText},
+    {Command::OpenCustomer, i18n::kReadText}, {Command::DeleteCustomer, i18n::kDeleteCustomerText},
 };
 
-constexpr int kMenuTitleTexts[] = {10000, 10001, 10002, 10003, 10487};
-constexpr int kPagesHeaderText = 10025;
-constexpr int kCustomersHeaderText = 10026;
-constexpr int kFoldedHeaderText = 10200;
-constexpr int kNameColumnText = 10022;
-constexpr int kCodeColumnText = 10023;
+constexpr int kMenuTitleTexts[] = {i18n::kFileMenuText, i18n::kProgrammingMenuText,
+                                   i18n::kSettingsMenuText, i18n::kLayoutMenuText, i18n::kHelpText};
 constexpr int kFoldedHeaderPoints = 6;
-constexpr int kPanelBusyText = 10230;
 
 constexpr int kPositionRole = Qt::UserRole;
 
@@ -192,8 +189,8 @@ void TfrmMain::createPanels() {
     tvPages_->setContextMenuPolicy(Qt::CustomContextMenu);
     tvPages_->installEventFilter(this);
     pagesLayout->addWidget(tvPages_);
-    connect(btnPin_, &QToolButton::clicked, this, &TfrmMain::btnPinClick);
-    connect(btnUnpin_, &QToolButton::clicked, this, &TfrmMain::btnUnpinClick);
+    connect(btnPin_, &QToolButton::clicked, this, &TfrmMain::onPinClicked);
+    connect(btnUnpin_, &QToolButton::clicked, this, &TfrmMain::onUnpinClicked);
 
     pnlCustomers_ = new QWidget(pnlLeft_);
     pnlCustomers_->setObjectName(QStringLiteral("pnlCustomers"));
@@ -237,8 +234,8 @@ void TfrmMain::createPanels() {
         updateCommands();
         pmCustomers_->popup(lvCustomers_->viewport()->mapToGlobal(at));
     });
-    connect(tvPages_, &QTreeWidget::itemDoubleClicked, this, [this] { tvPagesDblClick(); });
-    connect(tvPages_, &QTreeWidget::currentItemChanged, this, [this] { tvPagesChange(); });
+    connect(tvPages_, &QTreeWidget::itemDoubleClicked, this, [this] { onPageDoubleClicked(); });
+    connect(tvPages_, &QTreeWidget::currentItemChanged, this, [this] { onPageChanged(); });
     auto* altT = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_T), tvPages_);
     altT->setContext(Qt::WidgetShortcut);
     connect(altT, &QShortcut::activated, this, &TfrmMain::tvPagesAltT);
@@ -246,17 +243,17 @@ void TfrmMain::createPanels() {
             [this] { run(Command::OpenCustomer); });
     connect(lvCustomers_, &QTreeWidget::itemSelectionChanged, this, &TfrmMain::updateCommands);
     connect(lvCustomers_->header(), &QHeaderView::sectionClicked, this,
-            &TfrmMain::lvCustomersColumnClick);
+            &TfrmMain::onCustomerColumnClicked);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    FormShow();
+    prepareShow();
 }
 
-void TfrmMain::FormShow() {
+void TfrmMain::prepareShow() {
     try {
         applyTexts();
     } catch (const std::exception& e) {
@@ -283,9 +280,9 @@ void TfrmMain::applyTexts() {
     for (const CommandText& entry : kPopupTexts)
         actions_.at(entry.command)->setText(text(entry.text));
     for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i]->setTitle(text(kMenuTitleTexts[i]));
-    lblPages_->setText(text(folded_ ? kFoldedHeaderText : kPagesHeaderText));
-    lblCustomers_->setText(text(kCustomersHeaderText));
-    lvCustomers_->setHeaderLabels({text(kNameColumnText), text(kCodeColumnText)});
+    lblPages_->setText(text(folded_ ? i18n::kFoldedHeaderText : i18n::kPagesText));
+    lblCustomers_->setText(text(i18n::kCustomersText));
+    lvCustomers_->setHeaderLabels({text(i18n::kNameColumnText), text(i18n::kCodeColumnText)});
     btnPage_->setText(session_.modelName());
 }
 
@@ -338,7 +335,7 @@ void TfrmMain::selectNode(int position) {
     showPage(position);
 }
 
-void TfrmMain::tvPagesChange() {
+void TfrmMain::onPageChanged() {
     if (settingSelection_) return;
     if (shownPosition_ >= 0 && refuseWhileBusy()) {
         // The page shown is the one whose operation runs: it stays.
@@ -422,14 +419,14 @@ void TfrmMain::runModal(const std::function<void()>& work) {
 void TfrmMain::busyChanged(bool busy) {
     updateCommands();
     if (busy)
-        statusBar()->showMessage(text(kPanelBusyText));
+        statusBar()->showMessage(text(i18n::kPanelBusyText));
     else
         statusBar()->clearMessage();
 }
 
 bool TfrmMain::refuseWhileBusy() {
     if (!session_.busy()) return false;
-    statusBar()->showMessage(text(kPanelBusyText));
+    statusBar()->showMessage(text(i18n::kPanelBusyText));
     return true;
 }
 
@@ -492,7 +489,7 @@ void TfrmMain::run(Command command) {
             runTransfer(transfer::TransferMode::Send, false);
             break;
         case Command::TreeSelect:
-            tvPagesDblClick();
+            onPageDoubleClicked();
             break;
         case Command::SerialPort:
             runModal([this] {
@@ -522,7 +519,7 @@ void TfrmMain::run(Command command) {
         case Command::LayoutPages:
         case Command::LayoutCustomers:
             if (command == Command::LayoutPages && actions_.at(command)->isChecked() && folded_)
-                btnUnpinClick();
+                onUnpinClicked();
             applyLeftLayout();
             break;
         case Command::Help:
@@ -568,7 +565,7 @@ void TfrmMain::refreshRootTitle() {
     btnPage_->setText(session_.tree().title(kRootPosition));
 }
 
-void TfrmMain::tvPagesDblClick() {
+void TfrmMain::onPageDoubleClicked() {
     // The marks decide what a running transfer clears at its end.
     if (refuseWhileBusy()) return;
     const QTreeWidgetItem* item = tvPages_->currentItem();
@@ -585,7 +582,7 @@ void TfrmMain::tvPagesAltT() {
         showTreeState();
 }
 
-void TfrmMain::lvCustomersColumnClick(int column) {
+void TfrmMain::onCustomerColumnClicked(int column) {
     session_.listCustomers(OrderOfListColumn(column));
     fillCustomers();
 }
@@ -602,23 +599,23 @@ void TfrmMain::applyLeftLayout() {
     if (heights.leftVisible) pnlLeft_->setSizes({heights.pages, heights.customers});
 }
 
-void TfrmMain::btnPinClick() {
+void TfrmMain::onPinClicked() {
     folded_ = true;
     actions_.at(Command::LayoutPages)->setChecked(false);
     QFont small = lblPages_->font();
     small.setPointSize(kFoldedHeaderPoints);
     lblPages_->setFont(small);
-    lblPages_->setText(text(kFoldedHeaderText));
+    lblPages_->setText(text(i18n::kFoldedHeaderText));
     btnPin_->setVisible(false);
     btnUnpin_->setVisible(true);
     applyLeftLayout();
 }
 
-void TfrmMain::btnUnpinClick() {
+void TfrmMain::onUnpinClicked() {
     folded_ = false;
     actions_.at(Command::LayoutPages)->setChecked(true);
     lblPages_->setFont(QFont());
-    lblPages_->setText(text(kPagesHeaderText));
+    lblPages_->setText(text(i18n::kPagesText));
     btnPin_->setVisible(true);
     btnUnpin_->setVisible(false);
     applyLeftLayout();

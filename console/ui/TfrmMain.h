@@ -59,11 +59,11 @@ public:
 
     // Commands, as the menus, pop-ups and keys run them.
     void run(Command command);
-    void tvPagesDblClick();
+    void onPageDoubleClicked();
     void tvPagesAltT();
-    void lvCustomersColumnClick(int column);
-    void btnPinClick();
-    void btnUnpinClick();
+    void onCustomerColumnClicked(int column);
+    void onPinClicked();
+    void onUnpinClicked();
     // The customer form, modal; true when it stored the customer.
     bool showCustomerForm();
     // After the panel's identity check changed model or firmware.
@@ -76,7 +76,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormShow();
+    void prepareShow();
     void createActions();
     void createMenus();
     void createPanels();
@@ -86,7 +86,7 @@ private:
     void fillCustomers();
     void refreshAfterCustomerChange();
     void selectNode(int position);
-    void tvPagesChange();
+    void onPageChanged();
     void showPage(int position);
     void applyLeftLayout();
     void updateCommands();

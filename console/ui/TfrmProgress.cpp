@@ -1,7 +1,7 @@
 #include "console/ui/TfrmProgress.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "common/widgets/FormLayout.h"
-#include "console/ui/UiTexts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +26,7 @@ TfrmProgress::TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent)
     bar_->setObjectName(QStringLiteral("pbProgress"));
     bar_->setTextVisible(false);
     btnStop_->setObjectName(QStringLiteral("btnStop"));
-    connect(btnStop_, &QPushButton::clicked, this, &TfrmProgress::btnStopClick);
+    connect(btnStop_, &QPushButton::clicked, this, &TfrmProgress::onStopClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
@@ -36,7 +36,7 @@ TfrmProgress::TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent)
 }
 
 void TfrmProgress::showEvent(QShowEvent* event) {
-    btnStop_->setText(texts_.lookupText(uitext::kStop));
+    btnStop_->setText(texts_.lookupText(i18n::kStopText));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
         move(desk.center() - rect().center());
@@ -74,6 +74,6 @@ void TfrmProgress::processEvents() {
     QCoreApplication::processEvents();
 }
 
-void TfrmProgress::btnStopClick() { emit stopClicked(); }
+void TfrmProgress::onStopClicked() { emit stopClicked(); }
 
 }  // namespace talvo::console

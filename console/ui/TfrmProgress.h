@@ -42,7 +42,7 @@ protected:
 
 private:
     void showModelState();
-    void btnStopClick();
+    void onStopClicked();
 
     const i18n::LanguageTable& texts_;
     const transfer::ProgressModel* model_ = nullptr;

@@ -1,8 +1,8 @@
 #include "console/ui/TfrmSerial.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "console/core/SettingsStore.h"
-#include "console/ui/UiTexts.h"
 #include "console/ui/logic/DialogChoices.h"
 
 #include <QButtonGroup>
@@ -18,10 +18,7 @@
 
 namespace talvo::console {
 
-namespace {
-constexpr int kSerialCaptionText = 10312;
-constexpr int kPortGroupText = 10019;
-}  // namespace
+namespace {}  // namespace
 
 TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& texts,
                        Dialogs& dialogs, QWidget* parent)
@@ -50,7 +47,7 @@ TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& tex
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(btnOk_, QDialogButtonBox::AcceptRole);
     buttons->addButton(btnCancel_, QDialogButtonBox::RejectRole);
-    connect(btnOk_, &QPushButton::clicked, this, &TfrmSerial::btnOkClick);
+    connect(btnOk_, &QPushButton::clicked, this, &TfrmSerial::onOkClicked);
     connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ports_, &QButtonGroup::idToggled, this, &TfrmSerial::updateOk);
 
@@ -61,17 +58,17 @@ TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& tex
 }
 
 void TfrmSerial::showEvent(QShowEvent* event) {
-    FormShow();
+    fillForm();
     QDialog::showEvent(event);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TfrmSerial::FormShow() {
-    setWindowTitle(texts_.lookupText(kSerialCaptionText));
-    btnOk_->setText(texts_.lookupText(uitext::kOk));
-    btnCancel_->setText(texts_.lookupText(uitext::kCancel));
-    rgPorts_->setTitle(texts_.lookupText(kPortGroupText));
+void TfrmSerial::fillForm() {
+    setWindowTitle(texts_.lookupText(i18n::kSerialCaptionText));
+    btnOk_->setText(texts_.lookupText(i18n::kOkText));
+    btnCancel_->setText(texts_.lookupText(i18n::kCancelText));
+    rgPorts_->setTitle(texts_.lookupText(i18n::kPanelText));
     const int entry = SerialEntryOfPort(settings_.LocalPort);
     if (QAbstractButton* button = ports_->button(entry)) {
         button->setChecked(true);
@@ -88,7 +85,7 @@ void TfrmSerial::updateOk() {
     btnOk_->setEnabled(PortOfSerialEntry(ports_->checkedId()).has_value());
 }
 
-void TfrmSerial::btnOkClick() {
+void TfrmSerial::onOkClicked() {
     const std::optional<int> port = PortOfSerialEntry(ports_->checkedId());
     if (!port) return;
     settings_.LocalPort = *port;

@@ -27,8 +27,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
-    void btnOkClick();
+    void fillForm();
+    void onOkClicked();
     void updateOk();
 
     ConsoleSettings& settings_;

@@ -1,6 +1,7 @@
 #include "console/ui/TfrmZone.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,32 +33,20 @@ struct BoxInfo {
 
 // In ZoneBox order.
 constexpr std::array<BoxInfo, kZoneBoxCount> kBoxes{{
-    {"cbVerificaAllarmi", 10405},
-    {"cbRilevazone", 10406},
-    {"cbOCTacitabile", 10407},
-    {"cbOCPreallarme", 10408},
-    {"cbNacs", 10409},
-    {"cbZoneStileb", 10410},
-    {"cbCallPointMisti", 10411},
-    {"cbgasdetect", 10472},
-    {"cbUscite", 10503},
+    {"cbVerificaAllarmi", i18n::kAlarmVerificationText},
+    {"cbRilevazone", i18n::kDetectionZoneText},
+    {"cbOCTacitabile", i18n::kSilenceableOutputText},
+    {"cbOCPreallarme", i18n::kPreAlarmOutputText},
+    {"cbNacs", i18n::kNacOutputsText},
+    {"cbZoneStileb", i18n::kDoubleOutputGasText},
+    {"cbCallPointMisti", i18n::kMixedCallPointsText},
+    {"cbgasdetect", i18n::kGasDetectorZoneText},
+    {"cbUscite", i18n::kOutputPassThroughText},
 }};
 
 // In ThresholdBox order.
 constexpr std::array<const char*, kThresholdBoxCount> kThresholdNames{
     "txApertoRiposo", "txRiposoAllarme", "txCallPoint", "txAllarmeCorto"};
-
-constexpr int kOptionsGroupText = 10404;
-constexpr int kTimesGroupText = 10403;
-constexpr int kPreAlarmText = 10401;
-constexpr int kInvestigationText = 10402;
-constexpr int kThresholdsGroupText = 10412;
-constexpr int kWizardText = 10225;
-constexpr int kReadText = 10014;
-constexpr int kSendText = 10015;
-constexpr int kHelpText = 10487;
-constexpr int kUnlockText = 10505;
-constexpr std::array<int, 5> kUnlockWarningTexts{10497, 10498, 10499, 10500, 10501};
 
 constexpr int kNumberColumn = 0;
 constexpr int kBoardColumn = 1;
@@ -118,8 +107,8 @@ void TfrmZone::createControls() {
     actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
     actRead_->setEnabled(static_cast<bool>(transfer_));
     actSend_->setEnabled(static_cast<bool>(transfer_));
-    connect(actRead_, &QAction::triggered, this, &TfrmZone::ReadClick);
-    connect(actSend_, &QAction::triggered, this, &TfrmZone::SendClick);
+    connect(actRead_, &QAction::triggered, this, &TfrmZone::onReadClicked);
+    connect(actSend_, &QAction::triggered, this, &TfrmZone::onSendClicked);
     actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
     actHelp_->setEnabled(static_cast<bool>(openHelp_));
     connect(actHelp_, &QAction::triggered, this, [this] {
@@ -135,9 +124,9 @@ void TfrmZone::createControls() {
     sgZone_->setColumnWidth(kBoardColumn, 140);
     connect(sgZone_, &QTableWidget::currentCellChanged, this,
             [this](int row, int /*column*/, int previous, int /*previousColumn*/) {
-                if (row != previous) sgZoneSelect(row);
+                if (row != previous) onZoneRowSelected(row);
             });
-    connect(sgZone_, &QTableWidget::cellChanged, this, &TfrmZone::sgZoneEdited);
+    connect(sgZone_, &QTableWidget::cellChanged, this, &TfrmZone::onZoneCellEdited);
 
     gbOpzioni_ = new QGroupBox(this);
     gbOpzioni_->setObjectName(QStringLiteral("gbOpzioni"));
@@ -179,14 +168,14 @@ void TfrmZone::createControls() {
         connect(edit, &QLineEdit::editingFinished, this, [this] { storeZone(); });
     }
     auto* buttons = new QHBoxLayout;
-    SpeedButton1_ = new QPushButton(gbSoglie_);
-    SpeedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1_->setEnabled(false);  // the threshold wizard is not part of this build
-    BitBtn1_ = new QPushButton(gbSoglie_);
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1_, &QPushButton::clicked, this, &TfrmZone::BitBtn1Click);
-    buttons->addWidget(SpeedButton1_);
-    buttons->addWidget(BitBtn1_);
+    wizardButton_ = new QPushButton(gbSoglie_);
+    wizardButton_->setObjectName(QStringLiteral("wizardButton"));
+    wizardButton_->setEnabled(false);  // the threshold wizard is not part of this build
+    unlockButton_ = new QPushButton(gbSoglie_);
+    unlockButton_->setObjectName(QStringLiteral("unlockButton"));
+    connect(unlockButton_, &QPushButton::clicked, this, &TfrmZone::onUnlockClicked);
+    buttons->addWidget(wizardButton_);
+    buttons->addWidget(unlockButton_);
     soglie->addRow(buttons);
 
     auto* right = new QVBoxLayout;
@@ -203,19 +192,19 @@ void TfrmZone::createControls() {
 }
 
 void TfrmZone::applyTexts() {
-    sgZone_->setHorizontalHeaderLabels(
-        {text(kZoneColumnText), text(kBoardColumnText), text(kNameColumnText)});
-    gbOpzioni_->setTitle(text(kOptionsGroupText));
+    sgZone_->setHorizontalHeaderLabels({text(i18n::kZoneColumnText), text(i18n::kBoardColumnText),
+                                        text(i18n::kZoneNameColumnText)});
+    gbOpzioni_->setTitle(text(i18n::kOptionsGroupText));
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_.at(i)->setText(text(kBoxes.at(i).text));
-    gbTempi_->setTitle(text(kTimesGroupText));
-    lblPre_->setText(text(kPreAlarmText));
-    lblRi_->setText(text(kInvestigationText));
-    gbSoglie_->setTitle(text(kThresholdsGroupText));
-    SpeedButton1_->setText(text(kWizardText));
-    BitBtn1_->setText(text(kUnlockText));
-    actRead_->setText(text(kReadText));
-    actSend_->setText(text(kSendText));
-    actHelp_->setText(text(kHelpText));
+    gbTempi_->setTitle(text(i18n::kTimesGroupText));
+    lblPre_->setText(text(i18n::kPreAlarmText));
+    lblRi_->setText(text(i18n::kInvestigationText));
+    gbSoglie_->setTitle(text(i18n::kThresholdsGroupText));
+    wizardButton_->setText(text(i18n::kWizardText));
+    unlockButton_->setText(text(i18n::kUnlockText));
+    actRead_->setText(text(i18n::kReadText));
+    actSend_->setText(text(i18n::kSendText));
+    actHelp_->setText(text(i18n::kHelpText));
 }
 
 void TfrmZone::fillGrid() {
@@ -275,14 +264,15 @@ bool TfrmZone::storeZone() {
     storing_ = true;
     const std::optional<ThresholdFault> fault = logic_.store(readBoxes());
     if (fault) {
-        ShowMessageBox(dialogs_, text(kBadThresholdText).arg(fault->text), MessageKind::Error);
+        ShowMessageBox(dialogs_, text(i18n::kBadThresholdText).arg(fault->text),
+                       MessageKind::Error);
         thresholds_.at(static_cast<std::size_t>(fault->box))->setFocus();
     }
     storing_ = false;
     return !fault;
 }
 
-void TfrmZone::ReadClick() {
+void TfrmZone::onReadClicked() {
     runTransfer(transfer::TransferMode::Read);
     // The identity check may have changed the model or the firmware.
     showVisibleBoxes();
@@ -291,7 +281,7 @@ void TfrmZone::ReadClick() {
     selectFirstRow();
 }
 
-void TfrmZone::SendClick() {
+void TfrmZone::onSendClicked() {
     // A threshold the panel would not get as shown stops the send.
     if (!storeZone()) return;
     selectFirstRow();
@@ -314,22 +304,24 @@ void TfrmZone::boxClicked(ZoneBox which, bool on) {
     showBoxes(logic_.toggle(readBoxes(), which, on));
 }
 
-void TfrmZone::sgZoneSelect(int row) {
+void TfrmZone::onZoneRowSelected(int row) {
     if (row < 0) return;
     const QTableWidgetItem* number = sgZone_->item(row, kNumberColumn);
     if (number == nullptr) return;
     showZone(number->text().toInt() - 1);
 }
 
-void TfrmZone::sgZoneEdited(int row, int column) {
+void TfrmZone::onZoneCellEdited(int row, int column) {
     if (column != kNameColumn) return;
     const QTableWidgetItem* name = sgZone_->item(row, column);
     if (name != nullptr) logic_.storeName(row, name->text());
 }
 
-void TfrmZone::BitBtn1Click() {
+void TfrmZone::onUnlockClicked() {
     QString warning;
-    for (int number : kUnlockWarningTexts) warning += text(number) + QLatin1Char('\n');
+    for (int number = i18n::kUnlockWarningFirstText; number <= i18n::kUnlockWarningLastText;
+         ++number)
+        warning += text(number) + QLatin1Char('\n');
     if (ShowMessageBox(dialogs_, warning, MessageKind::Warning, MessageButtons::YesNo) !=
         DialogAnswer::Yes)
         return;

@@ -46,15 +46,15 @@ public:
     }
     [[nodiscard]] QSpinBox* preAlarm() const { return spTePre_; }
     [[nodiscard]] QSpinBox* investigation() const { return spTeRi_; }
-    [[nodiscard]] QPushButton* unlockButton() const { return BitBtn1_; }
-    [[nodiscard]] QPushButton* wizardButton() const { return SpeedButton1_; }
+    [[nodiscard]] QPushButton* unlockButton() const { return unlockButton_; }
+    [[nodiscard]] QPushButton* wizardButton() const { return wizardButton_; }
     [[nodiscard]] const ZoneEditorLogic& logic() const { return logic_; }
     [[nodiscard]] QAction* readAction() const { return actRead_; }
     [[nodiscard]] QAction* sendAction() const { return actSend_; }
     [[nodiscard]] QAction* helpAction() const { return actHelp_; }
 
     // The unlock button's click: asks, then frees the threshold boxes.
-    void BitBtn1Click();
+    void onUnlockClicked();
 
 private:
     void createControls();
@@ -67,12 +67,12 @@ private:
     bool storeZone();
     void showVisibleBoxes();
     void selectFirstRow();
-    void ReadClick();
-    void SendClick();
+    void onReadClicked();
+    void onSendClicked();
     void runTransfer(transfer::TransferMode mode);
     void boxClicked(ZoneBox box, bool on);
-    void sgZoneSelect(int row);
-    void sgZoneEdited(int row, int column);
+    void onZoneRowSelected(int row);
+    void onZoneCellEdited(int row, int column);
     [[nodiscard]] QString text(int number) const { return texts_.lookupText(number); }
 
     ZoneEditorLogic logic_;
@@ -97,8 +97,8 @@ private:
     QLabel* lblRi_ = nullptr;
     QSpinBox* spTePre_ = nullptr;
     QSpinBox* spTeRi_ = nullptr;
-    QPushButton* SpeedButton1_ = nullptr;
-    QPushButton* BitBtn1_ = nullptr;
+    QPushButton* wizardButton_ = nullptr;
+    QPushButton* unlockButton_ = nullptr;
 };
 
 }  // namespace talvo::console

@@ -1,3 +1,4 @@
+#include "common/i18n/ConsoleText.h"
 #include "common/link/Frames.h"
 #include "common/transfer/operations/KeypadText.h"
 #include "common/transfer/operations/PanelOperations.h"
@@ -13,7 +14,6 @@ namespace talvo::transfer {
 
 namespace {
 
-constexpr int kLcdStringsCommandText = 10480;
 constexpr int kZoneNamesMaximum = 816;
 constexpr int kFirstZoneText = 2;
 constexpr int kLastZoneText = 26;
@@ -21,7 +21,6 @@ constexpr int kLastZoneText = 26;
 constexpr int kKeypadPause = 150;
 // Text numbers are one byte.
 constexpr int kKeypadTexts = 256;
-constexpr int kTooManyLinesText = 10217;
 
 constexpr std::uint16_t keypadBase(int keypad) {
     return static_cast<std::uint16_t>(0xB800 + 0x100 * keypad);
@@ -35,7 +34,7 @@ constexpr std::uint16_t textAddress(int keypad) {
 
 void titleWithLcdCommand(link::LinkParams& params) {
     if (!params.progress) return;
-    QString title = params.lookup(kLcdStringsCommandText);
+    QString title = params.lookup(i18n::kLcdStringsText);
     title.remove(QLatin1Char('&')).remove(QLatin1Char('.'));
     params.progress->setSectionTitle(title);
 }
@@ -119,7 +118,7 @@ bool SendKeypadLanguageLines(link::TComm& port, const QStringList& lines,
     // The text number travels in one byte: line 256 would land on text 0.
     if (count > kKeypadTexts) {
         if (params.dialogs)
-            params.dialogs->showMessage(params.lookup(kTooManyLinesText).arg(kKeypadTexts),
+            params.dialogs->showMessage(params.lookup(i18n::kTooManyLinesText).arg(kKeypadTexts),
                                         MessageKind::Warning, MessageButtons::Ok, 0);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "common/transfer/sections/SectionRun.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "common/link/Protocol.h"
 #include "common/link/TransferErrors.h"
 
@@ -10,7 +11,6 @@ namespace talvo::transfer {
 
 namespace {
 
-constexpr int kLineNotQuietText = 10216;
 // A reply later than this after the line went quiet is taken as never coming:
 // the echo limit of every mailbox-sized block.
 constexpr int kQuietSeconds = 3;
@@ -41,7 +41,7 @@ bool SectionRun::failed(bool isRead, std::uint16_t address) {
     // A line that kept sending is no fault of the panel at that address.
     const QString text =
         port_.lineNotQuiet
-            ? params_.lookup(kLineNotQuietText)
+            ? params_.lookup(i18n::kLineNotQuietText)
             : link::TransferErrorText(isRead ? link::TransferKind::Read : link::TransferKind::Write,
                                       address, params_);
     if (params_.dialogs)
@@ -90,8 +90,9 @@ void SectionRun::busyWait(int milliseconds) {
 bool SectionRun::deviceSilent(const QString& description, bool setAbort) {
     params_.post(ProgressAction::Hide);
     if (params_.dialogs)
-        params_.dialogs->showMessage(params_.lookup(10215) + QLatin1Char(' ') + description,
-                                     MessageKind::Warning, MessageButtons::Ok, 0);
+        params_.dialogs->showMessage(
+            params_.lookup(i18n::kDeviceSilentText) + QLatin1Char(' ') + description,
+            MessageKind::Warning, MessageButtons::Ok, 0);
     if (setAbort && params_.flags) params_.flags->AbortRequested = true;
     return false;
 }

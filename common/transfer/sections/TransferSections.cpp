@@ -1,5 +1,6 @@
 #include "common/transfer/sections/TransferSections.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "common/link/PanelIdentity.h"
 #include "common/transfer/PortSession.h"
 #include "common/transfer/sections/Sections.h"
@@ -9,8 +10,6 @@
 namespace talvo::transfer {
 
 namespace {
-
-constexpr int kPanelNodeText = 10100;
 
 // Platform failures end the transfer like a refused port, with their text.
 template <class Step>
@@ -28,13 +27,13 @@ bool guarded(const link::LinkParams& params, Step step) {
 
 const std::array<SectionInfo, kSectionCount>& SectionOrder() {
     static const std::array<SectionInfo, kSectionCount> order{{
-        {Section::Expansions, 2, 10101, true, false},
-        {Section::Modules, 3, 10102, true, false},
-        {Section::PowerStations, 4, 10103, true, true},
-        {Section::RemoteDevices, 5, 10104, true, true},
-        {Section::Zones, 6, 10105, false, false},
-        {Section::Outputs, 7, 10106, false, false},
-        {Section::PanelSettings, 8, 10107, false, false},
+        {Section::Expansions, 2, i18n::kExpansionsTitleText, true, false},
+        {Section::Modules, 3, i18n::kModulesTitleText, true, false},
+        {Section::PowerStations, 4, i18n::kPowerStationsTitleText, true, true},
+        {Section::RemoteDevices, 5, i18n::kRemoteDevicesTitleText, true, true},
+        {Section::Zones, 6, i18n::kZonesTitleText, false, false},
+        {Section::Outputs, 7, i18n::kOutputsTitleText, false, false},
+        {Section::PanelSettings, 8, i18n::kPanelSettingsTitleText, false, false},
     }};
     return order;
 }
@@ -42,7 +41,8 @@ const std::array<SectionInfo, kSectionCount>& SectionOrder() {
 QString SectionTitle(Section section, const link::LinkParams& params) {
     const SectionInfo& info = SectionOrder()[static_cast<std::size_t>(section)];
     const QString own = params.lookup(info.titleText);
-    return info.underPanelNode ? params.lookup(kPanelNodeText) + QStringLiteral(" - ") + own : own;
+    return info.underPanelNode ? params.lookup(i18n::kPanelNodeText) + QStringLiteral(" - ") + own
+                               : own;
 }
 
 bool TransferSection(TransferMode mode, Section section, link::TComm& port,

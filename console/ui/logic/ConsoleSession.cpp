@@ -1,6 +1,7 @@
 #include "console/ui/logic/ConsoleSession.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/i18n/LanguageLoading.h"
 #include "console/core/SettingsStore.h"
 #include "console/ui/logic/TransferPlan.h"
@@ -47,7 +48,7 @@ void ConsoleSession::listCustomers(CustomerOrder order) {
 
 void ConsoleSession::newCustomer() {
     if (unsavedChanges() &&
-        ShowMessageBox(dialogs_, text(kAskSaveChangesText), MessageKind::Confirmation,
+        ShowMessageBox(dialogs_, text(i18n::kAskSaveChangesText), MessageKind::Confirmation,
                        MessageButtons::YesNo) == DialogAnswer::Yes)
         saveConfiguration();
     resetCustomer();
@@ -68,8 +69,8 @@ bool ConsoleSession::openCustomer(int row) {
 bool ConsoleSession::deleteCustomer(int row) {
     if (row < 0 || row >= static_cast<int>(customers_.size())) return false;
     const CustomerRow customer = customers_[static_cast<std::size_t>(row)];
-    const QString question =
-        text(kAskDeleteCustomerText) + QLatin1Char('\n') + customer.nome + QStringLiteral(" ?");
+    const QString question = text(i18n::kAskDeleteCustomerText) + QLatin1Char('\n') +
+                             customer.nome + QStringLiteral(" ?");
     if (ShowMessageBox(dialogs_, question, MessageKind::Warning, MessageButtons::YesNo) !=
         DialogAnswer::Yes)
         return false;

@@ -16,9 +16,6 @@
 
 namespace talvo::console {
 
-inline constexpr int kAskSaveChangesText = 10204;
-inline constexpr int kAskDeleteCustomerText = 10214;
-
 // The language chooser as exported by the chooser library.
 using LanguageChooser =
     std::function<void(const char* iniName, char* languageBuffer, const char* caption)>;

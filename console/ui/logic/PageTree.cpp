@@ -1,5 +1,6 @@
 #include "console/ui/logic/PageTree.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "common/panel/PanelModel.h"
 
 namespace talvo::console {
@@ -42,7 +43,7 @@ PageKind PageOfNode(int position, std::uint8_t tipoCentrale) {
 
 void PageTreeModel::retitle(const std::function<QString(int)>& text) {
     for (int i = 1; i < kPageNodeCount; ++i)
-        titles_[static_cast<std::size_t>(i)] = text(kFirstNodeTitleText + i);
+        titles_[static_cast<std::size_t>(i)] = text(i18n::kFirstNodeTitleText + i);
 }
 
 bool PageTreeModel::toggleMark(int position, MarkGesture gesture) {

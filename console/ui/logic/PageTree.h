@@ -31,7 +31,6 @@ inline constexpr int kRootPosition = 0;
 inline constexpr int kEventLogPosition = 9;
 // Nodes 0..9 take part in transfers; the registers never do.
 inline constexpr int kLastTransferPosition = 9;
-inline constexpr int kFirstNodeTitleText = 10099;  // node i: text 10099 + i
 
 struct PageNode {
     int level;

@@ -3,6 +3,7 @@
 #include "common/config/RecordFields.h"
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/panel/Firmware.h"
 #include "common/panel/PanelModel.h"
 
@@ -15,8 +16,12 @@ namespace {
 constexpr int kGasBit = static_cast<int>(config::ZoneOption::GasOrPassThrough);
 constexpr int kDoubleOutputBit = static_cast<int>(config::ZoneOption::DoubleOutputGas);
 
-constexpr std::array<int, kThresholdBoxCount> kStandardLabels{10413, 10414, 10416, 10415};
-constexpr std::array<int, kThresholdBoxCount> kGasLabels{10468, 10469, 10470, 10471};
+constexpr std::array<int, kThresholdBoxCount> kStandardLabels{
+    i18n::kOpenStandbyText, i18n::kStandbyAlarmText, i18n::kAlarmCallPointText,
+    i18n::kAlarmShortText};
+constexpr std::array<int, kThresholdBoxCount> kGasLabels{
+    i18n::kGasOpenStandbyText, i18n::kGasStandbyAlarmText, i18n::kGasAlarmFaultText,
+    i18n::kGasFaultShortText};
 
 bool BitSet(std::uint8_t value, int bit) { return ((value >> bit) & 1U) != 0; }
 
@@ -81,10 +86,10 @@ QString ZoneEditorLogic::boardText(int zone, const std::function<QString(int)>& 
     const int board = zone / config::kZonesPerBoard;
     if (board == 0 ||
         cliente_.TipoCentrale != panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24))
-        return text(kPanelBoardText);
+        return text(i18n::kPanelBoardText);
     const config::Tag_Espansione& expansion =
         image_.Espansioni.at(static_cast<std::size_t>(board - 1));
-    return expansion.Presente != 0 ? expansion.Descrizione : text(kMissingExpansionText);
+    return expansion.Presente != 0 ? expansion.Descrizione : text(i18n::kMissingExpansionText);
 }
 
 const QString& ZoneEditorLogic::zoneName(int zone) const {

@@ -58,12 +58,6 @@ inline constexpr int kZoneTimeSpinStep = 10;
 [[nodiscard]] int ZoneTimeSpinMaximum(int shownSeconds);
 
 // Language texts of the editor.
-inline constexpr int kZoneColumnText = 10030;
-inline constexpr int kBoardColumnText = 10465;
-inline constexpr int kNameColumnText = 10039;
-inline constexpr int kMissingExpansionText = 10466;
-inline constexpr int kPanelBoardText = 10467;
-inline constexpr int kBadThresholdText = 10504;
 
 // A threshold text that could not be stored.
 struct ThresholdFault {

@@ -1,3 +1,4 @@
+#include "common/i18n/ConsoleText.h"
 #include "common/platform/UserSettings.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
 #include "dbtools/engine/Restructure.h"
@@ -70,7 +71,7 @@ TEST_F(ConsoleSessionTest, NewCustomerAsksOnlyWhenTheImageChanged) {
         dialogs.answerNext(c.answer);
         session.newCustomer();
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, session.text(console::kAskSaveChangesText));
+        EXPECT_EQ(dialogs.shown()[0].text, session.text(i18n::kAskSaveChangesText));
         EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNo);
         EXPECT_EQ(formsShown, c.formsExpected);
         EXPECT_FALSE(session.unsavedChanges()) << "the new customer starts from a reset image";
@@ -96,7 +97,7 @@ TEST_F(ConsoleSessionTest, DeleteAsksWithTheNameAndDeletesOnYes) {
     EXPECT_FALSE(session.deleteCustomer(1));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text,
-              session.text(console::kAskDeleteCustomerText) + QStringLiteral("\nZeta Srl ?"));
+              session.text(i18n::kAskDeleteCustomerText) + QStringLiteral("\nZeta Srl ?"));
     EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Warning);
     EXPECT_EQ(session.customers().size(), 2u);
 

@@ -111,7 +111,7 @@ TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
     const QRect panel = page.panel()->geometry();
     EXPECT_EQ(panel.left(), (800 - panel.width()) / 2);
     EXPECT_EQ(panel.top(), (600 - panel.height()) / 2);
-    page.lblLinkClick();
+    page.onLinkClicked();
     EXPECT_EQ(opened, QUrl(QString::fromLatin1(console::kMakerWebAddress)));
 }
 
@@ -161,7 +161,7 @@ TEST_F(CustomerFormTest, AnEmptyNameStaysOpenAndStoresNothing) {
     console::TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
     form.show();
     EXPECT_EQ(form.windowTitle(), state.texts.lookupText(10300));
-    form.BitBtn1->click();
+    form.okButton->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(store.saves, 0);
 }
@@ -175,7 +175,7 @@ TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
     EXPECT_TRUE(form.txtFirmware->isReadOnly());
     form.txtNome->setText(QStringLiteral("Hotel Bellavista"));
     form.txtCodiceCliente->setText(QStringLiteral("7"));
-    form.BitBtn1->click();
+    form.okButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("0007"));
     ASSERT_EQ(store.stored.size(), 1u);

@@ -101,14 +101,14 @@ protected:
             ASSERT_NE(form, nullptr);
             formShownFor = form->txtNome->text();
             if (!name.isEmpty()) form->txtNome->setText(name);
-            form->BitBtn1->click();
+            form->okButton->click();
             if (form->isVisible()) form->reject();
         });
     }
 
     void markNode(int position) {
         window->pageTree()->setCurrentItem(window->nodeItem(position));
-        window->tvPagesDblClick();
+        window->onPageDoubleClicked();
     }
 
     [[nodiscard]] bool shownMarked(int position) const {
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, FirstShowListsCustomersByNameAndTitlesTheTree) {
     EXPECT_EQ(window->shownPosition(), 0);
     EXPECT_FALSE(window->action(console::Command::OpenCustomer)->isEnabled()) << "no row selected";
 
-    window->lvCustomersColumnClick(1);
+    window->onCustomerColumnClicked(1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Rossi Logistica Srl"))
         << "ordered by code";
 }
@@ -400,13 +400,13 @@ TEST_F(MainWindowTest, TheLayoutMenuAndThePinShowAndHideTheLeftHalves) {
     EXPECT_TRUE(window->leftPanel()->isVisible());
     EXPECT_TRUE(window->customersPanel()->isVisible());
 
-    window->btnPinClick();
+    window->onPinClicked();
     EXPECT_TRUE(window->folded());
     EXPECT_FALSE(pages->isChecked());
     EXPECT_FALSE(window->pageTree()->isVisible());
     window->pageButton()->click();
     EXPECT_TRUE(window->pageTree()->isVisible()) << "the tool-bar button brings the tree back";
-    window->btnUnpinClick();
+    window->onUnpinClicked();
     EXPECT_FALSE(window->folded());
     EXPECT_TRUE(pages->isChecked());
     EXPECT_TRUE(window->pageTree()->isVisible());

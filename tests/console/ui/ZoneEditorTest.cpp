@@ -1,6 +1,7 @@
 #include "common/config/ConfigReset.h"
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/i18n/LanguageLoading.h"
 #include "common/panel/Firmware.h"
 #include "common/panel/PanelModel.h"
@@ -116,11 +117,11 @@ TEST_F(ZoneEditorTest, RowsFollowTheModelAndBoardsNameTheExpansions) {
     image.Espansioni.at(1) = config::Tag_Espansione{0, QStringLiteral("West wing")};
     console::ZoneEditorLogic logic(image, cliente, false);
     for (int zone = 0; zone < 8; ++zone)
-        EXPECT_EQ(logic.boardText(zone, NumberText), NumberText(console::kPanelBoardText));
+        EXPECT_EQ(logic.boardText(zone, NumberText), NumberText(i18n::kPanelBoardText));
     for (int zone = 8; zone < 16; ++zone)
         EXPECT_EQ(logic.boardText(zone, NumberText), QStringLiteral("East wing"));
     for (int zone = 16; zone < 24; ++zone)
-        EXPECT_EQ(logic.boardText(zone, NumberText), NumberText(console::kMissingExpansionText));
+        EXPECT_EQ(logic.boardText(zone, NumberText), NumberText(i18n::kMissingExpansionText));
 }
 
 TEST_F(ZoneEditorTest, NamesOfZonesTheModelDoesNotShowAreKept) {
@@ -297,10 +298,10 @@ TEST_F(ZoneEditorTest, PageWritesRenamesTimesAndUnlockedThresholdsIntoTheImage) 
     QLineEdit* sapri = page.threshold(console::ThresholdBox::ApertoRiposo);
     EXPECT_FALSE(sapri->isEnabled());
     dialogs.answerNext(DialogAnswer::No);
-    page.BitBtn1Click();
+    page.onUnlockClicked();
     EXPECT_FALSE(sapri->isEnabled());
     dialogs.answerNext(DialogAnswer::Yes);
-    page.BitBtn1Click();
+    page.onUnlockClicked();
     EXPECT_TRUE(sapri->isEnabled());
     sapri->setText(config::ThresholdText(170));
     emit sapri->editingFinished();
@@ -383,7 +384,7 @@ TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
 
     // A send first stores what the boxes hold.
     dialogs.answerNext(DialogAnswer::Yes);
-    page.BitBtn1Click();
+    page.onUnlockClicked();
     page.threshold(console::ThresholdBox::AllarmeCorto)->setText(config::ThresholdText(60));
     std::uint8_t sentSalca = 0;
     transfer.onRun = [&](transfer::TransferMode) { sentSalca = image.Zone.at(0).Salca; };
