@@ -65,6 +65,7 @@ enum ConsoleText : int {
     kLineNotQuietText = 10216,
     kTooManyLinesText = 10217,
     kPanelBusyText = 10230,
+    kValueDoesNotFitWireText = 10953,
 
     // The customer form, the serial port and panel type dialogs
     kCustomerCaptionText = 10300,

@@ -1,3 +1,5 @@
+#include "common/config/ConfigReset.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/link/Frames.h"
 #include "common/transfer/sections/MailboxCommand.h"
 #include "common/transfer/sections/SectionRun.h"
@@ -15,8 +17,6 @@ constexpr int kReadModulesMaximum = 8;
 constexpr int kSendModulesMaximum = 7;
 constexpr int kModuleReadPause = 500;
 constexpr int kModuleWritePause = 150;
-constexpr int kModuleText = 10451;
-constexpr int kValueDoesNotFitText = 10953;
 
 std::uint8_t presenceBits(const config::Tag_GlobalBuffer& image, std::uint8_t byte) {
     const std::array<std::uint8_t, config::kModuleEntries> presente{image.ModuliExt[0].Presente,
@@ -32,12 +32,12 @@ bool ModulesFitTheWire(const config::Tag_GlobalBuffer& image, link::LinkParams& 
         const config::Tag_ModuloExt& module = image.ModuliExt[static_cast<std::size_t>(m)];
         if (module.Presente == 0 || form.holds(module.ElettroOn)) continue;
         const QString name = QStringLiteral("%1 %2 \"%3\"")
-                                 .arg(params.lookup(kModuleText))
+                                 .arg(params.lookup(config::kModuleNameText))
                                  .arg(m + 1)
                                  .arg(module.Descrizione);
         params.post(ProgressAction::Hide);
         if (params.dialogs)
-            params.dialogs->showMessage(params.lookup(kValueDoesNotFitText)
+            params.dialogs->showMessage(params.lookup(i18n::kValueDoesNotFitWireText)
                                             .arg(name)
                                             .arg(module.ElettroOn)
                                             .arg(QStringLiteral("ElettroOn"), params.Rel_firmware)
