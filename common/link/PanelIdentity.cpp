@@ -38,8 +38,6 @@ int CheckPanelIdentity(TComm& port, LinkParams& params) {
     }
     const QString release = ReleaseText(identity[0]);
     const std::optional<panel::PanelTypeCode> model = panel::PanelTypeOfModel(identity[1]);
-    const std::optional<std::uint8_t> type =
-        model ? std::optional(panel::PanelTypeByte(*model)) : std::nullopt;
     const bool supported = IsReleaseSupported(release);
 
     auto settle = [&]() {
@@ -55,13 +53,13 @@ int CheckPanelIdentity(TComm& port, LinkParams& params) {
         return kAbandon;
     };
 
-    if (type == params.TipoCentrale) return settle();
+    if (model && panel::PanelTypeByte(*model) == params.TipoCentrale) return settle();
 
     const DialogAnswer answer = params.dialogs->showMessage(
         params.describe({LinkFailure::Kind::ModelDiffers, kIdentityAddress}),
         MessageKind::Confirmation, MessageButtons::YesNo, 0);
     if (answer == DialogAnswer::Yes) {
-        if (type) params.TipoCentrale = *type;
+        if (model) params.TipoCentrale = panel::PanelTypeByte(*model);
         const int result = settle();
         if (result != kProceed) refresh(params);
         return result;
