@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/panel/EventRing.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -9,14 +11,7 @@
 
 namespace talvo::panelsim {
 
-// One slot of the panel's event ring.
-struct PanelEvent {
-    std::uint16_t time = 0;  // minutes since midnight
-    std::uint16_t date = 0;  // days since 1 January 2000
-    std::uint8_t code = 0;
-    std::uint8_t argument = 0;
-    friend bool operator==(const PanelEvent&, const PanelEvent&) = default;
-};
+using panel::PanelEvent;
 
 struct ExpansionBoard {
     bool fitted = false;
@@ -38,9 +33,6 @@ struct LcdKeypad {
 // Everything the simulated panel holds, independent of the line it talks on.
 struct PanelState {
     static constexpr std::size_t kMailboxSize = 18;
-    static constexpr std::uint16_t kEventPointerAddress = 0x53;
-    static constexpr std::uint16_t kEventSlotsAddress = 0xD4;
-    static constexpr int kEventSlotSize = 6;
 
     std::uint8_t model = 8;  // 2, 4 or 8 zones
     std::uint8_t releaseByte = 0x13;
@@ -59,15 +51,17 @@ struct PanelState {
     // Ring size and pointer width follow the release: 1000 slots and a
     // 16-bit pointer from 1.3 on, else 50 slots and a one-byte pointer.
     [[nodiscard]] bool largeEventRing() const { return releaseByte >= 0x13; }
-    [[nodiscard]] int eventSlotCount() const { return largeEventRing() ? 1000 : 50; }
+    [[nodiscard]] int eventSlotCount() const {
+        return largeEventRing() ? panel::kLongEventRingSlots : panel::kShortEventRingSlots;
+    }
     [[nodiscard]] int eventPointer() const;
     void setEventPointer(int pointer);
     [[nodiscard]] PanelEvent eventAt(int slot) const;
     void setEventAt(int slot, const PanelEvent& event);
-    [[nodiscard]] static bool isEmptySlot(const PanelEvent& event);
     // Writes the next slot after the pointer and moves the pointer onto it.
     void appendEvent(const PanelEvent& event);
-    // Stored events, oldest first, empty slots left out.
+    // Stored events, oldest first, empty slots left out (the ring as the
+    // console decodes it).
     [[nodiscard]] std::vector<PanelEvent> events() const;
     // Empties the ring and stores `events` (the newest N when more).
     void setEvents(const std::vector<PanelEvent>& events);

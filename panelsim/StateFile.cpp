@@ -1,5 +1,7 @@
 #include "panelsim/StateFile.h"
 
+#include "common/panel/PanelModel.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,7 +15,7 @@ namespace talvo::panelsim {
 namespace {
 
 // Configuration memory kept in the file: everything below the event ring.
-constexpr std::size_t kSavedMemory = PanelState::kEventSlotsAddress;
+constexpr std::size_t kSavedMemory = panel::kEventSlotsAddress;
 
 template <typename Bytes>
 QString toHex(const Bytes& bytes, std::size_t count) {
@@ -124,7 +126,7 @@ QJsonObject StateToJson(const PanelState& state) {
 std::optional<PanelState> StateFromJson(const QJsonObject& json, PanelState state, QString* error) {
     const qint64 model =
         wholeNumber(json.value(QStringLiteral("model")), state.model, 0, 0xFF).value_or(0);
-    if (model != 2 && model != 4 && model != 8) {
+    if (!panel::PanelTypeOfModel(static_cast<std::uint8_t>(model))) {
         if (error) *error = QStringLiteral("model must be 2, 4 or 8");
         return std::nullopt;
     }

@@ -5,6 +5,9 @@
 // value type, so copying an image copies its strings and == compares every
 // field (the working/reference image test for unsaved changes).
 
+#include "common/panel/EventRing.h"
+#include "common/panel/ZoneLevels.h"
+
 #include <QString>
 
 #include <array>
@@ -14,8 +17,8 @@ namespace talvo::config {
 
 inline constexpr int kZoneEntries = 25;  // index 24 exists but no editor shows it
 inline constexpr int kPanelZones = 24;   // zones with readings and wire data
-inline constexpr int kZonesPerBoard = 8;
-inline constexpr int kEventSlots = 1000;
+inline constexpr int kZonesPerBoard = panel::kZonesPerBoard;
+inline constexpr int kEventSlots = panel::kLongEventRingSlots;
 inline constexpr int kModuleEntries = 2;
 inline constexpr int kExpansionEntries = 2;
 inline constexpr int kStationEntries = 4;
@@ -84,7 +87,7 @@ struct Tag_Centrale {
     friend bool operator==(const Tag_Centrale&, const Tag_Centrale&) = default;
 };
 
-inline constexpr std::uint8_t kEmptyEventCode = 255;
+inline constexpr std::uint8_t kEmptyEventCode = panel::kEmptyEventCode;
 
 struct Tag_Evento {
     std::uint16_t Ora = 0;    // minutes after midnight
@@ -136,7 +139,7 @@ using Tag_Stazioni = std::array<Tag_StazAlim, kStationEntries>;
 using Tag_Lcds = std::array<Tag_Lcd, kLcdEntries>;
 using Tag_Sinottici = std::array<Tag_Sinottico, kSynopticEntries>;
 
-inline constexpr std::uint8_t kNoZoneReading = 255;
+inline constexpr std::uint8_t kNoZoneReading = panel::kNoZoneReading;
 
 using Tag_LettureZone = std::array<std::uint8_t, kPanelZones>;
 

@@ -2,6 +2,7 @@
 
 #include "common/link/LinkFailure.h"
 #include "common/link/TransferFlags.h"
+#include "common/panel/PanelLine.h"
 #include "common/panel/PanelModel.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
@@ -18,8 +19,8 @@ namespace talvo::link {
 // transfer. CheckPanelIdentity updates TipoCentrale and Rel_firmware here;
 // the console copies them back into its settings afterwards.
 struct LinkParams {
-    int Retry = 3;        // attempts per block
-    int PauseLocal = 50;  // ms after each read attempt
+    int Retry = panel::kDefaultAttempts;      // attempts per block
+    int PauseLocal = panel::kDefaultPauseMs;  // ms after each read attempt
     std::uint8_t TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     QString Rel_firmware = QStringLiteral("1.00");
 

@@ -28,19 +28,6 @@ bool IsReleaseSupported(const QString& releaseText) {
     return ok && value >= 0.1 && value < 1.31;
 }
 
-std::optional<std::uint8_t> PanelTypeOfModel(std::uint8_t modelByte) {
-    switch (modelByte) {
-        case 2:
-            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo2);
-        case 4:
-            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
-        case 8:
-            return panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
-        default:
-            return std::nullopt;
-    }
-}
-
 int CheckPanelIdentity(TComm& port, LinkParams& params) {
     std::array<std::uint8_t, 2> identity{};
     if (!ReadRange(kIdentityAddress, 2, identity, port, params)) {
@@ -50,7 +37,7 @@ int CheckPanelIdentity(TComm& port, LinkParams& params) {
         return kAbandon;
     }
     const QString release = ReleaseText(identity[0]);
-    const std::optional<std::uint8_t> type = PanelTypeOfModel(identity[1]);
+    const std::optional<panel::PanelTypeCode> model = panel::PanelTypeOfModel(identity[1]);
     const bool supported = IsReleaseSupported(release);
 
     auto settle = [&]() {
@@ -66,13 +53,13 @@ int CheckPanelIdentity(TComm& port, LinkParams& params) {
         return kAbandon;
     };
 
-    if (type == params.TipoCentrale) return settle();
+    if (model && panel::PanelTypeByte(*model) == params.TipoCentrale) return settle();
 
     const DialogAnswer answer = params.dialogs->showMessage(
         params.describe({LinkFailure::Kind::ModelDiffers, kIdentityAddress}),
         MessageKind::Confirmation, MessageButtons::YesNo, 0);
     if (answer == DialogAnswer::Yes) {
-        if (type) params.TipoCentrale = *type;
+        if (model) params.TipoCentrale = panel::PanelTypeByte(*model);
         const int result = settle();
         if (result != kProceed) refresh(params);
         return result;

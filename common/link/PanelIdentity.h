@@ -19,8 +19,6 @@ inline constexpr int kAbandon = 255;
 [[nodiscard]] QString ReleaseText(std::uint8_t releaseByte);
 // Supported when the text as a decimal number v satisfies 0.1 <= v < 1.31.
 [[nodiscard]] bool IsReleaseSupported(const QString& releaseText);
-// Model byte 2, 4, 8 -> panel type 50, 51, 52; anything else has none.
-[[nodiscard]] std::optional<std::uint8_t> PanelTypeOfModel(std::uint8_t modelByte);
 
 // Reads the identity and settles release and model with the user; returns
 // kProceed or kAbandon. Updates params.TipoCentrale and params.Rel_firmware.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/link/CommDevice.h"
+#include "common/panel/PanelLine.h"
 #include "common/platform/Clock.h"
 #include "common/platform/LayeredSettings.h"
 
@@ -21,17 +22,11 @@ struct TComm;
 using CommDeviceOpener =
     std::function<std::unique_ptr<CommDevice>(TComm& port, QString* systemReason)>;
 
-// One serial port: the record every port function takes.
-struct TComm {
-    std::int32_t portNumber = 2;         // n of COMn
-    std::unique_ptr<CommDevice> handle;  // null while closed
-    std::uint8_t baudIndex = 6;          // 9600
-    std::uint8_t parityIndex = 2;        // even
-    std::uint8_t dataBitsIndex = 4;      // 8 bits
-    std::uint8_t stopBitsIndex = 0;      // 1 stop bit
-    std::uint8_t flowIndex = 0;          // kept, but changes nothing
-    std::uint16_t inputQueueSize = 2048;
-    std::uint16_t outputQueueSize = 2048;
+// One serial port: the record every port function takes. Its line settings
+// start as the panel's line.
+struct TComm : panel::LineSettings {
+    std::int32_t portNumber = panel::kDefaultComPort;  // n of COMn
+    std::unique_ptr<CommDevice> handle;                // null while closed
     QString lastError;
 
     // Every time-out of the port functions is measured on this clock.

@@ -1,6 +1,6 @@
 #include "common/panel/Firmware.h"
 
-#include "common/config/ConfigRecords.h"
+#include "common/panel/EventRing.h"
 
 namespace talvo::panel {
 
@@ -42,7 +42,8 @@ std::uint8_t StandardScaco(const QString& relFirmware) {
 }
 
 int EventSlotCount(const QString& relFirmware) {
-    return FirmwareAtLeast(relFirmware, FirmwareLevel::Release1_3) ? config::kEventSlots : 50;
+    return FirmwareAtLeast(relFirmware, FirmwareLevel::Release1_3) ? kLongEventRingSlots
+                                                                   : kShortEventRingSlots;
 }
 
 std::uint16_t RitAvvisoMaximum(const QString& relFirmware) {

@@ -15,6 +15,25 @@ std::optional<PanelTypeCode> PanelTypeFromByte(std::uint8_t tipoCentrale) {
     }
 }
 
+std::optional<PanelTypeCode> PanelTypeOfModel(std::uint8_t modelByte) {
+    for (const PanelTypeCode model :
+         {PanelTypeCode::Talvo2, PanelTypeCode::Talvo4, PanelTypeCode::Talvo8_24})
+        if (ModelByte(model) == modelByte) return model;
+    return std::nullopt;
+}
+
+std::uint8_t ModelByte(PanelTypeCode model) {
+    switch (model) {
+        case PanelTypeCode::Talvo2:
+            return 2;
+        case PanelTypeCode::Talvo4:
+            return 4;
+        case PanelTypeCode::Talvo8_24:
+            return 8;
+    }
+    return 0;
+}
+
 int ZoneCount(PanelTypeCode model) {
     switch (model) {
         case PanelTypeCode::Talvo2:

@@ -20,6 +20,11 @@ enum class PanelTypeCode : std::uint8_t {
     return static_cast<std::uint8_t>(model);
 }
 
+// The model as the panel names it in the second byte of its identity: 2, 4
+// or 8; nullopt for any other byte.
+[[nodiscard]] std::optional<PanelTypeCode> PanelTypeOfModel(std::uint8_t modelByte);
+[[nodiscard]] std::uint8_t ModelByte(PanelTypeCode model);
+
 // What each model offers; the image always holds the full arrays.
 [[nodiscard]] int ZoneCount(PanelTypeCode model);                 // 2, 4, 24
 [[nodiscard]] int ExtinguishingModuleCount(PanelTypeCode model);  // 1, 1, 2

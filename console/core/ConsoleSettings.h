@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/panel/PanelLine.h"
 #include "common/panel/PanelModel.h"
 
 #include <QString>
@@ -10,17 +11,10 @@ namespace talvo::console {
 
 inline constexpr int kFirmwareTextLength = 16;
 
-// Line settings the serial port record starts with. The port number itself
-// is ConsoleSettings::LocalPort.
-struct PortRecordDefaults {
+// The serial port record as the console starts it: closed, on the panel's
+// line. The port number itself is ConsoleSettings::LocalPort.
+struct PortRecordDefaults : panel::LineSettings {
     bool open = false;
-    std::uint8_t baudIndex = 6;      // 9600 baud
-    std::uint8_t parityIndex = 2;    // even
-    std::uint8_t dataBitsIndex = 4;  // 8 bits
-    std::uint8_t stopBitsIndex = 0;  // 1 stop bit
-    std::uint8_t flowIndex = 0;
-    std::uint16_t inputQueueSize = 2048;
-    std::uint16_t outputQueueSize = 2048;
 };
 
 // The print header settings that the print set-up saves (group 5).
@@ -37,10 +31,10 @@ struct PrintHeaderSettings {
 // Every console setting, read once at start-up; later changes live here
 // and reach the store only through SaveSettings.
 struct ConsoleSettings {
-    std::int32_t LocalPort = 2;  // n of COMn
-    std::uint16_t Retry = 3;
-    std::uint16_t PauseLocal = 50;  // ms
-    QString Language;               // plain folder name below LanguageFolder
+    std::int32_t LocalPort = panel::kDefaultComPort;  // n of COMn
+    std::uint16_t Retry = panel::kDefaultAttempts;
+    std::uint16_t PauseLocal = panel::kDefaultPauseMs;  // ms
+    QString Language;                                   // plain folder name below LanguageFolder
     QString DataPath = QStringLiteral(".\\DATA");
     QString Rel_firmware = QStringLiteral("1.00");  // at most 16 characters
     std::uint8_t TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);

@@ -1,4 +1,5 @@
 // talvo-panelsim: a simulated panel on a pseudo-terminal.
+#include "common/panel/PanelModel.h"
 #include "common/platform/Clock.h"
 #include "common/platform/OutputPath.h"
 #include "panelsim/ConfigPortPersonality.h"
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
 
     bool ok = false;
     const int modelValue = parser.value(model).toInt(&ok);
-    if (!ok || (modelValue != 2 && modelValue != 4 && modelValue != 8))
+    if (!ok || modelValue < 0 || modelValue > 0xFF ||
+        !panel::PanelTypeOfModel(static_cast<std::uint8_t>(modelValue)))
         return usageError(QStringLiteral("--model must be 2, 4 or 8"));
     const int releaseValue = parser.value(release).toInt(&ok, 16);
     if (!ok || releaseValue < 0 || releaseValue > 0xFF)

@@ -2,6 +2,7 @@
 #include "common/transfer/operations/PanelOperations.h"
 #include "common/transfer/sections/SectionRun.h"
 
+#include "common/panel/EventRing.h"
 #include "common/panel/Firmware.h"
 
 #include <array>
@@ -15,15 +16,15 @@ bool ReadEventLog(link::TComm& port, config::Tag_GlobalBuffer& image, link::Link
     params.post(ProgressAction::ShowLabel);
     params.post(ProgressAction::ShowCaption);
     std::array<std::uint8_t, 2> pointerBytes{};
-    if (!run.read(kEventPointerAddress, pointerBytes)) return false;
+    if (!run.read(panel::kEventPointerAddress, pointerBytes)) return false;
     const bool large =
         panel::FirmwareAtLeast(params.Rel_firmware, panel::FirmwareLevel::Release1_3);
-    const int pointer = EventPointer(pointerBytes, large);
+    const int pointer = panel::DecodeEventPointer(pointerBytes, large);
     const int slotCount = panel::EventSlotCount(params.Rel_firmware);
-    params.post(ProgressAction::SetMaximum, kEventSlotBytes * slotCount - 1);
-    std::vector<std::uint8_t> ring(static_cast<std::size_t>(kEventSlotBytes * slotCount));
-    if (!run.fetch(kEventSlotsAddress, ring)) return false;
-    CopyEventRing(ring, pointer, image.Eventi);
+    params.post(ProgressAction::SetMaximum, panel::kEventSlotBytes * slotCount - 1);
+    std::vector<std::uint8_t> ring(static_cast<std::size_t>(panel::kEventSlotBytes * slotCount));
+    if (!run.fetch(panel::kEventSlotsAddress, ring)) return false;
+    CopyEvents(panel::DecodeEventRing(ring, pointer), image.Eventi);
     return run.proceed() && run.finish();
 }
 

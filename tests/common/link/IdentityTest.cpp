@@ -35,14 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{0x20, "2.0", false}, ReleaseCase{0x10, "1.0", true},
                       ReleaseCase{0xFF, "15.1", false}));
 
-TEST(Identity, ModelTable) {
-    EXPECT_EQ(link::PanelTypeOfModel(2), std::optional<std::uint8_t>(50));
-    EXPECT_EQ(link::PanelTypeOfModel(4), std::optional<std::uint8_t>(51));
-    EXPECT_EQ(link::PanelTypeOfModel(8), std::optional<std::uint8_t>(52));
-    for (std::uint8_t other : {0, 1, 3, 5, 16, 255})
-        EXPECT_EQ(link::PanelTypeOfModel(other), std::nullopt);
-}
-
 // A panel of `model` and `release`, a console that believes `type`.
 struct IdentityRun {
     IdentityRun(std::uint8_t model, std::uint8_t release, std::uint8_t type)

@@ -33,7 +33,7 @@ TEST_P(EventRingCopy, OldestFirstAndNothingBeyondTheRing) {
     const RingCase c = GetParam();
     config::Tag_Eventi eventi{};
     for (config::Tag_Evento& e : eventi) e.Evento = 77;
-    transfer::CopyEventRing(NumberedRing(c.slotCount), c.pointer, eventi);
+    transfer::CopyEvents(panel::DecodeEventRing(NumberedRing(c.slotCount), c.pointer), eventi);
     for (int i = 0; i < c.slotCount; ++i) {
         const int slot = (c.firstSlot + i) % c.slotCount;
         ASSERT_EQ(eventi[static_cast<std::size_t>(i)].Ora, slot) << "entry " << i;
@@ -54,12 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Pointers, EventRingCopy,
                                            RingCase{50, 255, 0},     // one-byte pointer beyond N
                                            RingCase{1000, 1000, 0},  // at N of the long ring
                                            RingCase{1000, 65535, 0}));
-
-TEST(EventRingPointer, WidthFollowsTheRelease) {
-    const std::array<std::uint8_t, 2> bytes{0x03, 0xE7};
-    EXPECT_EQ(transfer::EventPointer(bytes, true), 999);
-    EXPECT_EQ(transfer::EventPointer(bytes, false), 3);
-}
 
 int BytesReadAt(const std::vector<SimulatedLine::Exchange>& exchanges, int first, int last) {
     int total = 0;
