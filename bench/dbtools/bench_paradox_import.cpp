@@ -75,3 +75,5 @@ void BM_ImportTenThousandCustomers(benchmark::State& state) {
 BENCHMARK(BM_ImportTenThousandCustomers)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
