@@ -137,6 +137,10 @@ std::vector<QVariant> EntryRow(const std::vector<FieldLayout>& fields, int seria
             row.emplace_back(serial);
         else if (IsField(field, "Progress"))
             row.emplace_back(entry);
+        else if (field.type == 'S' || field.type == 'I' || field.type == '+')
+            // 0 or 1 fits every integer field of a configuration entry (flags
+            // included), so the customer loads after the import.
+            row.emplace_back((serial + entry + static_cast<int>(f)) % 2);
         else
             row.push_back(GenericValue(field, serial, entry, static_cast<int>(f)));
     }
