@@ -51,8 +51,8 @@ std::optional<Entry> EntryOf(const QString& line, LanguageFileFormat format) {
                                            ? FixedColumnsEntry(line)
                                            : NumberEqualsEntry(line);
     // Zero is no key in either format (it is what an unreadable number
-    // gives), nor is a negative number.
-    if (!entry || entry->number <= 0) return std::nullopt;
+    // gives).
+    if (!entry || entry->number == 0) return std::nullopt;
     return entry;
 }
 
@@ -91,7 +91,7 @@ bool LanguageTable::loadFile(const QString& filePath, QString* error, LanguageFi
 }
 
 std::optional<QString> LanguageTable::findText(int number) const {
-    if (number <= 0) return std::nullopt;
+    if (number == 0) return std::nullopt;
     const QString key = KeyOf(number);
     const auto found = std::lower_bound(keyIndex_.cbegin(), keyIndex_.cend(), key);
     if (found == keyIndex_.cend() || *found != key) return std::nullopt;

@@ -64,7 +64,10 @@ void IniFile::parse(const QString& text) {
 QString IniFile::toText() const {
     QStringList lines = preamble_;
     for (const Section& section : sections_) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
+        // A blank line between sections; the lines before the first section
+        // are the file's own and stay as they were.
+        if (&section != &sections_.front() && !lines.last().trimmed().isEmpty())
+            lines.append(QString());
         lines.append(QLatin1Char('[') + section.name + QLatin1Char(']'));
         for (const Entry& entry : section.entries) lines.append(entry.text);
     }
