@@ -8,8 +8,9 @@
 
 namespace talvo::i18n {
 
-QString LanguageFilePath(const QString& languageFolder, const QString& language) {
-    return JoinPath(JoinPath(languageFolder, language), language + QStringLiteral(".ln5"));
+QString LanguageFilePath(const QString& languageFolder, const QString& language,
+                         const LanguageFileKind& kind) {
+    return JoinPath(JoinPath(languageFolder, language), language + kind.extension);
 }
 
 QString DetectLanguage(const QString& languageFolder, const QString& systemLanguageName) {
@@ -21,15 +22,21 @@ QString DetectLanguage(const QString& languageFolder, const QString& systemLangu
 
 QString SystemLanguageName() { return QLocale::system().nativeLanguageName(); }
 
-bool LoadLanguage(LanguageTable& table, const QString& languageFolder, const QString& language,
-                  Dialogs& dialogs) {
+std::optional<QString> LoadLanguageFile(LanguageTable& table, const QString& languageFolder,
+                                        const QString& language, const LanguageFileKind& kind) {
     table.clear();
+    if (!IsPlainName(language)) return QStringLiteral("Invalid language name \"%1\"").arg(language);
     QString error;
-    if (!IsPlainName(language))
-        error = QStringLiteral("Invalid language name \"%1\"").arg(language);
-    else if (table.loadFile(LanguageFilePath(languageFolder, language), &error))
-        return true;
-    ShowMessageBox(dialogs, error, MessageKind::Warning);
+    if (table.loadFile(LanguageFilePath(languageFolder, language, kind), &error, kind.format))
+        return std::nullopt;
+    return error;
+}
+
+bool LoadLanguage(LanguageTable& table, const QString& languageFolder, const QString& language,
+                  Dialogs& dialogs, const LanguageFileKind& kind) {
+    const std::optional<QString> error = LoadLanguageFile(table, languageFolder, language, kind);
+    if (!error) return true;
+    ShowMessageBox(dialogs, *error, MessageKind::Warning);
     return false;
 }
 

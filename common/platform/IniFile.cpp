@@ -64,7 +64,8 @@ void IniFile::parse(const QString& text) {
 QString IniFile::toText() const {
     QStringList lines = preamble_;
     for (const Section& section : sections_) {
-        // A blank line between sections, unless the file already has one.
+        // A blank line between sections; the lines before the first section
+        // are the file's own and stay as they were.
         if (&section != &sections_.front() && !lines.last().trimmed().isEmpty())
             lines.append(QString());
         lines.append(QLatin1Char('[') + section.name + QLatin1Char(']'));

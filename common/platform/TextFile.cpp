@@ -96,8 +96,12 @@ std::optional<QStringList> ReadTextLines(const QString& path, QString* error) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error) {
+    return WriteFileAtomically(path, text.toUtf8(), error);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         if (error)
             *error = QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString());
         return false;

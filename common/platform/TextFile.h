@@ -25,6 +25,10 @@ namespace talvo {
 [[nodiscard]] std::optional<QStringList> ReadTextLines(const QString& path,
                                                        QString* error = nullptr);
 
+// Writes `bytes` to a temporary file beside `path` and renames it over
+// `path`: a crash leaves the old file or the new one, never a part.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // Writes lines joined by CR LF, replacing the file atomically.
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);

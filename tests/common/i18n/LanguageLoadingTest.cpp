@@ -71,5 +71,33 @@ TEST(LoadLanguage, MissingFileOrPathLikeNameWarnsAndLeavesTheTableEmpty) {
     }
 }
 
+TEST(LoadLanguageFile, ReadsTheFileOfItsKindInItsFormat) {
+    test::TestFolder inst;
+    inst.write("Language/English/English.ln5", "00164=console\r\n");
+    inst.write("Language/English/English.ln6", "00164 monitor\r\n");
+    const QString folder = inst.path() + QStringLiteral("/Language");
+    i18n::LanguageTable table;
+    EXPECT_EQ(i18n::LoadLanguageFile(table, folder, QStringLiteral("English"),
+                                     i18n::MonitorLanguageFile()),
+              std::nullopt);
+    EXPECT_EQ(table.lookupText(164), QStringLiteral("monitor"));
+    EXPECT_EQ(i18n::LoadLanguageFile(table, folder, QStringLiteral("English"),
+                                     i18n::ConsoleLanguageFile()),
+              std::nullopt);
+    EXPECT_EQ(table.lookupText(164), QStringLiteral("console"));
+}
+
+TEST(LoadLanguageFile, RefusesAPathAsLanguageAndSaysWhy) {
+    test::TestFolder inst;
+    inst.write("secret/secret.ln6", "00164 outside\r\n");
+    i18n::LanguageTable table;
+    const std::optional<QString> error =
+        i18n::LoadLanguageFile(table, inst.path() + QStringLiteral("/Language"),
+                               QStringLiteral("../secret"), i18n::MonitorLanguageFile());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->contains(QStringLiteral("../secret"))) << error->toStdString();
+    EXPECT_TRUE(table.isEmpty());
+}
+
 }  // namespace
 }  // namespace talvo

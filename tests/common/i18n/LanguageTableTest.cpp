@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace talvo {
 namespace {
 
@@ -65,11 +67,69 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"Absent", 10999, ""}, LookupCase{"Negative", -1, ""}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(LanguageTable, DuplicateNumberGivesOneOfItsTexts) {
+TEST(LanguageTable, DuplicateNumberGivesTheFirstOfItsTexts) {
     const i18n::LanguageTable table = Load("10010=first\r\n10010=second\r\n");
-    const QString text = table.lookupText(10010);
-    EXPECT_TRUE(text == QStringLiteral("first") || text == QStringLiteral("second"));
+    EXPECT_EQ(table.lookupText(10010), QStringLiteral("first"));
 }
+
+// The monitor's format: five columns of number, one separator, the text.
+const QByteArray kFixedColumnsFile =
+    "Monitor texts\r\n"
+    "00164 Monitor\r\n"
+    "00164 Second monitor\r\n"
+    "  159 Settings\r\n"
+    "00165=Exit with any separator\r\n"
+    "183  Save\r\n"
+    "00203 \r\n"
+    "00178\r\n"
+    "00000 zero\r\n"
+    "0 1 5 blank inside\r\n"
+    "-0150 sign\r\n"
+    "00160\tTab separator keeps the rest\r\n"
+    "00161 Citt\xe0 \r\n"
+    "12345678 wide number";
+
+struct FixedColumnsCase {
+    const char* name;
+    int number;
+    std::optional<const char*> expected;
+};
+
+class FixedColumnsCases : public ::testing::TestWithParam<FixedColumnsCase> {};
+
+TEST_P(FixedColumnsCases, ReadsNumberFromTheFirstFiveColumnsAndTextFromTheSeventh) {
+    static const i18n::LanguageTable table = [] {
+        test::TestFolder folder;
+        folder.write("T.ln6", kFixedColumnsFile);
+        i18n::LanguageTable loaded;
+        EXPECT_TRUE(
+            loaded.loadFile(folder.file("T.ln6"), nullptr, i18n::LanguageFileFormat::FixedColumns));
+        return loaded;
+    }();
+    const FixedColumnsCase& c = GetParam();
+    const std::optional<QString> text = table.findText(c.number);
+    ASSERT_EQ(text.has_value(), c.expected.has_value());
+    if (c.expected) {
+        EXPECT_EQ(*text, QString::fromUtf8(*c.expected));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FixedColumnsCases,
+    ::testing::Values(FixedColumnsCase{"ZeroPadded", 164, "Monitor"},
+                      FixedColumnsCase{"RightAlignedWithBlanks", 159, "Settings"},
+                      FixedColumnsCase{"AnySeparatorIsSkipped", 165, "Exit with any separator"},
+                      FixedColumnsCase{"LeftAlignedIsNoNumber", 183, std::nullopt},
+                      FixedColumnsCase{"SeparatorOnlyGivesEmptyText", 203, ""},
+                      FixedColumnsCase{"NumberOnlyGivesEmptyText", 178, ""},
+                      FixedColumnsCase{"ZeroIsNoEntry", 0, std::nullopt},
+                      FixedColumnsCase{"BlankInsideIsNoNumber", 15, std::nullopt},
+                      FixedColumnsCase{"SignIsNoNumber", 150, std::nullopt},
+                      FixedColumnsCase{"TabSeparator", 160, "Tab separator keeps the rest"},
+                      FixedColumnsCase{"TextKeepsTrailingBlankAnd1252", 161, "Citt\u00e0 "},
+                      FixedColumnsCase{"OnlyFiveColumnsAreTheNumber", 12345, "78 wide number"},
+                      FixedColumnsCase{"Absent", 999, std::nullopt}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(LanguageTable, NumbersOfOtherWidthsStayFindable) {
     const i18n::LanguageTable table =
