@@ -67,31 +67,39 @@ QByteArray EncodeBcd(const QString& decimal, int decimals) {
     return out;
 }
 
+int RecordWidth(char type, int size) {
+    switch (type) {
+        case 'A':
+        case 'Y':
+            return size;
+        case 'S':
+            return 2;
+        case 'I':
+        case '+':
+        case 'D':
+        case 'T':
+            return 4;
+        case 'N':
+        case '$':
+        case '@':
+            return 8;
+        case 'L':
+            return 1;
+        case '#':
+            return 17;
+        case 'M':
+        case 'B':
+        case 'F':
+        case 'O':
+        case 'G':
+            return size + 10;
+        default:
+            return 0;
+    }
+}
+
 QByteArray EncodeFixed(char type, int size, const QVariant& value, int codePage) {
-    const int width = [&] {
-        switch (type) {
-            case 'A':
-            case 'Y':
-                return size;
-            case 'S':
-                return 2;
-            case 'I':
-            case '+':
-            case 'D':
-            case 'T':
-                return 4;
-            case 'N':
-            case '$':
-            case '@':
-                return 8;
-            case 'L':
-                return 1;
-            case '#':
-                return 17;
-            default:
-                return 0;
-        }
-    }();
+    const int width = RecordWidth(type, size);
     if (value.isNull()) return QByteArray(width, '\0');
     switch (type) {
         case 'A': {

@@ -22,6 +22,11 @@ namespace talvo::paradox::testing {
 // the point. `decimal` is text such as "-12.5".
 [[nodiscard]] QByteArray EncodeBcd(const QString& decimal, int decimals);
 
+// Bytes a field takes in a record: `size` is the width of 'A' and 'Y', the
+// decimals of '#', the leader length of memos and blobs ('M', 'B', 'F', 'O',
+// 'G': leader plus 10 bytes of reference).
+[[nodiscard]] int RecordWidth(char type, int size);
+
 // The record bytes for a fixed-size field ('A', 'N', '$', 'S', 'I', '+', 'D',
 // 'T', '@', 'L', '#', 'Y'); `size` is the width of 'A' and 'Y', the decimals
 // of '#'. Text is encoded in `codePage`.

@@ -1,5 +1,6 @@
 #include "tests/dbtools/paradox/OldStyleFolder.h"
 
+#include "tests/dbtools/paradox/FieldEncoding.h"
 #include "tests/dbtools/paradox/ParadoxWriter.h"
 
 #include <QDateTime>
@@ -29,27 +30,7 @@ FieldLayout LayoutOf(const db::StructureFieldRow& field) {
     return {field.name, 'N'};  // FLOAT, NUMERIC, MONEY, BCD
 }
 
-int FieldWidth(const FieldLayout& field) {
-    switch (field.type) {
-        case 'A':
-        case 'Y':
-            return field.size;
-        case 'S':
-            return 2;
-        case 'I':
-        case '+':
-        case 'D':
-        case 'T':
-            return 4;
-        case 'L':
-            return 1;
-        case 'M':
-        case 'B':
-            return field.size + 10;
-        default:
-            return 8;
-    }
-}
+int FieldWidth(const FieldLayout& field) { return RecordWidth(field.type, field.size); }
 
 // Rows each customer has in a customer table; -1 for the tables that hold a
 // single row of their own, 0 for the work tables.

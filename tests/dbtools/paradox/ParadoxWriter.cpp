@@ -69,31 +69,10 @@ bool IsBlob(char type) { return QByteArrayView("MBFOG").contains(type); }
 
 // The size byte of the header's field list.
 int SizeByte(const FieldLayout& field) {
-    if (IsBlob(field.type)) return field.size + 10;
-    switch (field.type) {
-        case 'A':
-        case 'Y':
-        case '#':
-            return field.size;
-        case 'S':
-            return 2;
-        case 'I':
-        case '+':
-        case 'D':
-        case 'T':
-            return 4;
-        case 'N':
-        case '$':
-        case '@':
-            return 8;
-        case 'L':
-            return 1;
-        default:
-            return 0;
-    }
+    return field.type == '#' ? field.size : RecordWidth(field.type, field.size);
 }
 
-int RecordBytes(const FieldLayout& field) { return field.type == '#' ? 17 : SizeByte(field); }
+int RecordBytes(const FieldLayout& field) { return RecordWidth(field.type, field.size); }
 
 QByteArray EncodeBlob(const FieldLayout& field, const QVariant& value, int codePage,
                       MemoFileBuilder& memo) {
