@@ -42,6 +42,7 @@ int SimulatedLine::write(std::span<const std::uint8_t> bytes) {
     if (panel_.midFrame() && clock_.now() - lastWrite_ > milliseconds(100)) panel_.lineIdle();
     lastWrite_ = clock_.now();
     written_.insert(written_.end(), bytes.begin(), bytes.end());
+    if (transcript_) transcript_->insert(transcript_->end(), bytes.begin(), bytes.end());
     for (std::uint8_t stray : std::exchange(strays_, {}))
         incoming_.push_back({clock_.now(), stray});
     for (panelsim::Transmission& answer : panel_.receive(bytes)) {
@@ -77,10 +78,15 @@ bool SimulatedLine::setDtr(bool active) {
 }
 
 std::vector<SimulatedLine::Exchange> SimulatedLine::exchanges() const {
+    return ExchangesIn(written_);
+}
+
+std::vector<SimulatedLine::Exchange> SimulatedLine::ExchangesIn(
+    const std::vector<std::uint8_t>& written) {
     // Re-parse what was written with the panel's own parser.
     std::vector<Exchange> result;
     panelsim::FrameParser parser;
-    for (std::uint8_t byte : written_)
+    for (std::uint8_t byte : written)
         if (auto request = parser.push(byte))
             result.push_back({request->isRead, request->address, request->count});
     return result;
@@ -96,6 +102,7 @@ LinkFixture::LinkFixture(panelsim::PanelState state, const QString& faults) {
     port.clock = &clock;
     port.opener = [this](link::TComm&, QString*) -> std::unique_ptr<link::CommDevice> {
         auto device = std::make_unique<SimulatedLine>(*panel, clock);
+        device->copyWritesTo(&transcript);
         line_ = device.get();
         return device;
     };

@@ -38,6 +38,11 @@ public:
         int count;
     };
     [[nodiscard]] std::vector<Exchange> exchanges() const;
+    [[nodiscard]] static std::vector<Exchange> ExchangesIn(
+        const std::vector<std::uint8_t>& written);
+    // Also appends every written byte to `transcript`, which outlives the
+    // line when the port is closed.
+    void copyWritesTo(std::vector<std::uint8_t>* transcript) { transcript_ = transcript; }
     // Bytes that reach the console without a request, ahead of everything queued.
     void inject(std::span<const std::uint8_t> bytes);
     // Bytes that arrive together with the next write, ahead of its answer.
@@ -67,6 +72,7 @@ private:
     std::uint32_t failingWrites_ = 0;
     std::vector<std::uint8_t> strays_;
     Clock::Duration latency_{0};
+    std::vector<std::uint8_t>* transcript_ = nullptr;
 };
 
 // A panel, its line and the parameters of one test, wired together.
@@ -82,6 +88,8 @@ struct LinkFixture {
     std::unique_ptr<panelsim::SimulatedPanel> panel;
     link::TComm port;
     link::LinkParams params;
+    // Every byte written on any line this fixture opened, kept after a close.
+    std::vector<std::uint8_t> transcript;
 
 private:
     SimulatedLine* line_ = nullptr;

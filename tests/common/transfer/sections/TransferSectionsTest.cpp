@@ -101,7 +101,8 @@ TEST(TransferSections, ValveTimeTheFirmwareCannotHoldStopsTheSendBeforeTheFirstS
     EXPECT_TRUE(outcome.started);
     EXPECT_FALSE(outcome.allSucceeded);
     EXPECT_TRUE(outcome.moved.empty());
-    for (const SimulatedLine::Exchange& e : f.exchanges())
+    // The port is closed by now: its exchanges come from the fixture's transcript.
+    for (const SimulatedLine::Exchange& e : SimulatedLine::ExchangesIn(f.link.transcript))
         EXPECT_TRUE(e.isRead) << "only the identity was read, at " << e.address;
     EXPECT_EQ(f.panel().memory, memoryBefore);
     ASSERT_EQ(f.dialogs.shown().size(), 1u);
