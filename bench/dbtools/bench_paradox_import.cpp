@@ -1,7 +1,7 @@
 // Importing an earlier installation of 10,000 customers with their
 // configurations, events and register lines (goal: under 60 s).
 #include "dbtools/migrator/Updater.h"
-#include "dbtools/migrator/UpdaterView.h"
+#include "tests/support/SilentUpdaterView.h"
 
 #include "dbtools/engine/StructureSource.h"
 
@@ -30,17 +30,6 @@ public:
     }
 };
 
-class NoView final : public talvo::migrator::UpdaterView {
-public:
-    void setTexts(const QString&, const QString&, const QString&, const QString&,
-                  const QString&) override {}
-    void setDatabaseLabel(const QString&) override {}
-    void setTableLabel(const QString&) override {}
-    void showPanel() override {}
-    void beep() override {}
-    void processEvents() override {}
-};
-
 void BM_ImportTenThousandCustomers(benchmark::State& state) {
     const auto description = talvo::db::ReadStructureSource(
         talvo::ResourceDir() + QStringLiteral("/structure/structure.txt"));
@@ -54,7 +43,7 @@ void BM_ImportTenThousandCustomers(benchmark::State& state) {
         qint64 rows = 0;
         for (const auto& entry : counts) rows += entry.second;
         SilentDialogs dialogs;
-        NoView view;
+        talvo::test::SilentUpdaterView view;
         state.ResumeTiming();
 
         QElapsedTimer clock;

@@ -1,7 +1,7 @@
 // The import of an earlier installation's Paradox tables by the updater.
 #include "dbtools/migrator/ParadoxOriginals.h"
 #include "dbtools/migrator/Updater.h"
-#include "dbtools/migrator/UpdaterView.h"
+#include "tests/support/SilentUpdaterView.h"
 
 #include "dbtools/customerdb/CustomerDb.h"
 #include "dbtools/engine/StructureSource.h"
@@ -31,17 +31,6 @@ namespace {
 
 using paradox::testing::OldStyleFolderOptions;
 using paradox::testing::OldStyleRowCounts;
-
-class SilentView final : public UpdaterView {
-public:
-    void setTexts(const QString&, const QString&, const QString&, const QString&,
-                  const QString&) override {}
-    void setDatabaseLabel(const QString&) override {}
-    void setTableLabel(const QString&) override {}
-    void showPanel() override {}
-    void beep() override {}
-    void processEvents() override {}
-};
 
 // Every file below `folder` with its bytes, by path relative to it.
 std::map<QString, QByteArray> Snapshot(const QString& folder) {
@@ -89,7 +78,7 @@ protected:
 
     talvo::test::TestFolder folder;
     talvo::test::ScriptedDialogs dialogs;
-    SilentView view;
+    test::SilentUpdaterView view;
     VirtualClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 30))};
     QStringList reportLines;
 };
