@@ -5,6 +5,7 @@
 #include "common/i18n/LanguageLoading.h"
 #include "common/i18n/LanguageTable.h"
 #include "common/platform/Clock.h"
+#include "common/platform/ProgramVersion.h"
 #include "common/platform/ResourceDir.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,10 @@ QString LanguageOf(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AsksForVersion(argc, argv)) {
+        PrintVersion("talvo-cli");
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
 

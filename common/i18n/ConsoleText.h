@@ -124,6 +124,12 @@ enum ConsoleText : int {
     kSplashReleaseText = 10971,
     kSplashMakerText = 10972,
     kSplashLinkText = 10973,
+
+    // A new installation in the user's data home
+    kCreateInstallationText = 11100,
+    kInstallationFailedText = 11101,
+    kUpdaterExitText = 11102,
+    kUpdaterStartText = 11103,
 };
 
 }  // namespace talvo::i18n

@@ -6,15 +6,19 @@
 
 namespace talvo {
 
+QString ResourceDirFor(const QString& executableFolder, const QString& override) {
+    if (!override.isEmpty()) return override;
+    return QDir::cleanPath(executableFolder + QStringLiteral("/../share/talvo"));
+}
+
+QString ExecutableFolder() {
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+        .absolutePath();
+}
+
 QString ResourceDir() {
-    const QString fromEnv = qEnvironmentVariable("TALVO_RESOURCES");
-    if (!fromEnv.isEmpty()) return fromEnv;
-    if (QCoreApplication::instance() != nullptr) {
-        const QString installed =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/talvo");
-        if (QFileInfo(installed).isDir()) return QDir(installed).absolutePath();
-    }
-    return QStringLiteral(TALVO_SOURCE_RESOURCE_DIR);
+    return ResourceDirFor(ExecutableFolder(), qEnvironmentVariable("TALVO_RESOURCES"));
 }
 
 }  // namespace talvo

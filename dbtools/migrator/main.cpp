@@ -1,5 +1,7 @@
-// talvo-migrator [--import-paradox] [base folder]: brings an installation's
-// database to the current structure and marks it current; with
+// talvo-migrator [--import-paradox] [base folder | --folder DIR]: brings an
+// installation's database to the current structure and marks it current.
+// Without a folder: the working folder when it holds a data folder, else the
+// user's data home ($XDG_DATA_HOME/talvo, as the console). With
 // --import-paradox it first imports the earlier programs' Paradox tables
 // without asking and prints the import report. Ends with status 0 when the
 // database is current or the user chose to stop, 1 when anything failed.
@@ -7,17 +9,44 @@
 #include "dbtools/migrator/Updater.h"
 
 #include "common/platform/NativePath.h"
+#include "common/platform/ProgramHome.h"
+#include "common/platform/ProgramVersion.h"
 #include "common/platform/ResourceDir.h"
 #include "common/widgets/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <algorithm>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    if (talvo::AsksForVersion(argc, argv)) {
+        talvo::PrintVersion("talvo-migrator");
+        return 0;
+    }
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    const std::optional<QString> folderArgument = talvo::TakeFolderArgument(arguments);
+    if (folderArgument) {
+        arguments.append(*folderArgument);
+    } else if (std::ranges::all_of(arguments,
+                                   [](const QString& a) { return a.startsWith(u"--"); })) {
+        const QString here = talvo::CurrentFolder();
+        const talvo::ProgramHomeChoice home = talvo::ChooseProgramHome(
+            {std::nullopt, talvo::HoldsDataFolder(here) ? here : QString(), QStringLiteral("talvo"),
+             qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"), here});
+        if (!home.error.isEmpty() || (home.userDefault && !QDir().mkpath(home.folder))) {
+            std::fprintf(stderr, "talvo-migrator: %s\n",
+                         qPrintable(home.error.isEmpty()
+                                        ? QStringLiteral("cannot create %1").arg(home.folder)
+                                        : home.error));
+            return 1;
+        }
+        arguments.append(home.folder);
+    }
 
     talvo::migrator::TfrmCreafile window;
     talvo::MessageBoxDialogs dialogs(&window);

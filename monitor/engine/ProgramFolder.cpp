@@ -1,6 +1,7 @@
 #include "monitor/engine/ProgramFolder.h"
 
 #include "common/platform/NativePath.h"
+#include "common/platform/ProgramHome.h"
 #include "monitor/engine/MonitorState.h"
 
 #include <QCoreApplication>
@@ -9,23 +10,13 @@
 namespace talvo::monitor {
 
 ProgramFolderChoice ChooseProgramFolder(const ProgramFolderInputs& inputs) {
-    if (inputs.folderArgument) {
-        if (inputs.folderArgument->isEmpty())
-            return {{}, QStringLiteral("--folder needs a folder")};
-        return {
-            QDir::cleanPath(QDir(inputs.workingFolder).absoluteFilePath(*inputs.folderArgument)),
-            {}};
-    }
-    if (inputs.executableFolderHoldsState && QDir::isAbsolutePath(inputs.executableFolder))
-        return {QDir::cleanPath(inputs.executableFolder), {}};
-    // Relative values of XDG_DATA_HOME are invalid and are to be ignored.
-    if (QDir::isAbsolutePath(inputs.xdgDataHome))
-        return {QDir::cleanPath(inputs.xdgDataHome + QStringLiteral("/talvo-monitor")), {}};
-    if (QDir::isAbsolutePath(inputs.home))
-        return {QDir::cleanPath(inputs.home + QStringLiteral("/.local/share/talvo-monitor")), {}};
-    return {{},
-            QStringLiteral("No folder for the monitor's files: neither XDG_DATA_HOME nor HOME "
-                           "names an absolute folder; give one with --folder")};
+    // One rule for every program of the suite; the monitor's installation is
+    // recognised by its state file beside the program.
+    const ProgramHomeChoice choice = ChooseProgramHome(
+        {inputs.folderArgument,
+         inputs.executableFolderHoldsState ? inputs.executableFolder : QString(),
+         QStringLiteral("talvo-monitor"), inputs.xdgDataHome, inputs.home, inputs.workingFolder});
+    return {choice.folder, choice.error};
 }
 
 ProgramFolderInputs ProgramFolderInputsOfProcess(const std::optional<QString>& folderArgument) {

@@ -1,10 +1,12 @@
 // Runs the built talvo-console in a scratch installation folder.
 
 #include "common/platform/IniFile.h"
+#include "common/platform/NativePath.h"
 #include "tests/support/TestFolders.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -28,14 +30,17 @@ protected:
         inst_.write("LANGUAGE/English/English.ln5", source.readAll());
     }
 
-    ConsoleRun Start() {
+    // Runs the console in `workingFolder` (the installation by default);
+    // the user's data home is a scratch folder, never the real one.
+    ConsoleRun Start(QString workingFolder = {}) {
         QProcess console;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("TALVO_CONFIG_HOME"), config());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
         env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         console.setProcessEnvironment(env);
-        console.setWorkingDirectory(inst_.path());
+        console.setWorkingDirectory(workingFolder.isEmpty() ? inst_.path() : workingFolder);
         console.start(QStringLiteral(TALVO_CONSOLE_PROGRAM), {QStringLiteral("--quit-when-shown")});
         ConsoleRun run;
         if (!console.waitForFinished(60000)) {
@@ -51,6 +56,7 @@ protected:
     }
 
     [[nodiscard]] QString config() const { return inst_.file(QStringLiteral("config")); }
+    [[nodiscard]] QString dataHome() const { return scratch_.file(QStringLiteral("xdg-data")); }
 
     [[nodiscard]] QStringList FilesBelow(const QString& folder) const {
         QStringList files;
@@ -62,9 +68,13 @@ protected:
     }
 
     test::TestFolder inst_;
+    test::TestFolder scratch_;
 };
 
+// An installation of earlier programs, started from its folder: the data
+// folder is there but not brought up to date.
 TEST_F(ConsoleRunTest, WithoutTheMarkerItEndsWithTheMessageAndTouchesNothing) {
+    inst_.write("Data/Clienti.db", "old");
     const QStringList before = FilesBelow(inst_.path());
     const ConsoleRun run = Start();
     EXPECT_NE(run.exitCode, 0);
@@ -72,7 +82,23 @@ TEST_F(ConsoleRunTest, WithoutTheMarkerItEndsWithTheMessageAndTouchesNothing) {
         run.err.contains(QStringLiteral("Obsolete data structure. Run Update Database utility!")))
         << run.err.toStdString();
     EXPECT_EQ(FilesBelow(inst_.path()), before);
-    EXPECT_FALSE(QDir(inst_.file(QStringLiteral("Data"))).exists());
+    EXPECT_FALSE(QDir(dataHome()).exists());
+}
+
+// Started from the desktop menu on a new computer: no installation in the
+// working folder, none in the data home. The console offers one (answered
+// yes, as the headless box does), makes it with the updater and opens.
+TEST_F(ConsoleRunTest, WithNoInstallationItMakesOneInTheDataHomeAndOpens) {
+    test::TestFolder anywhere;
+    const ConsoleRun run = Start(anywhere.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("There is no installation in")))
+        << run.err.toStdString();
+    const QString home = dataHome() + QStringLiteral("/talvo");
+    EXPECT_TRUE(FileExists(NativePath(home, QStringLiteral("Data\\altflag.540"))));
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/LANGUAGE/Italiano/Italiano.ln5")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("COM"))) << run.out.toStdString();
+    EXPECT_TRUE(QDir(anywhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
 
 TEST_F(ConsoleRunTest, WithTheMarkerItStartsAndSavesItsShutdownSettings) {
