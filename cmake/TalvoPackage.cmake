@@ -14,9 +14,8 @@ install(TARGETS harbo32 LIBRARY DESTINATION lib/talvo NAMELINK_SKIP)
 install(DIRECTORY "${TALVO_RESOURCE_DIR}/language" "${TALVO_RESOURCE_DIR}/structure"
         DESTINATION share/talvo)
 install(DIRECTORY "${TALVO_RESOURCE_DIR}/demo/customers" DESTINATION share/talvo/demo)
-# Files generated into build/share/talvo at build time (the manuals).
-install(DIRECTORY "${TALVO_BUILD_RESOURCE_DIR}/" DESTINATION share/talvo
-        FILES_MATCHING PATTERN "*.pdf")
+# Files generated into build/share/talvo/help at build time (the manuals).
+install(DIRECTORY "${TALVO_BUILD_RESOURCE_DIR}/help" DESTINATION share/talvo OPTIONAL)
 
 # One launcher and one icon per window program.
 set(TALVO_WINDOW_PROGRAMS org.talvo.Console org.talvo.Updater)
