@@ -51,6 +51,10 @@ QString CreateInstallation(const QString& folder, const QString& resourcesFolder
                                  folder + QStringLiteral("/LANGUAGE"));
         !error.isEmpty())
         return error;
+    // The manuals Help opens, when this build has them.
+    if (const QString help = resourcesFolder + QStringLiteral("/help"); QFileInfo(help).isDir())
+        if (QString error = CopyTree(help, folder + QStringLiteral("/Help")); !error.isEmpty())
+            return error;
     if (QString error = runUpdater(folder); !error.isEmpty()) return error;
     // The updater's own word is not enough: the marker must be there.
     if (!DataStructureCurrent(folder))

@@ -20,7 +20,7 @@ namespace talvo::console {
 [[nodiscard]] bool InstallationMissing(const QString& folder);
 
 // Brings `folder` to an installation: the shipped language files into
-// LANGUAGE, then the database through the updater. `runUpdater` makes the
+// LANGUAGE and the manuals into Help, then the database through the updater. `runUpdater` makes the
 // database and returns what went wrong (empty on success). Succeeds only
 // when the data folder ends marked current. Returns the error, else empty.
 using UpdaterRun = std::function<QString(const QString& folder)>;

@@ -97,6 +97,7 @@ TEST_F(ConsoleRunTest, WithNoInstallationItMakesOneInTheDataHomeAndOpens) {
     const QString home = dataHome() + QStringLiteral("/talvo");
     EXPECT_TRUE(FileExists(NativePath(home, QStringLiteral("Data\\altflag.540"))));
     EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/LANGUAGE/Italiano/Italiano.ln5")));
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/Help/Englishtalvo.pdf")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("COM"))) << run.out.toStdString();
     EXPECT_TRUE(QDir(anywhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
 }
