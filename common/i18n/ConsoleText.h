@@ -130,6 +130,18 @@ enum ConsoleText : int {
     kInstallationFailedText = 11101,
     kUpdaterExitText = 11102,
     kUpdaterStartText = 11103,
+
+    // The machine's serial ports in the port dialog
+    kMachinePortsText = 11110,
+    kPortColumnText = 11111,
+    kAdapterColumnText = 11112,
+    kUsbIdColumnText = 11113,
+    kSerialNumberColumnText = 11114,
+    kPathColumnText = 11115,
+    kNoAccessGroupText = 11116,
+    kNoAccessText = 11117,
+    kOnBoardPortText = 11118,
+    kNoPortsFoundText = 11119,
 };
 
 }  // namespace talvo::i18n

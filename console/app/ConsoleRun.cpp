@@ -54,7 +54,7 @@ int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOpti
     } else if (!options.screenshotFolder.isEmpty()) {
         QObject::connect(&firstPaint, &FirstPaintWatcher::painted, [&] {
             QTimer::singleShot(0, qApp, [&] {
-                TakeScreenshots(window, session, wiring.progressWindow, wiring.progress,
+                TakeScreenshots(window, session, dialogs, wiring.progressWindow, wiring.progress,
                                 options.screenshotFolder);
                 QCoreApplication::quit();
             });

@@ -4,6 +4,7 @@
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmMain.h"
 #include "console/ui/TfrmProgress.h"
+#include "console/ui/TfrmSerial.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,8 +30,9 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
 
 }  // namespace
 
-void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& progressWindow,
-                     transfer::ProgressModel& progress, const QString& folder) {
+void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
+                     TfrmProgress& progressWindow, transfer::ProgressModel& progress,
+                     const QString& folder) {
     QDir().mkpath(folder);
     // A virtual screen has no window manager to maximise the window.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
@@ -62,6 +64,23 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& pr
     progress.post(ProgressAction::Advance, 32);
     Save(progressWindow, folder, QStringLiteral("progress-window.png"));
     progressWindow.hide();
+
+    // The machine's ports as the port dialog lists them (TALVO_SYSFS_ROOT
+    // points the listing at a prepared tree for the documentation).
+    const std::vector<link::SerialPortEntry> machinePorts =
+        link::ListSerialPorts(link::SerialPortRootsOfProcess());
+    TfrmSerial ports(session.state().settings, session.state().texts, dialogs, machinePorts,
+                     &window);
+    ports.show();
+    // An adapter with its stable path chosen for the marked COM.
+    const auto adapter = std::find_if(machinePorts.begin(), machinePorts.end(),
+                                      [](const auto& port) { return !port.stablePath.isEmpty(); });
+    if (adapter != machinePorts.end())
+        ports.machinePorts()
+            ->topLevelItem(static_cast<int>(adapter - machinePorts.begin()))
+            ->setSelected(true);
+    Save(ports, folder, QStringLiteral("serial-ports.png"));
+    ports.reject();
 }
 
 }  // namespace talvo::console

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/platform/Dialogs.h"
+
 #include <QString>
 
 namespace talvo::transfer {
@@ -14,9 +16,11 @@ class TfrmProgress;
 
 // Pictures for the documentation: the main window with the first customer
 // open and two pages marked, the customer form of that customer, and the
-// progress window in the middle of a zone read. Files main-window.png,
-// customer-form.png and progress-window.png in `folder`.
-void TakeScreenshots(TfrmMain& window, ConsoleSession& session, TfrmProgress& progressWindow,
-                     transfer::ProgressModel& progress, const QString& folder);
+// progress window in the middle of a zone read, and the port dialog with
+// the computer's ports. Files main-window.png, zone-editor.png,
+// customer-form.png, progress-window.png and serial-ports.png in `folder`.
+void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
+                     TfrmProgress& progressWindow, transfer::ProgressModel& progress,
+                     const QString& folder);
 
 }  // namespace talvo::console

@@ -66,6 +66,12 @@ bool SaveGroups(const ConsoleSettings& settings, std::initializer_list<SettingsG
 
 }  // namespace
 
+bool SavePortDevice(int port, const QString& devicePath, QString* error) {
+    IniFile store = UserSettings::open(QString::fromLatin1(kSettingsKey));
+    store.writeString(kCommunication, QStringLiteral("Device%1").arg(port), devicePath);
+    return store.save(error);
+}
+
 SettingsKeys ConsoleSettingsKeys() {
     return {QString::fromLatin1(kSettingsKey), QString::fromLatin1(kLegacySettingsKey)};
 }

@@ -33,6 +33,10 @@ enum class SettingsGroup {
 
 bool SaveSettings(const ConsoleSettings& settings, SettingsGroup group, QString* error = nullptr);
 
+// Points COM<port> at a device (Communication/Device<port>): a stable
+// /dev/serial/by-id path when the port dialog found one.
+bool SavePortDevice(int port, const QString& devicePath, QString* error = nullptr);
+
 // What the console keeps when its main window closes: language, panel type
 // and firmware (groups 0 and 7).
 bool SaveShutdownSettings(const ConsoleSettings& settings, QString* error = nullptr);

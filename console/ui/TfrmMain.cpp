@@ -494,7 +494,8 @@ void TfrmMain::run(Command command) {
         case Command::SerialPort:
             runModal([this] {
                 TfrmSerial dialog(session_.state().settings, session_.state().texts,
-                                  *services_.dialogs, this);
+                                  *services_.dialogs,
+                                  link::ListSerialPorts(link::SerialPortRootsOfProcess()), this);
                 dialog.exec();
             });
             break;

@@ -2,43 +2,62 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
+#include "common/link/PortMapping.h"
 #include "console/core/SettingsStore.h"
 #include "console/ui/logic/DialogChoices.h"
+#include "console/ui/logic/SerialPortText.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace talvo::console {
 
-namespace {}  // namespace
-
 TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& texts,
-                       Dialogs& dialogs, QWidget* parent)
+                       Dialogs& dialogs, std::vector<link::SerialPortEntry> machinePorts,
+                       QWidget* parent)
     : QDialog(parent),
       settings_(settings),
       texts_(texts),
       dialogs_(dialogs),
+      machinePortEntries_(std::move(machinePorts)),
       rgPorts_(new QGroupBox(this)),
       ports_(new QButtonGroup(this)),
+      machineGroup_(new QGroupBox(this)),
+      machinePortList_(new QTreeWidget(machineGroup_)),
+      accessHint_(new QLabel(machineGroup_)),
       btnOk_(new QPushButton(this)),
       btnCancel_(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmSerial"));
     rgPorts_->setObjectName(QStringLiteral("rgPorts"));
     auto* grid = new QGridLayout(rgPorts_);
     for (int entry = 0; entry < kSerialPortEntries; ++entry) {
-        // "COM n" is the port's name on every system, not a language text.
-        auto* radio = new QRadioButton(QStringLiteral("COM %1").arg(entry + 1), rgPorts_);
+        auto* radio = new QRadioButton(rgPorts_);
         ports_->addButton(radio, entry);
         grid->addWidget(radio, entry % 4, entry / 4);
     }
+    machineGroup_->setObjectName(QStringLiteral("gbMachinePorts"));
+    machinePortList_->setObjectName(QStringLiteral("lvMachinePorts"));
+    machinePortList_->setRootIsDecorated(false);
+    machinePortList_->setColumnCount(5);
+    machinePortList_->setMinimumWidth(640);
+    accessHint_->setObjectName(QStringLiteral("lbAccessHint"));
+    accessHint_->setWordWrap(true);
+    accessHint_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* machineLayout = new QVBoxLayout(machineGroup_);
+    machineLayout->addWidget(machinePortList_);
+    machineLayout->addWidget(accessHint_);
+    connect(machinePortList_, &QTreeWidget::itemSelectionChanged, this,
+            &TfrmSerial::onMachinePortChosen);
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnOk_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     btnOk_->setDefault(true);
@@ -50,9 +69,17 @@ TfrmSerial::TfrmSerial(ConsoleSettings& settings, const i18n::LanguageTable& tex
     connect(btnOk_, &QPushButton::clicked, this, &TfrmSerial::onOkClicked);
     connect(btnCancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ports_, &QButtonGroup::idToggled, this, &TfrmSerial::updateOk);
+    // A device chosen in the list belongs to the COM marked when it was
+    // chosen; marking another COM forgets it.
+    connect(ports_, &QButtonGroup::idClicked, this, [this] {
+        chosenDevice_.clear();
+        machinePortList_->clearSelection();
+        updateCaptions();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rgPorts_);
+    layout->addWidget(machineGroup_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -69,6 +96,7 @@ void TfrmSerial::fillForm() {
     btnOk_->setText(texts_.lookupText(i18n::kOkText));
     btnCancel_->setText(texts_.lookupText(i18n::kCancelText));
     rgPorts_->setTitle(texts_.lookupText(i18n::kPanelText));
+    fillMachinePorts();
     const int entry = SerialEntryOfPort(settings_.LocalPort);
     if (QAbstractButton* button = ports_->button(entry)) {
         button->setChecked(true);
@@ -78,7 +106,59 @@ void TfrmSerial::fillForm() {
         for (QAbstractButton* b : ports_->buttons()) b->setChecked(false);
         ports_->setExclusive(true);
     }
+    chosenDevice_.clear();
+    updateCaptions();
     updateOk();
+}
+
+QString TfrmSerial::devicePathOf(int port) const {
+    return link::DevicePathForPort(port, LayeredSettings(ConsoleSettingsKeys()));
+}
+
+void TfrmSerial::fillMachinePorts() {
+    machineGroup_->setTitle(texts_.lookupText(i18n::kMachinePortsText));
+    machinePortList_->setHeaderLabels({texts_.lookupText(i18n::kPortColumnText),
+                                       texts_.lookupText(i18n::kAdapterColumnText),
+                                       texts_.lookupText(i18n::kUsbIdColumnText),
+                                       texts_.lookupText(i18n::kSerialNumberColumnText),
+                                       texts_.lookupText(i18n::kPathColumnText)});
+    machinePortList_->clear();
+    for (const link::SerialPortEntry& port : machinePortEntries_) {
+        auto* row =
+            new QTreeWidgetItem(machinePortList_, {port.name, AdapterText(port, texts_), port.usbId,
+                                                   port.serialNumber, port.preferredPath()});
+        if (const QString problem = AccessProblemText(port, texts_); !problem.isEmpty()) {
+            row->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            for (int column = 0; column < row->columnCount(); ++column)
+                row->setToolTip(column, problem);
+        }
+    }
+    for (int column = 0; column < machinePortList_->columnCount(); ++column)
+        machinePortList_->resizeColumnToContents(column);
+    accessHint_->setText(machinePortEntries_.empty() ? texts_.lookupText(i18n::kNoPortsFoundText)
+                                                     : QString());
+}
+
+void TfrmSerial::updateCaptions() {
+    for (int entry = 0; entry < kSerialPortEntries; ++entry) {
+        const int port = entry + 1;
+        const bool chosenHere = !chosenDevice_.isEmpty() && ports_->checkedId() == entry;
+        ports_->button(entry)->setText(ComPortCaption(
+            port, chosenHere ? chosenDevice_ : devicePathOf(port), machinePortEntries_, texts_));
+    }
+}
+
+void TfrmSerial::onMachinePortChosen() {
+    const QList<QTreeWidgetItem*> selected = machinePortList_->selectedItems();
+    if (selected.isEmpty()) return;
+    const auto index = static_cast<std::size_t>(machinePortList_->indexOfTopLevelItem(selected[0]));
+    if (index >= machinePortEntries_.size()) return;
+    const link::SerialPortEntry& port = machinePortEntries_[index];
+    accessHint_->setText(AccessProblemText(port, texts_));
+    // Only a marked COM can take the device.
+    if (ports_->checkedId() < 0) return;
+    chosenDevice_ = port.preferredPath();
+    updateCaptions();
 }
 
 void TfrmSerial::updateOk() {
@@ -90,7 +170,8 @@ void TfrmSerial::onOkClicked() {
     if (!port) return;
     settings_.LocalPort = *port;
     QString error;
-    if (!SaveSettings(settings_, SettingsGroup::Port, &error))
+    if (!SaveSettings(settings_, SettingsGroup::Port, &error) ||
+        (!chosenDevice_.isEmpty() && !SavePortDevice(*port, chosenDevice_, &error)))
         ShowMessageBox(dialogs_, error, MessageKind::Error);
     accept();
 }

@@ -10,6 +10,7 @@
 #include "console/ui/TfrmSerial.h"
 #include "tests/console/ui/MemoryCustomerStore.h"
 #include "tests/console/ui/SessionFixture.h"
+#include "tests/support/FakeSerialMachine.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace talvo {
 namespace {
@@ -58,6 +60,49 @@ TEST_F(DialogsTest, SerialPortOkStoresAndSavesTheChosenPort) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state.settings.LocalPort, 5);
     EXPECT_EQ(savedValue("Communication", "LocalPort"), QStringLiteral("5"));
+}
+
+TEST_F(DialogsTest, SerialPortStoresTheChosenAdapterByItsStablePathForTheMarkedCom) {
+    const test::TestFolder machineFolder;
+    const test::FakeSerialMachine machine = test::MakeFakeSerialMachine(machineFolder.path());
+    const auto ports = link::ListSerialPorts({machine.sysRoot, machine.devRoot});
+    console::TfrmSerial dialog(state.settings, state.texts, dialogs, ports);
+    dialog.show();
+    ASSERT_EQ(dialog.machinePorts()->topLevelItemCount(), 4);
+    EXPECT_TRUE(dialog.ports()->button(0)->text().contains(QStringLiteral("/dev/ttyS0")));
+
+    dialog.ports()->button(1)->click();
+    const QList<QTreeWidgetItem*> ftdi =
+        dialog.machinePorts()->findItems(QStringLiteral("ttyUSB0"), Qt::MatchExactly, 0);
+    ASSERT_EQ(ftdi.size(), 1);
+    ftdi[0]->setSelected(true);
+    EXPECT_TRUE(dialog.ports()->button(1)->text().contains(QStringLiteral("FTDI FT232R USB UART")));
+    dialog.okButton()->click();
+    EXPECT_EQ(savedValue("Communication", "LocalPort"), QStringLiteral("2"));
+    EXPECT_EQ(savedValue("Communication", "Device2"), machine.ftdiById);
+
+    // Opened again, COM 2 says which adapter it means.
+    console::TfrmSerial again(state.settings, state.texts, dialogs, ports);
+    again.show();
+    EXPECT_TRUE(again.ports()->button(1)->text().contains(machine.ftdiById));
+    EXPECT_TRUE(again.ports()->button(1)->text().contains(QStringLiteral("FTDI FT232R USB UART")));
+}
+
+TEST_F(DialogsTest, SerialPortForgetsAChosenAdapterWhenAnotherComIsMarked) {
+    const test::TestFolder machineFolder;
+    const test::FakeSerialMachine machine = test::MakeFakeSerialMachine(machineFolder.path());
+    console::TfrmSerial dialog(state.settings, state.texts, dialogs,
+                               link::ListSerialPorts({machine.sysRoot, machine.devRoot}));
+    dialog.show();
+    dialog.ports()->button(1)->click();
+    dialog.machinePorts()
+        ->findItems(QStringLiteral("ttyUSB1"), Qt::MatchExactly, 0)[0]
+        ->setSelected(true);
+    dialog.ports()->button(2)->click();
+    dialog.okButton()->click();
+    EXPECT_EQ(savedValue("Communication", "LocalPort"), QStringLiteral("3"));
+    EXPECT_TRUE(savedValue("Communication", "Device2").isEmpty());
+    EXPECT_TRUE(savedValue("Communication", "Device3").isEmpty());
 }
 
 TEST_F(DialogsTest, APortOutsideTheListShowsNoChoiceAndOkCannotStoreOne) {
