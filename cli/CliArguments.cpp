@@ -19,8 +19,8 @@ struct CommandSpec {
 
 // --yes is taken by every command that checks the panel's identity, since
 // each may meet a panel of another model.
-const std::array<CommandSpec, 7>& Commands() {
-    static const std::array<CommandSpec, 7> commands{{
+const std::array<CommandSpec, 8>& Commands() {
+    static const std::array<CommandSpec, 8> commands{{
         {{"read"}, CliCommand::Read, {"device", "out"}, {"model", "firmware", "sections", "yes"}},
         {{"send"}, CliCommand::Send, {"device", "in"}, {"sections", "yes"}},
         {{"log"}, CliCommand::Log, {"device", "out"}, {"model", "firmware"}},
@@ -34,11 +34,12 @@ const std::array<CommandSpec, 7>& Commands() {
          {"device", "in", "file"},
          {"yes"}},
         {{"zone-levels"}, CliCommand::ZoneLevels, {"device", "zone"}, {"in", "yes"}},
+        {{"ports"}, CliCommand::Ports, {}, {"json"}},
     }};
     return commands;
 }
 
-const std::set<QString> kFlags{"yes"};
+const std::set<QString> kFlags{"yes", "json"};
 
 CliUsageError Invalid(const QString& option, const QString& value) {
     return {kInvalidValueText, QStringLiteral("--%1 %2").arg(option, value)};
@@ -111,6 +112,7 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
     CliRequest request;
     request.command = matched->command;
     request.yes = values.contains(QStringLiteral("yes"));
+    request.json = values.contains(QStringLiteral("json"));
     for (const auto& [name, value] : values) {
         if (name == QLatin1String("device")) {
             request.device = value;

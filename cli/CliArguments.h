@@ -20,6 +20,7 @@ enum class CliCommand {
     KeypadNamesSend,
     KeypadLanguageSend,
     ZoneLevels,
+    Ports,
 };
 
 // One run of talvo-cli as its command line asks for it.
@@ -34,6 +35,7 @@ struct CliRequest {
     std::optional<QString> firmware;                              // --firmware
     transfer::SectionSet sections = transfer::SectionSet::all();  // --sections, in any order
     bool yes = false;                                             // answers the model question
+    bool json = false;                                            // ports --json
     int keypad = 0;                                               // 0-3
     int zone = 0;                                                 // 0-23
 };

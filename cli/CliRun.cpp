@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliPorts.h"
 #include "common/config/ConfigJson.h"
 #include "common/config/ConfigReset.h"
 #include "common/i18n/ConsoleText.h"
@@ -84,6 +85,11 @@ public:
             case CliCommand::ZoneLevels:
                 if (!request_.inFile.isEmpty() && !loadIn()) return kExitFailed;
                 return zoneLevels();
+            case CliCommand::Ports:
+                std::fputs(qPrintable(FormatSerialPorts(link::ListSerialPorts(env_.portRoots),
+                                                        request_.json, env_.text)),
+                           env_.out);
+                return kExitDone;
         }
         return kExitFailed;
     }

@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "common/link/SerialPort.h"
+#include "common/link/SerialPortList.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
 #include "common/platform/ProgressSink.h"
@@ -24,10 +25,11 @@ struct CliEnvironment {
     Dialogs* dialogs = nullptr;
     ProgressSink* progressView = nullptr;  // the progress window's drawing
     Clock* clock = nullptr;
-    link::CommDeviceOpener opener;  // empty: the device path of the request
-    SettingsKeys settingsKeys;      // where the frame log is switched on
-    std::FILE* out = stdout;        // zone readings
-    std::FILE* err = stderr;        // failures no message box has told of
+    link::CommDeviceOpener opener;    // empty: the device path of the request
+    SettingsKeys settingsKeys;        // where the frame log is switched on
+    link::SerialPortRoots portRoots;  // where `ports` looks
+    std::FILE* out = stdout;          // zone readings, the port list
+    std::FILE* err = stderr;          // failures no message box has told of
 };
 
 // Carries out one request; returns the exit code (0 only when the whole

@@ -66,5 +66,6 @@ int main(int argc, char** argv) {
     // program's lines too.
     environment.settingsKeys = {QStringLiteral("Software\\Talvoi"),
                                 QStringLiteral("Software\\Talvo")};
+    environment.portRoots = link::SerialPortRootsOfProcess();
     return RunCli(request, environment);
 }

@@ -3,6 +3,7 @@
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 #include "common/link/PortMapping.h"
+#include "common/transfer/SerialPortText.h"
 #include "console/core/SettingsStore.h"
 #include "console/ui/logic/DialogChoices.h"
 #include "console/ui/logic/SerialPortText.h"
@@ -123,11 +124,12 @@ void TfrmSerial::fillMachinePorts() {
                                        texts_.lookupText(i18n::kSerialNumberColumnText),
                                        texts_.lookupText(i18n::kPathColumnText)});
     machinePortList_->clear();
+    const auto text = [this](int number) { return texts_.lookupText(number); };
     for (const link::SerialPortEntry& port : machinePortEntries_) {
-        auto* row =
-            new QTreeWidgetItem(machinePortList_, {port.name, AdapterText(port, texts_), port.usbId,
-                                                   port.serialNumber, port.preferredPath()});
-        if (const QString problem = AccessProblemText(port, texts_); !problem.isEmpty()) {
+        auto* row = new QTreeWidgetItem(machinePortList_,
+                                        {port.name, transfer::AdapterText(port, text), port.usbId,
+                                         port.serialNumber, port.preferredPath()});
+        if (const QString problem = transfer::AccessProblemText(port, text); !problem.isEmpty()) {
             row->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
             for (int column = 0; column < row->columnCount(); ++column)
                 row->setToolTip(column, problem);
@@ -154,7 +156,8 @@ void TfrmSerial::onMachinePortChosen() {
     const auto index = static_cast<std::size_t>(machinePortList_->indexOfTopLevelItem(selected[0]));
     if (index >= machinePortEntries_.size()) return;
     const link::SerialPortEntry& port = machinePortEntries_[index];
-    accessHint_->setText(AccessProblemText(port, texts_));
+    accessHint_->setText(transfer::AccessProblemText(
+        port, [this](int number) { return texts_.lookupText(number); }));
     // Only a marked COM can take the device.
     if (ports_->checkedId() < 0) return;
     chosenDevice_ = port.preferredPath();

@@ -52,10 +52,13 @@ TEST(CliArguments, EachCommandAndItsNumbers) {
              Case{"keypad-language send --device d --in i --file f.lcd5",
                   CliCommand::KeypadLanguageSend},
              Case{"zone-levels --device d --zone 24", CliCommand::ZoneLevels},
+             Case{"ports", CliCommand::Ports},
          })
         EXPECT_EQ(Parsed(c.line).command, c.command) << c.line;
     EXPECT_EQ(Parsed("keypad-names read --device d --keypad 4 --out o").keypad, 3);
     EXPECT_EQ(Parsed("zone-levels --device d --zone 24").zone, 23);
+    EXPECT_TRUE(Parsed("ports --json").json);
+    EXPECT_FALSE(Parsed("ports").json);
     EXPECT_EQ(Parsed("read --device d --model 4 --out o").panelType,
               panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     EXPECT_EQ(Parsed("read --device d --model 8 --out o").panelType,
@@ -85,6 +88,8 @@ TEST(CliArguments, RefusalsNameTheirFault) {
                   "--keypad 0"},
              Case{"read --device d --sections zones,doors --out o", kUnknownSectionText, "doors"},
              Case{"read --device d --sections , --out o", kInvalidValueText, "--sections ,"},
+             Case{"ports --device d", kUnknownOptionText, "--device"},
+             Case{"read --device d --out o --json", kUnknownOptionText, "--json"},
          }) {
         const auto result = ParseCliArguments(Args(c.line));
         const auto* error = std::get_if<CliUsageError>(&result);

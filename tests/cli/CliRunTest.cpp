@@ -1,5 +1,6 @@
 // The commands of talvo-cli in-process, in virtual time, against the
 // simulated panel: the parts the pseudo-terminal runs do not reach.
+#include "tests/support/FakeSerialMachine.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/link/SimulatedLine.h"
@@ -8,6 +9,10 @@
 #include "common/config/ConfigJson.h"
 #include "common/config/ConfigReset.h"
 #include "panelsim/ConfigPortPersonality.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +42,8 @@ protected:
         const auto parsed = ParseCliArguments(arguments);
         EXPECT_TRUE(std::holds_alternative<CliRequest>(parsed));
         if (!std::holds_alternative<CliRequest>(parsed)) return -1;
+        if (out_) std::fclose(out_);
+        if (err_) std::fclose(err_);
         out_ = std::tmpfile();
         err_ = std::tmpfile();
         CliEnvironment env;
@@ -49,6 +56,7 @@ protected:
         };
         env.out = out_;
         env.err = err_;
+        env.portRoots = portRoots_;
         return RunCli(std::get<CliRequest>(parsed), env);
     }
 
@@ -75,6 +83,7 @@ protected:
     }
 
     VirtualClock clock_;
+    link::SerialPortRoots portRoots_;
     std::unique_ptr<panelsim::SimulatedPanel> panel_;
     test::ScriptedDialogs dialogs_;
     NoProgress view_;
@@ -154,6 +163,29 @@ TEST_F(CliRunTest, SendMovesOnlyTheNamedSections) {
     ASSERT_EQ(run({"send", "--device", "sim", "--in", in, "--sections", "outputs"}), kExitDone);
     EXPECT_EQ(panel_->state().memory[0x30], 0x99);
     EXPECT_EQ(panel_->state().memory[0x35], 0) << "panel settings were not named";
+}
+
+TEST_F(CliRunTest, PortsListsTheComputersPortsAsTextAndJson) {
+    const test::TestFolder folder;
+    const test::FakeSerialMachine machine = test::MakeFakeSerialMachine(folder.path());
+    portRoots_ = {machine.sysRoot, machine.devRoot};
+
+    EXPECT_EQ(run({QStringLiteral("ports"), QStringLiteral("--json")}), kExitDone);
+    const QJsonArray ports = QJsonDocument::fromJson(contents(out_).toUtf8()).array();
+    ASSERT_EQ(ports.size(), 4);
+    const QJsonObject ftdi = ports[2].toObject();
+    EXPECT_EQ(ftdi[QStringLiteral("name")].toString(), QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(ftdi[QStringLiteral("path")].toString(), machine.ftdiById);
+    EXPECT_EQ(ftdi[QStringLiteral("usbId")].toString(), QStringLiteral("0403:6001"));
+    EXPECT_EQ(ftdi[QStringLiteral("kind")].toString(), QStringLiteral("usb-adapter"));
+    EXPECT_TRUE(ftdi[QStringLiteral("accessible")].toBool());
+
+    EXPECT_EQ(run({QStringLiteral("ports")}), kExitDone);
+    const QStringList lines = contents(out_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[2], QStringLiteral("ttyUSB0\tFTDI FT232R USB UART\t0403:6001\tA50285BI\t") +
+                            machine.ftdiById);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ttyS0\tT11118"))) << qPrintable(lines[1]);
 }
 
 TEST_F(CliRunTest, UnreadableInputFileFailsBeforeTheLine) {
