@@ -46,6 +46,7 @@ public:
     // next append tries again).
     bool rescan();
 
+    // As found by the last scan.
     [[nodiscard]] double newestArchived(int panel) const { return newestArchived_.at(panel); }
     [[nodiscard]] const QString& lastError() const { return lastError_; }
 
