@@ -38,8 +38,6 @@ QStringList ArchivedPanelNames(const ArchiveScan& scan, const Panels& panels) {
 
 ArchiveQueryResult QueryArchive(const ArchiveFile& archive, const ArchiveFilter& filter) {
     ArchiveQueryResult result;
-    result.records.reserve(static_cast<std::size_t>(
-        std::max<qint64>(0, QFileInfo(archive.path()).size() / kLogRecordSize)));
     const bool ok = archive.readBlocks(
         [&](std::span<const std::uint8_t> block) {
             ArchiveFile::forEachUsable(block, [&](const LogRecord& record) {

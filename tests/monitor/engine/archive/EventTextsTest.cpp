@@ -1,3 +1,5 @@
+#include "monitor/engine/archive/ArchiveRow.h"
+#include "monitor/engine/archive/ArchiveTime.h"
 #include "monitor/engine/archive/EventTexts.h"
 #include "tests/support/TestFolders.h"
 
@@ -101,6 +103,18 @@ TEST(EventTexts, EventColumnIsText3000PlusCode) {
     EXPECT_EQ(EventText(texts.table(), 0), QStringLiteral("alarm"));
     EXPECT_EQ(EventText(texts.table(), 57), QStringLiteral("pre-alarm"));
     EXPECT_EQ(EventText(texts.table(), 58), QString());
+}
+
+TEST(ArchiveRow, NamesThePanelAsItIsNowAndLeavesHighCodesWithoutDetail) {
+    const EventTextsFixture texts;
+    Panels panels;
+    panels[6] = DescribedPanel();
+    panels[6].Name = QStringLiteral("Lobby");
+    const double time = PanelEventTime(9142, 9 * 60 + 7);
+    EXPECT_EQ(ArchiveRowOf(3, {time, 6, 57, 4}, panels, texts.table()),
+              (ArchiveRow{3, QStringLiteral("Lobby"), QStringLiteral("11/01/2025 09.07"),
+                          QStringLiteral("pre-alarm"), QStringLiteral("Z5")}));
+    EXPECT_EQ(ArchiveRowOf(4, {time, 6, 200, 4}, panels, texts.table()).detail, QString());
 }
 
 // Every number the event columns use is in the shipped English and Italian
