@@ -38,6 +38,10 @@ QStringList ArchivedPanelNames(const ArchiveScan& scan, const Panels& panels) {
 
 ArchiveQueryResult QueryArchive(const ArchiveFile& archive, const ArchiveFilter& filter) {
     ArchiveQueryResult result;
+    // Room for every record at once: a query of the whole archive then never
+    // moves its result while it grows.
+    result.records.reserve(static_cast<std::size_t>(
+        std::max<qint64>(0, QFileInfo(archive.path()).size() / kLogRecordSize)));
     const bool ok = archive.readBlocks(
         [&](std::span<const std::uint8_t> block) {
             ArchiveFile::forEachUsable(block, [&](const LogRecord& record) {
