@@ -1,0 +1,82 @@
+#include "monitor/engine/archive/ArchiveOperations.h"
+
+#include "monitor/engine/archive/ArchiveTime.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace talvo::monitor {
+
+ArchiveScan ScanArchive(const ArchiveFile& archive) {
+    ArchiveScan scan;
+    scan.newestArchived.fill(kArchiveTimeOf2000);
+    std::array<bool, kPanelCount> seen{};
+    archive.readBlocks(
+        [&](std::span<const std::uint8_t> block) {
+            ArchiveFile::forEachUsable(block, [&](const LogRecord& record) {
+                double& newest = scan.newestArchived[record.panel];
+                newest = std::max(newest, record.time);
+                if (!seen[record.panel]) {
+                    seen[record.panel] = true;
+                    scan.panelsInFileOrder.push_back(record.panel);
+                }
+            });
+        },
+        &scan.error);
+    return scan;
+}
+
+QStringList ArchivedPanelNames(const ArchiveScan& scan, const Panels& panels) {
+    QStringList names;
+    for (const int panel : scan.panelsInFileOrder) {
+        const QString& name = panels[panel].Name;
+        if (!name.isEmpty() && !names.contains(name)) names.append(name);
+    }
+    return names;
+}
+
+ArchiveQueryResult QueryArchive(const ArchiveFile& archive, const ArchiveFilter& filter) {
+    ArchiveQueryResult result;
+    // Room for every record at once: a query of the whole archive then never
+    // moves its result while it grows.
+    result.records.reserve(static_cast<std::size_t>(
+        std::max<qint64>(0, QFileInfo(archive.path()).size() / kLogRecordSize)));
+    const bool ok = archive.readBlocks(
+        [&](std::span<const std::uint8_t> block) {
+            ArchiveFile::forEachUsable(block, [&](const LogRecord& record) {
+                if (filter.selects(record)) result.records.push_back(record);
+            });
+        },
+        &result.error);
+    if (!ok) result.records.clear();
+    return result;
+}
+
+ArchiveDeleteResult DeleteFromArchive(const ArchiveFile& archive, const ArchiveFilter& filter) {
+    ArchiveDeleteResult result;
+    QByteArray kept;
+    if (!filter.selectsEverything()) {
+        kept.reserve(QFileInfo(archive.path()).size());
+        const bool ok = archive.readBlocks(
+            [&](std::span<const std::uint8_t> block) {
+                for (std::size_t at = 0; at < block.size(); at += kLogRecordSize) {
+                    const auto bytes = block.subspan(at).first<kLogRecordSize>();
+                    if (filter.selects(DecodeLogRecord(bytes))) {
+                        ++result.removed;
+                    } else {
+                        ++result.kept;
+                        kept.append(reinterpret_cast<const char*>(bytes.data()), kLogRecordSize);
+                    }
+                }
+            },
+            &result.error);
+        if (!ok) return {0, 0, result.error};
+    } else {
+        result.removed = QFileInfo(archive.path()).size() / kLogRecordSize;
+    }
+    if (!archive.replace(kept, &result.error)) return {0, 0, result.error};
+    return result;
+}
+
+}  // namespace talvo::monitor
