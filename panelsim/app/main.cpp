@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 using namespace talvo;
@@ -225,7 +226,10 @@ int main(int argc, char** argv) {
     bool madeFifo = false;
     int fifo = -1;
     if (rs485) {
-        ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+        // Read only when poll says so: standard input may be the shell's
+        // terminal, whose flags it shares. Started in the background, a read
+        // from it fails instead of stopping the simulator, and the watch ends.
+        ::signal(SIGTTIN, SIG_IGN);
         host.watchLines(STDIN_FILENO, onControlLine);
         if (parser.isSet(control)) {
             fifo = openControlFifo(parser.value(control), &madeFifo, &error);
