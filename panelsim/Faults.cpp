@@ -17,7 +17,7 @@ struct KindName {
     int maximumArgument;  // keeps one exchange's fault within what a line could carry
 };
 
-constexpr std::array<KindName, 8> kKinds{{
+constexpr std::array<KindName, 10> kKinds{{
     {"noecho", FaultKind::NoEcho, 0, 0},
     {"wrongecho", FaultKind::WrongEcho, 0, 0},
     {"wrongsum", FaultKind::WrongSum, 0, 0},
@@ -25,7 +25,9 @@ constexpr std::array<KindName, 8> kKinds{{
     {"delay", FaultKind::Delay, 5000, kMaximumDelayMs},
     {"noise", FaultKind::Noise, 3, kMaximumNoiseBytes},
     {"silent", FaultKind::SilentDevice, 0, 0},
-    {"unplug", FaultKind::Unplug, 0, 0},
+    {"unplug", FaultKind::Unplug, kNoArgument, kMaximumDelayMs},
+    {"unserved", FaultKind::Unserved, kNoArgument, kMaximumUnservedReads},
+    {"mute", FaultKind::Mute, 0, 0},
 }};
 
 const QStringList kDevices{"exp1", "exp2", "ext1", "ext2", "lcd1", "lcd2", "lcd3", "lcd4"};
@@ -132,10 +134,44 @@ ExchangeFaults FaultPlan::next() {
                 break;
             case FaultKind::Unplug:
                 faults.unplug = true;
+                faults.replugAfterMs = rule.argument;
+                break;
+            case FaultKind::Unserved:
+                faults.unservedReads = rule.argument;
+                break;
+            case FaultKind::Mute:
+                faults.mute = true;
                 break;
         }
     }
     return faults;
+}
+
+std::optional<std::vector<QString>> FaultPlan::SplitByPanel(const QString& faultList,
+                                                            int panelCount, QString* error) {
+    std::vector<QStringList> items(static_cast<std::size_t>(std::max(panelCount, 0)));
+    static const QRegularExpression addressed(QStringLiteral("^p(\\d+):(.*)$"));
+    for (const QString& rawItem : faultList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString text = rawItem.trimmed();
+        const QRegularExpressionMatch match = addressed.match(text.toLower());
+        if (!match.hasMatch()) {
+            for (QStringList& list : items) list << text;
+            continue;
+        }
+        const int panel = match.captured(1).toInt();
+        if (panel < 1 || panel > panelCount) {
+            if (error)
+                *error = QStringLiteral("fault '%1': there is no panel %2 (1 to %3)")
+                             .arg(text)
+                             .arg(panel)
+                             .arg(panelCount);
+            return std::nullopt;
+        }
+        items[static_cast<std::size_t>(panel - 1)] << match.captured(2);
+    }
+    std::vector<QString> result;
+    for (const QStringList& list : items) result.push_back(list.join(QLatin1Char(',')));
+    return result;
 }
 
 std::uint8_t FaultPlan::randomByte() {

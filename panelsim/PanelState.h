@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/panel/EventRing.h"
+#include "panelsim/PanelConditions.h"
 
 #include <QByteArray>
 
@@ -43,6 +44,7 @@ struct PanelState {
     std::array<ExpansionBoard, 2> expansions;
     std::array<ExtinguishingModule, 2> modules;
     std::array<LcdKeypad, 4> keypads;
+    PanelConditions conditions;  // alarms and faults as the status block shows them
 
     // A panel as delivered: devices fitted as the model allows, readings in
     // the quiet range, an empty event ring.

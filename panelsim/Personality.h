@@ -1,11 +1,13 @@
 #pragma once
 
+#include "panelsim/Faults.h"
 #include "panelsim/FrameParser.h"
 #include "panelsim/PanelState.h"
 
 #include <QDateTime>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@ namespace talvo::panelsim {
 struct ExchangeConditions {
     QDateTime hostTime;                   // the panel clock runs from it
     std::set<std::string> silentDevices;  // mailbox devices that do not answer now
+    // A record request carried out now stays unserved for this many mailbox
+    // reads; kNoArgument: until the next request.
+    std::optional<int> unservedReads;
 };
 
 // How the panel answers on one kind of line: the configuration port here,

@@ -1,5 +1,7 @@
 #include "panelsim/PtyHost.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 
@@ -30,55 +33,142 @@ struct PendingByte {
     std::uint8_t value;
 };
 
-}  // namespace
-
-struct PtyHost::Impl {
+// One panel on its pseudo-terminal.
+struct Line {
+    SimulatedPanel* panel = nullptr;
     int master = -1;
     int slave = -1;  // held open so the line keeps its settings between users
+    QString path;
+    QString link;
     std::deque<PendingByte> output;
     Steady::time_point inputOnLineUntil{};
     Steady::time_point outputOnLineUntil{};
     Steady::time_point lastInput{};
-    sigset_t runMask{};
+    std::optional<Steady::time_point> replugAt;
 
-    void closeLine() {
+    bool open(QString* error) {
+        auto fail = [&](const char* step) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(QLatin1String(step),
+                                                      QString::fromLocal8Bit(std::strerror(errno)));
+            close();
+            return false;
+        };
+        master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (master < 0) return fail("posix_openpt");
+        if (::grantpt(master) != 0 || ::unlockpt(master) != 0) return fail("unlockpt");
+        const char* name = ::ptsname(master);
+        if (name == nullptr) return fail("ptsname");
+        path = QString::fromLocal8Bit(name);
+        slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (slave < 0) return fail("open slave");
+        // Raw from the start: a program that has not yet set its line must
+        // not see its bytes echoed back or translated.
+        termios settings{};
+        if (::tcgetattr(slave, &settings) == 0) {
+            ::cfmakeraw(&settings);
+            (void)::tcsetattr(slave, TCSANOW, &settings);
+        }
+        return true;
+    }
+
+    // The reader sees a hang-up: both ends go.
+    void close() {
         if (slave >= 0) ::close(slave);
         if (master >= 0) ::close(master);
         slave = master = -1;
         output.clear();
+        panel->lineIdle();
+    }
+
+    void replug() {
+        replugAt.reset();
+        QString error;
+        if (!open(&error)) {
+            std::fprintf(stderr, "talvo-panelsim: the line of %s does not come back: %s\n",
+                         qPrintable(path), qPrintable(error));
+            return;
+        }
+        if (!link.isEmpty()) {
+            QFile::remove(link);
+            (void)QFile::link(path, link);
+        }
+        std::fprintf(stderr, "talvo-panelsim: plugged in again at %s\n", qPrintable(path));
     }
 };
 
-PtyHost::PtyHost(SimulatedPanel& panel, int baud)
-    : impl_(std::make_unique<Impl>()), panel_(panel), baud_(baud) {}
+struct LineWatch {
+    int fd = -1;
+    std::function<void(const QString&)> handler;
+    QByteArray pending;
 
-PtyHost::~PtyHost() { impl_->closeLine(); }
+    void readAvailable() {
+        std::array<char, 1024> buffer{};
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) {
+            fd = -1;  // end of input: nothing more to watch
+            return;
+        }
+        if (count < 0) return;
+        pending.append(buffer.data(), count);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString text = QString::fromLocal8Bit(pending.left(end));
+            pending.remove(0, end + 1);
+            handler(text);
+        }
+    }
+};
+
+int millisecondsUntil(Steady::time_point when, Steady::time_point now) {
+    return static_cast<int>(std::max<std::int64_t>(
+        0, std::chrono::ceil<std::chrono::milliseconds>(when - now).count()));
+}
+
+}  // namespace
+
+struct PtyHost::Impl {
+    std::vector<Line> lines;
+    std::vector<LineWatch> watches;
+    Ticker ticker;
+    int baud = 0;
+};
+
+PtyHost::PtyHost(SimulatedPanel& panel, int baud) : PtyHost(std::vector{&panel}, baud) {}
+
+PtyHost::PtyHost(std::vector<SimulatedPanel*> panels, int baud) : impl_(std::make_unique<Impl>()) {
+    impl_->baud = baud;
+    for (SimulatedPanel* panel : panels) {
+        Line line;
+        line.panel = panel;
+        impl_->lines.push_back(std::move(line));
+    }
+}
+
+PtyHost::~PtyHost() {
+    for (Line& line : impl_->lines) line.close();
+}
 
 bool PtyHost::open(QString* error) {
-    auto fail = [&](const char* step) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QLatin1String(step),
-                                                  QString::fromLocal8Bit(std::strerror(errno)));
-        impl_->closeLine();
-        return false;
-    };
-    impl_->master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (impl_->master < 0) return fail("posix_openpt");
-    if (::grantpt(impl_->master) != 0 || ::unlockpt(impl_->master) != 0) return fail("unlockpt");
-    const char* name = ::ptsname(impl_->master);
-    if (name == nullptr) return fail("ptsname");
-    devicePath_ = QString::fromLocal8Bit(name);
-    impl_->slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (impl_->slave < 0) return fail("open slave");
-    // Raw from the start: a console that has not yet set its line must not
-    // see its bytes echoed back or translated.
-    termios settings{};
-    if (::tcgetattr(impl_->slave, &settings) == 0) {
-        ::cfmakeraw(&settings);
-        (void)::tcsetattr(impl_->slave, TCSANOW, &settings);
-    }
+    for (Line& line : impl_->lines)
+        if (!line.open(error)) return false;
     return true;
 }
+
+int PtyHost::lineCount() const { return static_cast<int>(impl_->lines.size()); }
+
+const QString& PtyHost::devicePath(int line) const {
+    return impl_->lines.at(static_cast<std::size_t>(line)).path;
+}
+
+void PtyHost::followWithLink(int line, const QString& linkPath) {
+    impl_->lines.at(static_cast<std::size_t>(line)).link = linkPath;
+}
+
+void PtyHost::watchLines(int fd, std::function<void(const QString&)> handler) {
+    impl_->watches.push_back(LineWatch{fd, std::move(handler), {}});
+}
+
+void PtyHost::setTicker(Ticker ticker) { impl_->ticker = std::move(ticker); }
 
 void PtyHost::run() {
     Impl& d = *impl_;
@@ -92,63 +182,88 @@ void PtyHost::run() {
         sigaddset(&blocked, signal);
     }
     // Signals only arrive inside ppoll, so none slips in between checks.
-    ::sigprocmask(SIG_BLOCK, &blocked, &d.runMask);
-    sigdelset(&d.runMask, SIGTERM);
-    sigdelset(&d.runMask, SIGINT);
-    sigdelset(&d.runMask, SIGHUP);
+    sigset_t runMask;
+    ::sigprocmask(SIG_BLOCK, &blocked, &runMask);
+    sigset_t waitMask = runMask;
+    sigdelset(&waitMask, SIGTERM);
+    sigdelset(&waitMask, SIGINT);
+    sigdelset(&waitMask, SIGHUP);
 
-    const auto charTime = baud_ > 0 ? std::chrono::nanoseconds(11'000'000'000LL / baud_)
-                                    : std::chrono::nanoseconds(0);
+    const auto charTime = d.baud > 0 ? std::chrono::nanoseconds(11'000'000'000LL / d.baud)
+                                     : std::chrono::nanoseconds(0);
     std::array<std::uint8_t, 512> buffer{};
+    std::vector<pollfd> entries;
 
     while (!stopRequested) {
         const Steady::time_point now = Steady::now();
+        std::optional<Steady::time_point> wake;
+        auto wakeAt = [&wake](Steady::time_point when) {
+            if (!wake || when < *wake) wake = when;
+        };
 
-        // Send what is due.
-        std::vector<std::uint8_t> due;
-        while (!d.output.empty() && d.output.front().due <= now) {
-            due.push_back(d.output.front().value);
-            d.output.pop_front();
+        for (Line& line : d.lines) {
+            if (line.replugAt && *line.replugAt <= now) line.replug();
+            // Send what is due.
+            std::vector<std::uint8_t> due;
+            while (!line.output.empty() && line.output.front().due <= now) {
+                due.push_back(line.output.front().value);
+                line.output.pop_front();
+            }
+            if (!due.empty() && line.master >= 0)
+                (void)::write(line.master, due.data(), due.size());
+            if (line.panel->midFrame() && now - line.lastInput > kIdleGap) line.panel->lineIdle();
+
+            if (!line.output.empty()) wakeAt(line.output.front().due);
+            if (line.panel->midFrame())
+                wakeAt(line.lastInput + kIdleGap + std::chrono::milliseconds(1));
+            if (line.replugAt) wakeAt(*line.replugAt);
         }
-        if (!due.empty() && d.master >= 0) (void)::write(d.master, due.data(), due.size());
+        if (d.ticker)
+            if (const auto next = d.ticker(now)) wakeAt(*next);
 
-        if (panel_.midFrame() && now - d.lastInput > kIdleGap) panel_.lineIdle();
-
-        // Sleep until input, the next due byte or the idle gap.
-        int timeoutMs = -1;
-        if (!d.output.empty())
-            timeoutMs = static_cast<int>(
-                std::chrono::ceil<std::chrono::milliseconds>(d.output.front().due - now).count());
-        else if (panel_.midFrame())
-            timeoutMs = static_cast<int>(kIdleGap.count()) + 1;
-        pollfd entry{d.master, POLLIN, 0};
+        entries.clear();
+        for (const Line& line : d.lines) entries.push_back({line.master, POLLIN, 0});
+        for (const LineWatch& watch : d.watches) entries.push_back({watch.fd, POLLIN, 0});
+        const int timeoutMs = wake ? millisecondsUntil(*wake, now) : -1;
         timespec timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1'000'000L};
-        const int ready = ::ppoll(d.master >= 0 ? &entry : nullptr, d.master >= 0 ? 1 : 0,
-                                  timeoutMs >= 0 ? &timeout : nullptr, &d.runMask);
-        if (ready <= 0 || d.master < 0 || (entry.revents & POLLIN) == 0) continue;
+        const int ready =
+            ::ppoll(entries.data(), entries.size(), wake ? &timeout : nullptr, &waitMask);
+        if (ready <= 0) continue;
 
-        const ssize_t count = ::read(d.master, buffer.data(), buffer.size());
-        if (count <= 0) continue;
-        const Steady::time_point arrival = Steady::now();
-        d.lastInput = arrival;
-        d.inputOnLineUntil = std::max(d.inputOnLineUntil, arrival) + charTime * count;
-
-        for (Transmission& answer :
-             panel_.receive(std::span(buffer.data(), static_cast<std::size_t>(count)))) {
-            if (answer.unplug) {
-                d.closeLine();
-                break;
+        for (std::size_t i = 0; i < d.lines.size(); ++i) {
+            Line& line = d.lines[i];
+            if (line.master < 0 || entries[i].fd != line.master ||
+                (entries[i].revents & POLLIN) == 0)
+                continue;
+            const ssize_t count = ::read(line.master, buffer.data(), buffer.size());
+            if (count <= 0) continue;
+            const Steady::time_point arrival = Steady::now();
+            line.lastInput = arrival;
+            line.inputOnLineUntil = std::max(line.inputOnLineUntil, arrival) + charTime * count;
+            for (Transmission& answer :
+                 line.panel->receive(std::span(buffer.data(), static_cast<std::size_t>(count)))) {
+                if (answer.unplug) {
+                    line.close();
+                    if (answer.replugAfterMs >= 0)
+                        line.replugAt = arrival + std::chrono::milliseconds(answer.replugAfterMs);
+                    break;
+                }
+                Steady::time_point next = std::max(line.inputOnLineUntil, line.outputOnLineUntil) +
+                                          std::chrono::milliseconds(answer.delayMs);
+                for (std::uint8_t byte : answer.bytes) {
+                    next += charTime;
+                    line.output.push_back({next, byte});
+                }
+                line.outputOnLineUntil = next;
             }
-            Steady::time_point next = std::max(d.inputOnLineUntil, d.outputOnLineUntil) +
-                                      std::chrono::milliseconds(answer.delayMs);
-            for (std::uint8_t byte : answer.bytes) {
-                next += charTime;
-                d.output.push_back({next, byte});
-            }
-            d.outputOnLineUntil = next;
+        }
+        for (std::size_t i = 0; i < d.watches.size(); ++i) {
+            const pollfd& entry = entries[d.lines.size() + i];
+            if (entry.fd >= 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+                d.watches[i].readAvailable();
         }
     }
-    ::sigprocmask(SIG_SETMASK, &d.runMask, nullptr);
+    ::sigprocmask(SIG_SETMASK, &runMask, nullptr);
 }
 
 }  // namespace talvo::panelsim

@@ -27,6 +27,7 @@ Transmission SimulatedPanel::handle(const Request& request) {
     Transmission out;
     if (faults.unplug) {
         out.unplug = true;
+        out.replugAfterMs = faults.replugAfterMs;
         return out;
     }
     if (faults.noEcho) return out;
@@ -37,7 +38,10 @@ Transmission SimulatedPanel::handle(const Request& request) {
     ExchangeConditions conditions;
     conditions.hostTime = clock_.currentDateTime();
     conditions.silentDevices.insert(faults.silentDevices.begin(), faults.silentDevices.end());
+    conditions.unservedReads = faults.unservedReads;
     out.bytes = personality_->answer(request, state_, conditions);
+    // A mute panel acts on the request; only its transmitter stays silent.
+    if (faults.mute) out.bytes.clear();
     if (out.bytes.empty()) return out;
 
     if (faults.wrongEcho) out.bytes[5] ^= 0x5A;

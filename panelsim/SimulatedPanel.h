@@ -16,8 +16,9 @@ namespace talvo::panelsim {
 // What the panel puts on the line after a request.
 struct Transmission {
     std::vector<std::uint8_t> bytes;
-    int delayMs = 0;      // held back this long before the first byte
-    bool unplug = false;  // the line goes away instead
+    int delayMs = 0;                  // held back this long before the first byte
+    bool unplug = false;              // the line goes away instead
+    int replugAfterMs = kNoArgument;  // ... and comes back after this long; else stays away
 };
 
 // A panel behind one line: frames in, answers out, with the injected faults

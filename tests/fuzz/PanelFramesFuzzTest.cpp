@@ -7,12 +7,14 @@
 #include "common/panel/PanelModel.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/FrameParser.h"
+#include "panelsim/Rs485Personality.h"
 #include "panelsim/SimulatedPanel.h"
 #include "tests/fuzz/FuzzMutator.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace talvo::test {
 namespace {
@@ -133,15 +135,18 @@ TEST(PanelFramesFuzz, NoiseWithoutStartBytesNeverHidesTheNextFrame) {
     }
 }
 
-TEST(PanelFramesFuzz, PanelAnswersOnlyWithWholeFrames) {
-    FuzzMutator random(FuzzSeed() + 2);
-    random.setDictionary({{0xF0}, {0x0F}, {0x00, 0x80}, {0x20, 0xB0}});
+// Fuzzes one personality: every answer is a whole frame for its request.
+// `commandsUnanswered`: the personality never answers at command addresses.
+void CheckAnswersAreWholeFrames(const std::function<std::unique_ptr<panelsim::Personality>()>& make,
+                                bool commandsUnanswered, std::uint32_t seedOffset,
+                                std::vector<Bytes> dictionary) {
+    FuzzMutator random(FuzzSeed() + seedOffset);
+    random.setDictionary(std::move(dictionary));
     std::vector<Bytes> seeds;
     VirtualClock clock;
     const int cases = FuzzIterations(1500);
     for (int i = 0; i < cases && !::testing::Test::HasFailure(); ++i) {
-        panelsim::SimulatedPanel panel(panelsim::PanelState::factoryDefault(8, 0x13),
-                                       std::make_unique<panelsim::ConfigPortPersonality>(),
+        panelsim::SimulatedPanel panel(panelsim::PanelState::factoryDefault(8, 0x13), make(),
                                        panelsim::FaultPlan{}, clock);
         const Bytes stream = RandomStream(random, seeds);
         const FuzzCase where{i, stream};
@@ -161,7 +166,7 @@ TEST(PanelFramesFuzz, PanelAnswersOnlyWithWholeFrames) {
         }
         std::size_t next = 0;
         for (const Request& request : requests) {
-            if (link::IsCommandAddress(request.address)) continue;  // never answered
+            if (commandsUnanswered && link::IsCommandAddress(request.address)) continue;
             if (!request.isRead && !request.dataChecksumOk) continue;
             ASSERT_LT(next, answers.size()) << where;
             const panelsim::Transmission& answer = answers[next++];
@@ -182,6 +187,18 @@ TEST(PanelFramesFuzz, PanelAnswersOnlyWithWholeFrames) {
         EXPECT_EQ(next, answers.size()) << where;
         EXPECT_EQ(panel.midFrame(), parser.midFrame()) << where;
     }
+}
+
+TEST(PanelFramesFuzz, PanelAnswersOnlyWithWholeFrames) {
+    CheckAnswersAreWholeFrames([] { return std::make_unique<panelsim::ConfigPortPersonality>(); },
+                               true, 2, {{0xF0}, {0x0F}, {0x00, 0x80}, {0x20, 0xB0}});
+}
+
+TEST(PanelFramesFuzz, Rs485PanelAnswersEveryFrameWhole) {
+    // Triggers, mailbox and code addresses, and the record-request marker.
+    CheckAnswersAreWholeFrames(
+        [] { return std::make_unique<panelsim::Rs485Personality>(); }, false, 3,
+        {{0xF0}, {0x0F}, {0x2C, 0x00}, {0x02}, {0x1A}, {0x00, 0x80}, {0xAA}});
 }
 
 }  // namespace

@@ -79,7 +79,54 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadSpec,
                          ::testing::Values("bogus", "noecho@0", "noecho@5-2", "noecho@x",
                                            "noecho@p1.5", "delay:abc", "silent:exp3", "silent",
                                            "noecho@1:2:3", "noise@1:2000000000", "noise:4097",
-                                           "delay:600001", "delay@1:2147483647"));
+                                           "delay:600001", "delay@1:2147483647", "mute:3",
+                                           "unserved:1001", "unplug:600001", "unplug:-1"));
+
+TEST(Faults, LineFaultsAndTheirArguments) {
+    auto plan = FaultPlan::parse(
+        QStringLiteral("unserved@1,unserved@2:4,mute@3,unplug@4:1500,unplug@5"), 1, nullptr);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->next().unservedReads, kNoArgument) << "no count: never served";
+    EXPECT_EQ(plan->next().unservedReads, 4);
+    const ExchangeFaults third = plan->next();
+    EXPECT_TRUE(third.mute);
+    EXPECT_FALSE(third.unservedReads);
+    EXPECT_FALSE(third.noEcho);
+    const ExchangeFaults fourth = plan->next();
+    EXPECT_TRUE(fourth.unplug);
+    EXPECT_EQ(fourth.replugAfterMs, 1500);
+    EXPECT_EQ(plan->next().replugAfterMs, kNoArgument) << "no time: stays unplugged";
+}
+
+struct SplitCase {
+    const char* faults;
+    int panels;
+    std::vector<QString> lists;  // empty: refused
+};
+
+class SplitByPanel : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitByPanel, GivesEachPanelItsFaults) {
+    QString error;
+    const auto lists =
+        FaultPlan::SplitByPanel(QString::fromLatin1(GetParam().faults), GetParam().panels, &error);
+    if (GetParam().lists.empty()) {
+        EXPECT_FALSE(lists);
+        EXPECT_FALSE(error.isEmpty());
+    } else {
+        ASSERT_TRUE(lists) << error.toStdString();
+        EXPECT_EQ(*lists, GetParam().lists);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SplitByPanel,
+    ::testing::Values(SplitCase{"", 2, {"", ""}},
+                      SplitCase{"noecho@3", 2, {"noecho@3", "noecho@3"}},
+                      SplitCase{"p2:mute, delay:10 ,P1:unplug@2:300",
+                                3,
+                                {"delay:10,unplug@2:300", "mute,delay:10", "delay:10"}},
+                      SplitCase{"p3:mute", 2, {}}, SplitCase{"p0:mute", 2, {}}));
 
 TEST(Faults, LargestArgumentsAreAccepted) {
     auto plan = FaultPlan::parse(QStringLiteral("noise:4096,delay:600000"), 1, nullptr);

@@ -101,7 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--release", "zz"},
                       std::vector<const char*>{"--faults", "nonsense"},
                       std::vector<const char*>{"--faults", "noise@1:2000000000"},
-                      std::vector<const char*>{"--state", "/nonexistent/state.json"}));
+                      std::vector<const char*>{"--state", "/nonexistent/state.json"},
+                      std::vector<const char*>{"--line", "rs232"},
+                      std::vector<const char*>{"--line", "rs485", "--panels", "9"},
+                      std::vector<const char*>{"--line", "rs485", "--panels", "0"},
+                      std::vector<const char*>{"--panels", "2"},
+                      std::vector<const char*>{"--line", "rs485", "--faults", "p2:mute"},
+                      std::vector<const char*>{"--line", "rs485", "--panels", "2", "--save",
+                                               "/tmp/never-written.json"},
+                      std::vector<const char*>{"--line", "rs485", "--script",
+                                               "/nonexistent/script.txt"}));
 
 }  // namespace
 }  // namespace talvo::panelsim

@@ -49,6 +49,7 @@ int SimulatedLine::write(std::span<const std::uint8_t> bytes) {
         if (answer.unplug) {
             lost_ = true;
             incoming_.clear();
+            if (onUnplug_) onUnplug_(answer.replugAfterMs);
             return -1;
         }
         const Clock::TimePoint due = clock_.now() + latency_ + milliseconds(answer.delayMs);
@@ -92,17 +93,29 @@ std::vector<SimulatedLine::Exchange> SimulatedLine::ExchangesIn(
     return result;
 }
 
-LinkFixture::LinkFixture(panelsim::PanelState state, const QString& faults) {
+LinkFixture::LinkFixture(panelsim::PanelState state, const QString& faults,
+                         std::unique_ptr<panelsim::Personality> personality) {
     QString error;
     auto plan = panelsim::FaultPlan::parse(faults, 7, &error);
     EXPECT_TRUE(plan.has_value()) << error.toStdString();
-    panel = std::make_unique<panelsim::SimulatedPanel>(
-        std::move(state), std::make_unique<panelsim::ConfigPortPersonality>(),
-        plan.value_or(panelsim::FaultPlan{}), clock);
+    if (!personality) personality = std::make_unique<panelsim::ConfigPortPersonality>();
+    panel = std::make_unique<panelsim::SimulatedPanel>(std::move(state), std::move(personality),
+                                                       plan.value_or(panelsim::FaultPlan{}), clock);
     port.clock = &clock;
-    port.opener = [this](link::TComm&, QString*) -> std::unique_ptr<link::CommDevice> {
+    port.opener = [this](link::TComm&, QString* reason) -> std::unique_ptr<link::CommDevice> {
+        if (unpluggedUntil) {
+            if (!*unpluggedUntil || clock.now() < **unpluggedUntil) {
+                if (reason) *reason = QStringLiteral("No such device");
+                return nullptr;
+            }
+            unpluggedUntil.reset();
+        }
         auto device = std::make_unique<SimulatedLine>(*panel, clock);
         device->copyWritesTo(&transcript);
+        device->onUnplug([this](int replugAfterMs) {
+            unpluggedUntil = replugAfterMs < 0 ? std::optional<Clock::TimePoint>{}
+                                               : clock.now() + milliseconds(replugAfterMs);
+        });
         line_ = device.get();
         return device;
     };

@@ -7,7 +7,9 @@
 #include "panelsim/SimulatedPanel.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace talvo::test {
@@ -52,6 +54,11 @@ public:
     void refuseDtr() { dtrSupported_ = false; }
     [[nodiscard]] std::optional<bool> dtr() const { return dtr_; }
     void failWritesWith(std::uint32_t lineErrors) { failingWrites_ = lineErrors; }
+    // Told when an unplug fault takes the line away: after how long it
+    // comes back (kNoArgument: never).
+    void onUnplug(std::function<void(int replugAfterMs)> handler) {
+        onUnplug_ = std::move(handler);
+    }
 
 private:
     struct Incoming {
@@ -73,12 +80,17 @@ private:
     std::vector<std::uint8_t> strays_;
     Clock::Duration latency_{0};
     std::vector<std::uint8_t>* transcript_ = nullptr;
+    std::function<void(int)> onUnplug_;
 };
 
-// A panel, its line and the parameters of one test, wired together.
+// A panel, its line and the parameters of one test, wired together. The
+// panel answers as on its configuration port unless another personality
+// (the RS-485 line) is given. While an unplug fault keeps the line away,
+// opening the port fails as for a device that is gone.
 struct LinkFixture {
     explicit LinkFixture(panelsim::PanelState state = panelsim::PanelState::factoryDefault(8, 0x13),
-                         const QString& faults = {});
+                         const QString& faults = {},
+                         std::unique_ptr<panelsim::Personality> personality = nullptr);
 
     // Opens `port` on the simulated line.
     void open();
@@ -90,6 +102,9 @@ struct LinkFixture {
     link::LinkParams params;
     // Every byte written on any line this fixture opened, kept after a close.
     std::vector<std::uint8_t> transcript;
+
+    // Set while the line is unplugged: when it comes back (null: never).
+    std::optional<std::optional<Clock::TimePoint>> unpluggedUntil;
 
 private:
     SimulatedLine* line_ = nullptr;
