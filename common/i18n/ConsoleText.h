@@ -118,6 +118,24 @@ enum ConsoleText : int {
     kUnlockText = 10505,
     kWizardText = 10225,
 
+    // Panel settings page
+    kDayNightGroupText = 10438,
+    kResetGroupText = 10439,
+    kUserCodeGroupText = 10440,
+    kPanelClockGroupText = 10441,
+    kAlarmWindowGroupText = 10442,
+    kAutomaticText = 10443,
+    kNightToDayText = 10444,
+    kDayToNightText = 10445,
+    kResetOffText = 10446,
+    kResetSettleText = 10447,
+    kSilenceTimeoutGroupText = 10448,
+    kWarningDelayGroupText = 10473,
+    kEndCodeGroupText = 10980,
+    kBadSwitchTimeText = 10506,
+    kComputerClockText = 10507,
+    kComputerClockEarlierText = 10508,
+
     // Start-up, progress window and splash
     kStartupReportText = 10950,
     kStopText = 10970,

@@ -1,6 +1,7 @@
 #include "console/ui/PageFactory.h"
 
 #include "console/core/OpenHelp.h"
+#include "console/ui/TfrmCentrale.h"
 #include "console/ui/TfrmLogo.h"
 #include "console/ui/TfrmZone.h"
 #include "console/ui/logic/ConsoleSession.h"
@@ -19,7 +20,6 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
                               DocumentOpener* documents) {
     return [&session, &dialogs, transfer, documents](PageKind page, QWidget* parent) -> QWidget* {
         const i18n::LanguageTable& texts = session.state().texts;
-        if (page != PageKind::ZoneEditor) return new TfrmLogo(texts, parent);
         std::function<void()> help;
         if (documents != nullptr)
             help = [&session, &dialogs, documents] {
@@ -30,9 +30,18 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             sections = [&session, transfer](transfer::TransferMode mode, transfer::SectionSet set) {
                 return session.transferSections(mode, *transfer, set);
             };
-        return new TfrmZone(session.working(), session.cliente(),
-                            session.state().settings.AdvancedMode, texts, dialogs,
-                            std::move(sections), std::move(help), parent);
+        switch (page) {
+            case PageKind::ZoneEditor:
+                return new TfrmZone(session.working(), session.cliente(),
+                                    session.state().settings.AdvancedMode, texts, dialogs,
+                                    std::move(sections), std::move(help), parent);
+            case PageKind::PanelSettingsEditor:
+                return new TfrmCentrale(session.working(), session.cliente(), texts, dialogs,
+                                        session.clock(), std::move(sections), std::move(help),
+                                        parent);
+            default:
+                return new TfrmLogo(texts, parent);
+        }
     };
 }
 
