@@ -118,6 +118,28 @@ enum ConsoleText : int {
     kUnlockText = 10505,
     kWizardText = 10225,
 
+    // Outputs page
+    kNac1PatternGroupText = 10417,
+    kNac2PatternGroupText = 10418,
+    kRelayPatternGroupText = 10419,
+    kNonSilenceableGroupText = 10420,  // also the relay's box
+    kPgmGroupText = 10421,
+    kPreAlarmPatternText = 10422,
+    kAlarmPatternText = 10423,
+    kNac1OutputText = 10426,
+    kNac2OutputText = 10427,
+    kFaultOutputText = 10428,
+    kPgmAlarmText = 10429,
+    kTelecomGroupText = 10430,
+    kTelecomDelayText = 10431,
+    kPgmPreAlarmText = 10432,
+    kPgmFaultText = 10433,
+    kPgmResetText = 10434,
+    kPgmDisableText = 10435,
+    kPgmTestText = 10436,
+    kPgmDoubleText = 10437,
+    kNac2PgmText = 10502,
+
     // Panel settings page
     kDayNightGroupText = 10438,
     kResetGroupText = 10439,

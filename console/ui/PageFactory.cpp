@@ -3,6 +3,7 @@
 #include "console/core/OpenHelp.h"
 #include "console/ui/TfrmCentrale.h"
 #include "console/ui/TfrmLogo.h"
+#include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
 #include "console/ui/logic/ConsoleSession.h"
 
@@ -35,6 +36,10 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
                 return new TfrmZone(session.working(), session.cliente(),
                                     session.state().settings.AdvancedMode, texts, dialogs,
                                     std::move(sections), std::move(help), parent);
+            case PageKind::OutputEditor:
+                return new TfrmUscite(session.working(), session.cliente(),
+                                      session.state().settings.AdvancedMode, texts, dialogs,
+                                      std::move(sections), std::move(help), parent);
             case PageKind::PanelSettingsEditor:
                 return new TfrmCentrale(session.working(), session.cliente(), texts, dialogs,
                                         session.clock(), std::move(sections), std::move(help),
