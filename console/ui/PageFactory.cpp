@@ -2,6 +2,7 @@
 
 #include "console/core/OpenHelp.h"
 #include "console/ui/TfrmCentrale.h"
+#include "console/ui/TfrmDispositivi.h"
 #include "console/ui/TfrmLogo.h"
 #include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
@@ -31,7 +32,17 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             sections = [&session, transfer](transfer::TransferMode mode, transfer::SectionSet set) {
                 return session.transferSections(mode, *transfer, set);
             };
+        const auto devices = [&](DeviceList list) {
+            return new TfrmDispositivi(list, session.working(), session.cliente(), texts, dialogs,
+                                       std::move(sections), std::move(help), parent);
+        };
         switch (page) {
+            case PageKind::ExpansionEditor:
+                return devices(DeviceList::Expansions);
+            case PageKind::RemoteModuleEditor:
+                return devices(DeviceList::RemoteModules);
+            case PageKind::PowerStationEditor:
+                return devices(DeviceList::PowerStations);
             case PageKind::ZoneEditor:
                 return new TfrmZone(session.working(), session.cliente(),
                                     session.state().settings.AdvancedMode, texts, dialogs,
