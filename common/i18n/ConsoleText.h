@@ -140,6 +140,25 @@ enum ConsoleText : int {
     kPgmDoubleText = 10437,
     kNac2PgmText = 10502,
 
+    // Extinguishing page
+    kNoTimeLimitText = 10229,
+    kModuleTimesGroupText = 10449,
+    kActivationModeGroupText = 10453,
+    kManualExtinguishingGroupText = 10454,
+    kInhibitGroupText = 10455,
+    kPressureSwitchGroupText = 10456,
+    kStyleBText = 10457,
+    kClosedAtRestText = 10458,
+    kPressureConfirmText = 10459,
+    kPreExtinguishingText = 10460,
+    kValveTimeText = 10461,
+    kModeOrText = 10462,
+    kModeAndText = 10463,
+    kModeAllText = 10464,
+    kManualPreExtinguishingText = 10977,
+    kManualPreExtinguishingTimeText = 10978,
+    kResetInhibitText = 10979,
+
     // Panel settings page
     kDayNightGroupText = 10438,
     kResetGroupText = 10439,

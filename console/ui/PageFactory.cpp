@@ -3,6 +3,7 @@
 #include "console/core/OpenHelp.h"
 #include "console/ui/TfrmCentrale.h"
 #include "console/ui/TfrmDispositivi.h"
+#include "console/ui/TfrmEstinzione.h"
 #include "console/ui/TfrmLogo.h"
 #include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
@@ -47,6 +48,10 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
                 return new TfrmZone(session.working(), session.cliente(),
                                     session.state().settings.AdvancedMode, texts, dialogs,
                                     std::move(sections), std::move(help), parent);
+            case PageKind::ExtinguishingEditor:
+                return new TfrmEstinzione(session.working(), session.cliente(),
+                                          session.state().settings.AdvancedMode, texts, dialogs,
+                                          std::move(sections), std::move(help), parent);
             case PageKind::OutputEditor:
                 return new TfrmUscite(session.working(), session.cliente(),
                                       session.state().settings.AdvancedMode, texts, dialogs,
