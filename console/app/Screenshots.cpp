@@ -21,6 +21,17 @@ namespace {
 
 constexpr int kZonesPosition = 6;
 
+// The editor pages besides the zones page, by tree node.
+struct EditorShot {
+    int position;
+    const char* file;
+};
+constexpr EditorShot kEditorShots[] = {
+    {2, "expansion-editor.png"},     {3, "extinguishing-editor.png"},
+    {4, "power-station-editor.png"}, {5, "remote-module-editor.png"},
+    {7, "output-editor.png"},        {8, "panel-settings-editor.png"},
+};
+
 void Save(QWidget& widget, const QString& folder, const QString& name) {
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(name);
@@ -50,6 +61,10 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
     Save(window, folder, QStringLiteral("main-window.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kZonesPosition));
     Save(window, folder, QStringLiteral("zone-editor.png"));
+    for (const EditorShot& shot : kEditorShots) {
+        window.pageTree()->setCurrentItem(window.nodeItem(shot.position));
+        Save(window, folder, QString::fromLatin1(shot.file));
+    }
 
     TfrmCliente form(session.cliente(), session.working(), session.store(),
                      session.state().modelNames, session.state().texts, &window);

@@ -1,7 +1,11 @@
 #include "console/ui/PageFactory.h"
 
 #include "console/core/OpenHelp.h"
+#include "console/ui/TfrmCentrale.h"
+#include "console/ui/TfrmDispositivi.h"
+#include "console/ui/TfrmEstinzione.h"
 #include "console/ui/TfrmLogo.h"
+#include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
 #include "console/ui/logic/ConsoleSession.h"
 
@@ -19,7 +23,6 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
                               DocumentOpener* documents) {
     return [&session, &dialogs, transfer, documents](PageKind page, QWidget* parent) -> QWidget* {
         const i18n::LanguageTable& texts = session.state().texts;
-        if (page != PageKind::ZoneEditor) return new TfrmLogo(texts, parent);
         std::function<void()> help;
         if (documents != nullptr)
             help = [&session, &dialogs, documents] {
@@ -30,9 +33,36 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             sections = [&session, transfer](transfer::TransferMode mode, transfer::SectionSet set) {
                 return session.transferSections(mode, *transfer, set);
             };
-        return new TfrmZone(session.working(), session.cliente(),
-                            session.state().settings.AdvancedMode, texts, dialogs,
-                            std::move(sections), std::move(help), parent);
+        const auto devices = [&](DeviceList list) {
+            return new TfrmDispositivi(list, session.working(), session.cliente(), texts, dialogs,
+                                       std::move(sections), std::move(help), parent);
+        };
+        switch (page) {
+            case PageKind::ExpansionEditor:
+                return devices(DeviceList::Expansions);
+            case PageKind::RemoteModuleEditor:
+                return devices(DeviceList::RemoteModules);
+            case PageKind::PowerStationEditor:
+                return devices(DeviceList::PowerStations);
+            case PageKind::ZoneEditor:
+                return new TfrmZone(session.working(), session.cliente(),
+                                    session.state().settings.AdvancedMode, texts, dialogs,
+                                    std::move(sections), std::move(help), parent);
+            case PageKind::ExtinguishingEditor:
+                return new TfrmEstinzione(session.working(), session.cliente(),
+                                          session.state().settings.AdvancedMode, texts, dialogs,
+                                          std::move(sections), std::move(help), parent);
+            case PageKind::OutputEditor:
+                return new TfrmUscite(session.working(), session.cliente(),
+                                      session.state().settings.AdvancedMode, texts, dialogs,
+                                      std::move(sections), std::move(help), parent);
+            case PageKind::PanelSettingsEditor:
+                return new TfrmCentrale(session.working(), session.cliente(), texts, dialogs,
+                                        session.clock(), std::move(sections), std::move(help),
+                                        parent);
+            default:
+                return new TfrmLogo(texts, parent);
+        }
     };
 }
 

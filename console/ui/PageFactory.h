@@ -20,11 +20,11 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 // The splash page for every node.
 [[nodiscard]] PageFactory SplashPageFactory(const i18n::LanguageTable& texts);
 
-// The pages this build carries: the zone editor on the zones node; the
-// splash page stands in for every other editor, log and register until
-// they join. The zone editor reads and sends its zones with `transfer`,
-// through the session, and opens the help document with `documents`
-// (none: those are off).
+// The pages this build carries: the editors of the zones and of the panel
+// settings; the splash page stands in for every other editor, log and
+// register until they join. An editor reads and sends its own section with
+// `transfer`, through the session, and opens the help document with
+// `documents` (none: those are off).
 [[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs,
                                             ConfigTransfer* transfer, DocumentOpener* documents);
 

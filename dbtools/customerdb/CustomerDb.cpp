@@ -20,6 +20,15 @@ const QString kSerial = QStringLiteral("SerialCli");
 
 QString Cut(const QString& text, int width) { return text.left(width); }
 
+// The row as a table of an older structure can take it: columns added
+// since then are left out until the database is updated.
+db::Record ColumnsOf(const db::Table& table, const db::Record& row) {
+    db::Record kept;
+    for (const auto& [field, value] : row.fields())
+        if (table.hasField(field)) kept.set(field, value);
+    return kept;
+}
+
 }  // namespace
 
 CustomerDb::CustomerDb(QString dataPath, Dialogs& dialogs, config::TextLookup text,
@@ -196,7 +205,7 @@ bool CustomerDb::saveSections(std::int32_t serialCli, const config::Tag_GlobalBu
             if (sectionHook_) sectionHook_(tableName);
             for (db::Record row : customerdb::SectionRows(section, image)) {
                 row.set(kSerial, serialCli);
-                table.insert(row);
+                table.insert(ColumnsOf(table, row));
             }
             rewrite.commit();
         } catch (const db::DatabaseError& error) {

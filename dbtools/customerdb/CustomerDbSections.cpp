@@ -8,10 +8,10 @@
 namespace talvo::customerdb {
 namespace {
 
-// Image fields the tables do not hold; after a load they keep their reset values.
+// Image fields the tables do not hold: the panel's clock is read from the
+// panel, never stored. After a load they keep their reset values.
 bool IsStored(std::string_view field) {
-    for (const std::string_view skipped : {"CodiceFineEstinzione", "DataCentrale", "OraCentrale",
-                                           "TInibizioneReset", "TPreestinzManuale"})
+    for (const std::string_view skipped : {"DataCentrale", "OraCentrale"})
         if (field == skipped) return false;
     return true;
 }
@@ -69,6 +69,9 @@ std::optional<StoredValueFault> EntryFromRow(const db::Record& row, int index, E
         auto& value = entry.*(info.member);
         using T = std::decay_t<decltype(value)>;
         const QString name = config::FieldName(info.name);
+        // A table of an older structure lacks the newer columns: those
+        // fields keep their reset values.
+        if (!info.entryIndex && !row.contains(name)) return;
         if constexpr (std::is_same_v<T, QString>) {
             if (IsStored(info.name)) value = row.toString(name);
         } else {

@@ -1,4 +1,5 @@
 // Outputs and panel settings: plain configuration memory and the clock.
+#include "common/config/TimeUnits.h"
 #include "common/panel/AddressMap.h"
 #include "common/transfer/sections/SectionRun.h"
 #include "common/transfer/sections/Sections.h"
@@ -14,10 +15,21 @@ constexpr int kOutputsMaximum = 5;
 constexpr int kReadSettingsMaximum = 11;
 constexpr int kSendSettingsMaximum = 12;
 
-std::array<std::uint8_t, 4> clockBytes(const config::Tag_Centrale& c) {
+// An image holds a clock only when it was read from a panel (the database
+// keeps none); day 0 minute 0 would set the panel to 1 January 2000, and the
+// events it records afterwards would look older than those already saved,
+// so the panel gets the computer's clock instead.
+std::array<std::uint8_t, 4> clockBytes(const config::Tag_Centrale& c, const Clock& clock) {
+    std::uint16_t days = c.DataCentrale;
+    std::uint16_t minutes = c.OraCentrale;
+    if (days == 0 && minutes == 0) {
+        const QDateTime now = clock.currentDateTime();
+        days = config::PanelDays(now.date()).value_or(0);
+        minutes = config::PanelMinutes(QTime(now.time().hour(), now.time().minute()));
+    }
     std::array<std::uint8_t, 4> bytes{};
-    PutBigEndian16(c.DataCentrale, std::span(bytes).first<2>());
-    PutBigEndian16(c.OraCentrale, std::span(bytes).last<2>());
+    PutBigEndian16(days, std::span(bytes).first<2>());
+    PutBigEndian16(minutes, std::span(bytes).last<2>());
     return bytes;
 }
 
@@ -116,7 +128,7 @@ bool SendPanelSettings(link::TComm& port, const config::Tag_GlobalBuffer& image,
     if (!run.begin(kSendSettingsMaximum, false)) return false;
     const config::Tag_Centrale& c = image.Centrale;
     if (!run.writeByte(wire::kSilenceTimeoutAddress, c.TOut_Tacitazione)) return false;
-    if (!run.write(panel::kClockAddress, clockBytes(c))) return false;
+    if (!run.write(panel::kClockAddress, clockBytes(c, *params.clock))) return false;
     if (!run.writeByte(wire::kAlarmWindowAddress, c.Finestra_Allarme)) return false;
     if (!run.write(wire::kResetTimesAddress,
                    std::array<std::uint8_t, 2>{c.Riarmo_Spegnimento, c.Riarmo_Stabilizzaz}))

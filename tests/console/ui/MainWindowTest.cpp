@@ -4,7 +4,11 @@
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
 #include "console/ui/ConsoleWiring.h"
+#include "console/ui/TfrmCentrale.h"
 #include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmDispositivi.h"
+#include "console/ui/TfrmEstinzione.h"
+#include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/Faults.h"
@@ -235,6 +239,46 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     window->run(console::Command::Send);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
     EXPECT_EQ(link.panel->state().memory[33], 20);
+}
+
+TEST_F(MainWindowTest, EveryEditorNodeOpensItsPageWhoseEditsAreSavedAndSent) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
+    const auto pageAt = [this](int position) {
+        window->pageTree()->setCurrentItem(window->nodeItem(position));
+        return window->currentPage();
+    };
+    // The reset header's 4-zone model has no expansion boards.
+    EXPECT_EQ(qobject_cast<console::TfrmDispositivi*>(pageAt(2)), nullptr);
+    EXPECT_NE(qobject_cast<console::TfrmEstinzione*>(pageAt(3)), nullptr);
+    auto* stations = qobject_cast<console::TfrmDispositivi*>(pageAt(4));
+    ASSERT_NE(stations, nullptr);
+    EXPECT_EQ(stations->logic().list(), console::DeviceList::PowerStations);
+    auto* remote = qobject_cast<console::TfrmDispositivi*>(pageAt(5));
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->logic().list(), console::DeviceList::RemoteModules);
+    EXPECT_NE(qobject_cast<console::TfrmUscite*>(pageAt(7)), nullptr);
+    auto* settings = qobject_cast<console::TfrmCentrale*>(pageAt(8));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(session->unsavedChanges()) << "showing the pages changed nothing";
+
+    settings->silenceTimeout()->stepUp();
+    const std::uint8_t silence = session->working().Centrale.TOut_Tacitazione;
+    EXPECT_TRUE(session->unsavedChanges());
+    answerCustomerForm(QString());
+    window->run(console::Command::SaveConfiguration);
+    EXPECT_FALSE(session->unsavedChanges());
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer stored;
+    ASSERT_TRUE(store->loadCustomer(session->cliente().SerialCli, cliente, stored));
+    EXPECT_EQ(stored.Centrale.TOut_Tacitazione, silence);
+
+    settings = qobject_cast<console::TfrmCentrale*>(pageAt(8));
+    ASSERT_NE(settings, nullptr);
+    dialogs.clear();
+    settings->sendAction()->trigger();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    EXPECT_EQ(link.panel->state().memory[0x35], silence);
 }
 
 TEST_F(MainWindowTest, APagesReadKeepsItsPageItsCustomerAndTheWindowOpen) {

@@ -134,3 +134,56 @@ TEST_F(CustomerDbSave, FailingSectionKeepsItsRowsAndTheOthersGoOn) {
 
 }  // namespace
 }  // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+using CustomerDbNewerFields = CustomerDbFixture;
+
+// The end-of-extinguishing code and the two module times the editors set
+// are stored like every other field, so that a reopened customer sends them.
+TEST_F(CustomerDbNewerFields, EndCodeAndModuleTimesAreSavedAndLoaded) {
+    resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));
+    image.Centrale.CodiceFineEstinzione = 0x1234;
+    image.ModuliExt[0].TInibizioneReset = 7;
+    image.ModuliExt[1].TPreestinzManuale = 33;
+    ASSERT_EQ(database.SaveCustomer(QString(), header, image), customerdb::SaveStatus::Saved);
+    config::Tag_Cliente loadedHeader;
+    config::Tag_GlobalBuffer loaded;
+    config::ResetImage(loaded, loadedHeader, {&FakeText, "9999", clock.currentDateTime()});
+    ASSERT_TRUE(database.LoadCustomer(header.SerialCli, loadedHeader, loaded));
+    EXPECT_EQ(loaded.Centrale.CodiceFineEstinzione, 0x1234);
+    EXPECT_EQ(loaded.ModuliExt[0].TInibizioneReset, 7);
+    EXPECT_EQ(loaded.ModuliExt[1].TPreestinzManuale, 33);
+    EXPECT_EQ(loaded, image);
+}
+
+// Tables of a data folder not yet updated lack those columns: the customer
+// is still saved, and loads with reset values for them.
+TEST_F(CustomerDbNewerFields, TablesWithoutThemSaveAndLoadResetValues) {
+    for (const auto& [table, column] : {std::pair{"Centrale", "CodiceFineEstinzione"},
+                                        {"Estinzione", "TInibizioneReset"},
+                                        {"Estinzione", "TPreestinzManuale"}}) {
+        db::Table t = db::Table::open(talvoPath(), QString::fromLatin1(table));
+        t.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN \"%2\"")
+                      .arg(t.quotedName(), QString::fromLatin1(column)));
+        ASSERT_FALSE(t.hasField(QString::fromLatin1(column)));
+    }
+    resetCustomer(QStringLiteral("Rossi"), QStringLiteral("0001"));
+    const config::Tag_GlobalBuffer reset = image;
+    image.Centrale.CodiceFineEstinzione = 0x1234;
+    image.ModuliExt[0].TInibizioneReset = 7;
+    image.Centrale.Codice = 0x4321;
+    ASSERT_EQ(database.SaveCustomer(QString(), header, image), customerdb::SaveStatus::Saved);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    config::Tag_Cliente loadedHeader;
+    config::Tag_GlobalBuffer loaded;
+    config::ResetImage(loaded, loadedHeader, {&FakeText, "9999", clock.currentDateTime()});
+    ASSERT_TRUE(database.LoadCustomer(header.SerialCli, loadedHeader, loaded));
+    EXPECT_EQ(loaded.Centrale.Codice, 0x4321);
+    EXPECT_EQ(loaded.Centrale.CodiceFineEstinzione, reset.Centrale.CodiceFineEstinzione);
+    EXPECT_EQ(loaded.ModuliExt[0].TInibizioneReset, reset.ModuliExt[0].TInibizioneReset);
+}
+
+}  // namespace
+}  // namespace talvo::test

@@ -1,5 +1,7 @@
 #include "tests/common/transfer/sections/SectionFixture.h"
 
+#include "common/config/TimeUnits.h"
+
 #include "common/link/Frames.h"
 #include "common/transfer/sections/Sections.h"
 #include "common/transfer/sections/WireCodec.h"
@@ -150,6 +152,28 @@ TEST(Sections, PanelSettingsMoveBigEndianInTheirOrder) {
     for (std::size_t i = sendOrder.size(); i < f.exchanges().size(); ++i)
         readOrder.push_back(f.exchanges()[i].address);
     EXPECT_EQ(readOrder, (std::vector<std::uint16_t>{0x35, 0x37, 0x43, 0x4A, 0x8000, 0x48, 0x50}));
+}
+
+// An image that never met a panel holds no clock; the panel gets the
+// computer's, not 1 January 2000.
+TEST(Sections, AnUnsetClockSendsTheComputersClock) {
+    SectionFixture f;
+    f.image.Centrale.DataCentrale = 0;
+    f.image.Centrale.OraCentrale = 0;
+    ASSERT_TRUE(transfer::SendPanelSettings(f.link.port, f.image, f.link.params));
+    EXPECT_EQ(f.image.Centrale.DataCentrale, 0) << "the image itself is not changed";
+    config::Tag_GlobalBuffer back = f.image;
+    ASSERT_TRUE(transfer::ReadPanelSettings(f.link.port, back, f.link.params));
+    const QDateTime now = f.link.clock.currentDateTime();
+    EXPECT_EQ(back.Centrale.DataCentrale, config::PanelDays(now.date()));
+    EXPECT_EQ(back.Centrale.OraCentrale, now.time().hour() * 60 + now.time().minute());
+
+    // Day 0 at a later minute is a clock like any other.
+    f.image.Centrale.OraCentrale = 1;
+    ASSERT_TRUE(transfer::SendPanelSettings(f.link.port, f.image, f.link.params));
+    ASSERT_TRUE(transfer::ReadPanelSettings(f.link.port, back, f.link.params));
+    EXPECT_EQ(back.Centrale.DataCentrale, 0);
+    EXPECT_EQ(back.Centrale.OraCentrale, 1);
 }
 
 TEST(Sections, SendExpansionsChangesOnlyBitsTwoAndThree) {
