@@ -1,9 +1,14 @@
+#include "monitor/engine/MonitorLanguage.h"
 #include "monitor/engine/poll/CommandBuffer.h"
 #include "monitor/engine/poll/PanelStatus.h"
 #include "monitor/engine/poll/PollFrames.h"
+#include "monitor/engine/poll/PollNotice.h"
+#include "monitor/engine/poll/PortCondition.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace talvo::monitor {
@@ -207,6 +212,38 @@ TEST(Commands, BelongToThePanelTheyWereGivenFor) {
     ASSERT_TRUE(evacuation);
     EXPECT_TRUE(evacuation->evacuate);
     EXPECT_FALSE(buffer.waiting().pending());
+}
+
+TEST(PollNotices, EveryTextShipsInBothLanguagesWithItsPlaceholders) {
+    const std::vector<int> texts{
+        poll_text::kNoReply,          poll_text::kUnplugged,      poll_text::kPortBusy,
+        poll_text::kNoPermission,     poll_text::kCannotOpen,     poll_text::kAnswering,
+        poll_text::kCommandsReplaced, poll_text::kCommandsFailed, poll_text::kLogNotServed};
+    for (const char* language : {"English", "Italiano"}) {
+        i18n::LanguageTable table;
+        test::TestFolder empty;
+        ASSERT_EQ(LoadMonitorLanguage(table, empty.path(), QString::fromLatin1(language),
+                                      test::ResourcesFolder()),
+                  std::nullopt);
+        EXPECT_FALSE(table.lookupText(poll_text::kCodeMismatch).isEmpty());
+        for (int text : texts) {
+            EXPECT_TRUE(table.lookupText(text).contains(QStringLiteral("%2")))
+                << language << " " << text;
+            // Port conditions name the port; commands and logs only the panel.
+            const bool namesPort = text <= poll_text::kAnswering;
+            EXPECT_EQ(table.lookupText(text).contains(QStringLiteral("%1")), namesPort)
+                << language << " " << text;
+        }
+    }
+}
+
+TEST(PollNotices, EachPortConditionButUnknownHasItsOwnText) {
+    std::set<int> seen;
+    for (PortCondition condition :
+         {PortCondition::Answering, PortCondition::NoReply, PortCondition::Unplugged,
+          PortCondition::PortBusy, PortCondition::NoPermission, PortCondition::CannotOpen})
+        EXPECT_TRUE(seen.insert(NoticeTextOf(condition)).second);
+    EXPECT_EQ(NoticeTextOf(PortCondition::Unknown), 0);
 }
 
 }  // namespace
