@@ -94,6 +94,8 @@ void Poller::step(int index) {
 
 void Poller::stepOpen(PollSlot& slot) {
     if (setup_.clock->now() < slot.nextOpen) return;
+    // A sequence cut short by the reopen did not reach the panel whole.
+    if (slot.inFlight) failCommand(slot, poll_text::kCommandsFailed);
     link::CommClose(slot.comm);
     slot.errorCount = 0;
     if (!link::CommOpen(slot.comm)) {

@@ -150,5 +150,19 @@ TEST(PollerCommands, KeysForAPanelThatLosesItsPortAreDropped) {
     EXPECT_FALSE(fixture.panel.lineOpen());
 }
 
+TEST(PollerCommands, AReopenCuttingASequenceShortSaysSo) {
+    CommandFixture fixture;
+    fixture.poller->pressKeys(0, PanelKeys(0x10));
+    ASSERT_GE(fixture.ticksUntil([&] { return fixture.poller->slot(0).inFlight.has_value(); }, 20),
+              0);
+    fixture.poller->reopen(0);
+    fixture.ticks(1);
+    EXPECT_FALSE(fixture.poller->slot(0).inFlight);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kCommandsFailed), 1);
+    fixture.ticks(2);
+    EXPECT_TRUE(fixture.poller->slot(0).ok);
+    EXPECT_EQ(fixture.panel.opens(), 2);
+}
+
 }  // namespace
 }  // namespace talvo::test
