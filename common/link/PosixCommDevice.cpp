@@ -9,6 +9,7 @@
 #include <grp.h>
 #include <linux/serial.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -76,6 +77,21 @@ PosixCommDevice::~PosixCommDevice() {
 
 void PosixCommDevice::noteSystemError() { systemError_ = errnoText(errno); }
 
+void PosixCommDevice::noteLostIf(int error) {
+    // EIO after a hang-up, ENXIO/ENODEV once the adapter has gone.
+    if (error == EIO || error == ENXIO || error == ENODEV) lineLost_ = true;
+}
+
+bool PosixCommDevice::checkLine() {
+    if (lineLost_) return false;
+    pollfd entry{fd_, POLLIN, 0};
+    if (::poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        lineLost_ = true;
+        systemError_ = QStringLiteral("the line hung up");
+    }
+    return !lineLost_;
+}
+
 int PosixCommDevice::available() {
     int count = 0;
     if (::ioctl(fd_, FIONREAD, &count) != 0) {
@@ -91,7 +107,8 @@ int PosixCommDevice::available() {
 int PosixCommDevice::read(std::span<std::uint8_t> buffer) {
     const ssize_t count = ::read(fd_, buffer.data(), buffer.size());
     if (count < 0) {
-        if (errno == EIO) lineLost_ = true;
+        if (errno == EAGAIN || errno == EINTR) return 0;
+        noteLostIf(errno);
         noteSystemError();
         return -1;
     }
@@ -99,16 +116,39 @@ int PosixCommDevice::read(std::span<std::uint8_t> buffer) {
 }
 
 int PosixCommDevice::write(std::span<const std::uint8_t> bytes) {
+    // The descriptor is non-blocking: a stuck line (an adapter that stopped
+    // taking bytes, a full pseudo-terminal) fails the write after the time
+    // the bytes need plus a margin, instead of hanging the caller.
+    const auto budget =
+        kWriteMargin + std::chrono::ceil<Clock::Duration>(std::chrono::microseconds(
+                           2 * static_cast<std::int64_t>(bytes.size()) * byteMicroseconds_));
+    const Clock::TimePoint deadline = clock_.now() + budget;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t count = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            if (errno == EIO) lineLost_ = true;
+        if (count >= 0) {
+            done += static_cast<std::size_t>(count);
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN) {
+            noteLostIf(errno);
             noteSystemError();
             return -1;
         }
-        done += static_cast<std::size_t>(count);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_.now());
+        pollfd entry{fd_, POLLOUT, 0};
+        const int ready = left.count() > 0 ? ::poll(&entry, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            systemError_ = QStringLiteral("the line took no bytes for %1 ms").arg(budget.count());
+            return -1;
+        }
+        if ((entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+            lineLost_ = true;
+            systemError_ = QStringLiteral("the line hung up");
+            return -1;
+        }
     }
     return static_cast<int>(done);
 }
@@ -183,20 +223,29 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
     const QByteArray native = path.toLocal8Bit();
     const int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (reason) *reason = openFailureReason(path, errno);
+        const int error = errno;
+        port.openFailure = OpenFailureOfErrno(error);
+        if (reason) *reason = openFailureReason(path, error);
         return nullptr;
     }
     auto fail = [&](const QString& why) -> std::unique_ptr<CommDevice> {
+        if (port.openFailure == OpenFailure::None) port.openFailure = OpenFailure::Other;
         if (reason) *reason = QStringLiteral("%1: %2").arg(path, why);
         ::close(fd);
         return nullptr;
     };
     if (!::isatty(fd)) return fail(QStringLiteral("not a serial device"));
-    // Unshared: a second open (other than by root) fails with EBUSY.
+    // Unshared: a second open fails with EBUSY, except for root, whom
+    // TIOCEXCL does not refuse; the lock refuses every cooperating program.
     (void)::ioctl(fd, TIOCEXCL);
-    // Writes block until the system has taken the bytes; reads never block
-    // because VMIN and VTIME are 0.
-    (void)::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        port.openFailure = OpenFailureOfErrno(error);
+        return fail(error == EWOULDBLOCK ? QStringLiteral("another program is using the port")
+                                         : errnoText(error));
+    }
+    // The descriptor stays non-blocking: reads return what is waiting and
+    // writes wait a bounded time (see write()).
 
     termios settings{};
     if (::tcgetattr(fd, &settings) != 0) return fail(errnoText(errno));

@@ -23,13 +23,19 @@ public:
     int write(std::span<const std::uint8_t> bytes) override;
     void waitForInput(int count, Clock::Duration timeout) override;
     [[nodiscard]] bool lineLost() const override { return lineLost_; }
+    bool checkLine() override;
     bool setDtr(bool active) override;
     std::uint32_t takeLineErrors() override;
     [[nodiscard]] QString systemError() const override { return systemError_; }
     bool close() override;
 
+    // Longest a write may wait for a line that takes no bytes, beyond the
+    // time the bytes themselves need on the line.
+    static constexpr Clock::Duration kWriteMargin = std::chrono::seconds(1);
+
 private:
     void noteSystemError();
+    void noteLostIf(int error);
 
     int fd_;
     int byteMicroseconds_;  // time one character takes on the line
@@ -40,9 +46,10 @@ private:
     std::unique_ptr<Counters> counters_;
 };
 
-// Opens the device that the port record's COMn maps to, exclusively, and
-// applies the record's line settings in one step. On failure returns null and a reason with a hint
-// for the user.
+// Opens the device that the port record's COMn maps to, exclusively (a
+// flock beside TIOCEXCL, which does not refuse root), and applies the
+// record's line settings in one step. On failure returns null, a reason with
+// a hint for the user, and the kind in port.openFailure.
 [[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason);
 // The same for an explicit device path.
 [[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,

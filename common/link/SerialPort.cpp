@@ -30,13 +30,17 @@ Clock& TComm::timeSource() const { return clock != nullptr ? *clock : processClo
 bool CommOpen(TComm& port) {
     if (port.isOpen()) CommClose(port);
     port.lastError.clear();
+    port.openFailure = OpenFailure::None;
     QString reason;
     port.handle = port.opener ? port.opener(port, &reason) : OpenPosixCommDevice(port, &reason);
     if (!port.handle) {
+        // Openers that know the cause have set it.
+        if (port.openFailure == OpenFailure::None) port.openFailure = OpenFailure::Other;
         port.lastError = QString::fromLatin1(kInvalidDeviceText);
         if (!reason.isEmpty()) port.lastError += QStringLiteral(" (%1)").arg(reason);
         return false;
     }
+    port.openFailure = OpenFailure::None;
     if (port.frameLog) port.frameLog->note(QStringLiteral("open COM%1").arg(port.portNumber));
     return true;
 }
@@ -57,22 +61,36 @@ int CommAvailable(TComm& port) {
     return count > 0 ? count : 0;
 }
 
-bool CommFlushInput(TComm& port) {
+InputState CommInputState(TComm& port) {
+    if (!port.isOpen()) return {0, true};
+    const int count = port.handle->available();
+    if (count > 0) return {count, false};
+    // Nothing to read: either quiet, or the device hung up.
+    return {0, !port.handle->checkLine()};
+}
+
+bool CommFlushInput(TComm& port, FlushPause pause) {
     // Another device talking on the line would keep the queue filling for
-    // ever: after this long the line is given up as not quiet.
+    // ever: after this long (or this many batches without pauses) the line
+    // is given up as not quiet.
     constexpr auto kFlushLimit = std::chrono::seconds(2);
+    constexpr int kUnpausedBatches = 4;
     Clock& clock = port.timeSource();
     const Clock::TimePoint deadline = clock.now() + kFlushLimit;
     std::vector<std::uint8_t> scratch;
     port.lineNotQuiet = false;
+    int batches = 0;
     while (const int waiting = CommAvailable(port)) {
-        if (clock.now() >= deadline) {
+        const bool exhausted =
+            pause == FlushPause::None ? batches == kUnpausedBatches : clock.now() >= deadline;
+        if (exhausted) {
             port.lineNotQuiet = true;
             return false;
         }
+        ++batches;
         scratch.resize(static_cast<std::size_t>(waiting));
         if (CommRead(port, scratch) <= 0) return true;  // a dead line never drains
-        clock.sleep(std::chrono::milliseconds(100));
+        if (pause == FlushPause::AfterEachBatch) clock.sleep(std::chrono::milliseconds(100));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/link/CommDevice.h"
+#include "common/link/OpenFailure.h"
 #include "common/panel/PanelLine.h"
 #include "common/platform/Clock.h"
 #include "common/platform/LayeredSettings.h"
@@ -28,6 +29,8 @@ struct TComm : panel::LineSettings {
     std::int32_t portNumber = panel::kDefaultComPort;  // n of COMn
     std::unique_ptr<CommDevice> handle;                // null while closed
     QString lastError;
+    // Why the last CommOpen failed; None while it succeeded.
+    OpenFailure openFailure = OpenFailure::None;
 
     // Every time-out of the port functions is measured on this clock.
     Clock* clock = nullptr;  // null: the system clock
@@ -53,9 +56,24 @@ bool CommOpen(TComm& port);
 void CommClose(TComm& port);
 // Bytes waiting; 0 on a closed record.
 [[nodiscard]] int CommAvailable(TComm& port);
-// Empties the receive queue, pausing 100 ms after each batch discarded.
-// False (and lineNotQuiet set) when bytes still arrive after two seconds.
-bool CommFlushInput(TComm& port);
+// What the receive queue holds, and whether the line behind it is gone:
+// `CommAvailable` says 0 for both an empty queue and a lost line.
+struct InputState {
+    int waiting = 0;
+    bool lost = false;  // closed, hung up, or the device went away
+
+    friend bool operator==(const InputState&, const InputState&) = default;
+};
+[[nodiscard]] InputState CommInputState(TComm& port);
+
+enum class FlushPause {
+    AfterEachBatch,  // 100 ms after each batch discarded, bounded at two seconds
+    None,            // only what is waiting now, for callers that poll on a timer
+};
+// Empties the receive queue. False (and lineNotQuiet set) when bytes still
+// arrive at the end: after two seconds with pauses, after a few batches
+// without.
+bool CommFlushInput(TComm& port, FlushPause pause = FlushPause::AfterEachBatch);
 void CommWrite(TComm& port, std::span<const std::uint8_t> bytes);
 // Reads up to bytes.size() waiting bytes; returns how many arrived.
 int CommRead(TComm& port, std::span<std::uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
+#include "tests/support/link/PseudoTerminal.h"
 #include "tests/support/link/SimulatedLine.h"
 
 #include "common/link/LineErrors.h"
@@ -184,26 +185,7 @@ TEST(SerialPort, OpenOfAFileThatIsNoTerminalFails) {
     EXPECT_TRUE(port.lastError.contains(QStringLiteral("not a serial device")));
 }
 
-// A pseudo-terminal pair whose slave the port opens.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0)
-            path_ = QString::fromLocal8Bit(::ptsname(master_));
-    }
-    ~PseudoTerminal() {
-        if (master_ >= 0) ::close(master_);
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-    [[nodiscard]] const QString& path() const { return path_; }
-    [[nodiscard]] int master() const { return master_; }
-
-private:
-    int master_ = -1;
-    QString path_;
-};
+using test::PseudoTerminal;
 
 TEST(SerialPort, OpensAPseudoTerminalRawAndMovesBytesBothWays) {
     PseudoTerminal pty;

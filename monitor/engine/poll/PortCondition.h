@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/link/OpenFailure.h"
+
+namespace talvo::monitor {
+
+// What a port slot can say about its link, for the mimic's indicator and
+// the notices (one per change).
+enum class PortCondition {
+    Unknown,       // not opened yet, or no panel on the port
+    Answering,     // the last status reply was good
+    NoReply,       // the port is open, the panel does not answer
+    Unplugged,     // hang-up, I/O error or no such device
+    PortBusy,      // another program holds the port
+    NoPermission,  // the user may not open the device
+    CannotOpen,    // the port could not be opened for another reason
+};
+
+[[nodiscard]] PortCondition ConditionOfOpenFailure(link::OpenFailure failure);
+// The notice text of a condition; 0 for one that is not announced.
+[[nodiscard]] int NoticeTextOf(PortCondition condition);
+
+}  // namespace talvo::monitor

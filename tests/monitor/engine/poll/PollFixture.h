@@ -1,0 +1,97 @@
+#pragma once
+
+#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+
+#include "monitor/engine/PortSlots.h"
+#include "monitor/engine/poll/Poller.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace talvo::test {
+
+// Records what the background pass hands to the archive.
+class RecordingArchive final : public monitor::NewRecordSink {
+public:
+    std::array<std::optional<QDateTime>, monitor::kPanelCount> newestArchived() override {
+        ++scans;
+        return newest;
+    }
+    bool append(int panel, const monitor::EventRecord& record) override {
+        if (refuse) return false;
+        appended.emplace_back(panel, record);
+        return true;
+    }
+
+    std::array<std::optional<QDateTime>, monitor::kPanelCount> newest{};
+    std::vector<std::pair<int, monitor::EventRecord>> appended;
+    int scans = 0;
+    bool refuse = false;
+};
+
+// The poller over fake panels, one per port, ticking every 200 ms of
+// virtual time.
+struct PollFixture {
+    PollFixture() {
+        monitor::PollerSetup setup;
+        setup.clock = &clock;
+        setup.archive = &archive;
+        setup.opener = [this](link::TComm& port, QString*) {
+            return panelOn(port.portNumber).open(&port.openFailure);
+        };
+        setup.onNewEvents = [this](int panel, const monitor::NewEventFlags& events) {
+            alerts.emplace_back(panel, events);
+        };
+        poller = std::make_unique<monitor::Poller>(panels, flags, std::move(setup));
+    }
+
+    FakeRs485Panel& panelOn(int com) {
+        auto& slot = fakes[com];
+        if (!slot) slot = std::make_unique<FakeRs485Panel>(clock);
+        return *slot;
+    }
+    // Puts panel `panel` on COM`com` and hands the ports out again.
+    FakeRs485Panel& monitor(int panel, int com) {
+        panels[static_cast<std::size_t>(panel)].Com = com;
+        poller->assignPorts(monitor::AssignPortSlots(panels));
+        return panelOn(com);
+    }
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            poller->tick();
+            clock.advance(std::chrono::milliseconds(200));
+        }
+    }
+    // Ticks until `done` holds, at most `limit` ticks; returns the ticks taken.
+    template <typename Done>
+    int ticksUntil(Done done, int limit = 2000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i;
+            ticks(1);
+        }
+        return -1;
+    }
+    [[nodiscard]] std::vector<monitor::PollNotice> notices() {
+        auto taken = poller->takeNotices();
+        seen.insert(seen.end(), taken.begin(), taken.end());
+        return seen;
+    }
+    [[nodiscard]] int noticesWith(int text) {
+        const auto all = notices();
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [&](const auto& n) { return n.text == text; }));
+    }
+
+    VirtualClock clock;
+    monitor::Panels panels;
+    monitor::ProgramFlag flags;
+    RecordingArchive archive;
+    std::map<int, std::unique_ptr<FakeRs485Panel>> fakes;
+    std::vector<std::pair<int, monitor::NewEventFlags>> alerts;
+    std::vector<monitor::PollNotice> seen;
+    std::unique_ptr<monitor::Poller> poller;
+};
+
+}  // namespace talvo::test

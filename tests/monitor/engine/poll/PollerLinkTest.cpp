@@ -1,0 +1,209 @@
+#include "tests/monitor/engine/poll/PollFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace talvo::test {
+namespace {
+
+using monitor::PortCondition;
+using monitor::PortState;
+namespace poll_text = monitor::poll_text;
+
+constexpr std::uint8_t kStatusRead = 0xF0;
+
+TEST(PollerLink, OpensThePortAndPollsTheStatusEveryOtherTick) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(0, 3);
+    panel.status[20] = 0x20;  // night mode
+    panel.status[43] = 0x77;  // enters the sum only
+    fixture.ticks(1);
+    ASSERT_TRUE(panel.lineOpen());
+    ASSERT_EQ(panel.frames.size(), 1u);
+    EXPECT_EQ(panel.frames[0], (std::vector<std::uint8_t>{0xF0, 0x00, 0x00, 0x2B, 0x00, 0x1B}));
+    fixture.ticks(1);
+    EXPECT_TRUE(fixture.poller->slot(2).ok);
+    EXPECT_EQ(fixture.poller->slot(2).state, PortState::Idle);
+    EXPECT_EQ(fixture.poller->status(0)[20], 0x20);
+    EXPECT_EQ(fixture.poller->slot(2).condition, PortCondition::Answering);
+
+    fixture.ticks(8);
+    EXPECT_EQ(panel.framesAt(kStatusRead, 0x0000), 5);
+    EXPECT_TRUE(fixture.notices().empty()) << "a first good answer is no news";
+    EXPECT_EQ(fixture.panels[0].Com, 3);
+}
+
+TEST(PollerLink, AReplyOneByteShortIsNeverReadAndFaultsTheLinkAfter30Ticks) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(1, 1);
+    panel.shortBy = 1;
+    fixture.ticks(1);  // the request
+    fixture.ticks(29);
+    EXPECT_EQ(fixture.poller->slot(0).state, PortState::AwaitStatus);
+    EXPECT_EQ(fixture.poller->status(1)[22], 0);
+    EXPECT_EQ(fixture.flags.TreeDirty, 0);
+
+    fixture.ticks(1);
+    EXPECT_EQ(fixture.poller->slot(0).state, PortState::Idle);
+    EXPECT_FALSE(fixture.poller->slot(0).ok);
+    EXPECT_EQ(fixture.poller->status(1)[22], 0x24);
+    EXPECT_EQ(fixture.flags.TreeDirty, 1);
+    EXPECT_EQ(fixture.poller->slot(0).condition, PortCondition::NoReply);
+    EXPECT_EQ(fixture.notices(), (std::vector<monitor::PollNotice>{{1, 2, poll_text::kNoReply}}));
+
+    // Still silent: no second notice; answering again is news.
+    fixture.ticks(62);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kNoReply), 1);
+    panel.shortBy = 0;
+    fixture.ticks(32);
+    EXPECT_TRUE(fixture.poller->slot(0).ok);
+    EXPECT_EQ(fixture.poller->status(1)[22], 0);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);
+}
+
+TEST(PollerLink, ADamagedStatusReplyIsDroppedAndTheStatusKept) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(0, 1);
+    panel.status[19] = 0x01;
+    fixture.ticks(2);
+    ASSERT_EQ(fixture.poller->status(0)[19], 0x01);
+    fixture.alerts.clear();
+    panel.status[19] = 0x03;
+    panel.badSumAt = {0x0000};
+    fixture.ticks(3);
+    EXPECT_EQ(fixture.poller->status(0)[19], 0x01);
+    EXPECT_FALSE(fixture.poller->slot(0).ok);
+    EXPECT_TRUE(fixture.alerts.empty());
+    EXPECT_EQ(fixture.poller->slot(0).state, PortState::AwaitStatus) << "waits out the countdown";
+
+    panel.badSumAt.clear();
+    fixture.ticks(32);
+    EXPECT_EQ(fixture.poller->status(0)[19], 0x03);
+    ASSERT_EQ(fixture.alerts.size(), 1u);
+    EXPECT_EQ(fixture.alerts[0].second[9], 0x02);
+}
+
+TEST(PollerLink, NewEventsReachTheAlertPathOnce) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(4, 2);
+    fixture.ticks(2);
+    ASSERT_TRUE(fixture.alerts.empty());
+    panel.status[20] = 0x08;
+    panel.status[23] = 0x04;  // zone 3
+    fixture.ticks(6);
+    ASSERT_EQ(fixture.alerts.size(), 1u);
+    EXPECT_EQ(fixture.alerts[0].first, 4);
+    EXPECT_EQ(fixture.alerts[0].second[0], 0x04);
+    EXPECT_EQ(fixture.flags.TreeDirty, 1);
+}
+
+TEST(PollerLink, APreAlarmAloneRepaintsTheTree) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(0, 1);
+    fixture.ticks(2);
+    fixture.flags.TreeDirty = 0;
+    panel.status[20] = 0x10;
+    panel.status[23] = 0x01;
+    fixture.ticks(2);
+    EXPECT_EQ(fixture.flags.TreeDirty, 1);
+    ASSERT_EQ(fixture.alerts.size(), 1u);
+    EXPECT_EQ(fixture.alerts[0].second[3], 0x01);
+}
+
+struct RefusalCase {
+    const char* name;
+    link::OpenFailure failure;
+    PortCondition condition;
+    int text;
+};
+
+class OpenRefused : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(OpenRefused, KeepsTheComSaysWhyOnceAndRetriesEveryTwoSeconds) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.panelOn(2);
+    panel.refuseOpen = GetParam().failure;
+    fixture.monitor(5, 2);
+    fixture.ticks(1);
+    EXPECT_EQ(panel.opens(), 1);
+    EXPECT_EQ(fixture.poller->slot(1).condition, GetParam().condition);
+    EXPECT_EQ(fixture.poller->slot(1).state, PortState::Open);
+    EXPECT_EQ(fixture.poller->status(5)[22], 0x24) << "the panel shows the link fault";
+    EXPECT_EQ(fixture.panels[5].Com, 2) << "one failed open does not erase the setting";
+
+    fixture.ticks(30);  // six seconds
+    EXPECT_EQ(panel.opens(), 4);
+    EXPECT_EQ(fixture.notices(), (std::vector<monitor::PollNotice>{{2, 6, GetParam().text}}));
+
+    panel.refuseOpen = link::OpenFailure::None;
+    fixture.ticks(12);
+    EXPECT_TRUE(fixture.poller->slot(1).ok);
+    EXPECT_EQ(fixture.poller->slot(1).condition, PortCondition::Answering);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PollerLink, OpenRefused,
+    ::testing::Values(RefusalCase{"busy", link::OpenFailure::Busy, PortCondition::PortBusy,
+                                  poll_text::kPortBusy},
+                      RefusalCase{"permission", link::OpenFailure::NoPermission,
+                                  PortCondition::NoPermission, poll_text::kNoPermission},
+                      RefusalCase{"missing", link::OpenFailure::NotFound, PortCondition::Unplugged,
+                                  poll_text::kUnplugged},
+                      RefusalCase{"other", link::OpenFailure::Other, PortCondition::CannotOpen,
+                                  poll_text::kCannotOpen}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PollerLink, ALostPortIsClosedAtOnceAndReopenedEveryTwoSeconds) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(0, 1);
+    fixture.ticks(4);
+    ASSERT_TRUE(fixture.poller->slot(0).ok);
+    panel.unplugged = true;
+    fixture.ticks(1);
+    EXPECT_FALSE(panel.lineOpen());
+    EXPECT_FALSE(fixture.poller->slot(0).comm.isOpen());
+    EXPECT_EQ(fixture.poller->slot(0).condition, PortCondition::Unplugged);
+    EXPECT_EQ(fixture.poller->status(0)[22], 0x24);
+    const int opensWhenLost = panel.opens();
+
+    fixture.ticks(20);  // four seconds: two attempts, both refused
+    EXPECT_EQ(panel.opens(), opensWhenLost + 2);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kUnplugged), 1);
+
+    panel.unplugged = false;
+    fixture.ticks(12);
+    EXPECT_TRUE(panel.lineOpen());
+    EXPECT_TRUE(fixture.poller->slot(0).ok);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);
+    EXPECT_EQ(fixture.panels[0].Com, 1);
+}
+
+TEST(PollerLink, ARemovedPanelsPortIsClosed) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(2, 4);
+    fixture.ticks(2);
+    ASSERT_TRUE(panel.lineOpen());
+    fixture.panels[2].Com = 0;
+    fixture.poller->assignPorts(monitor::AssignPortSlots(fixture.panels));
+    EXPECT_FALSE(panel.lineOpen());
+    EXPECT_EQ(fixture.poller->slot(3).state, PortState::NoPanel);
+    const auto framesBefore = panel.frames.size();
+    fixture.ticks(10);
+    EXPECT_EQ(panel.frames.size(), framesBefore);
+    EXPECT_EQ(panel.opens(), 1);
+}
+
+TEST(PollerLink, APanelMovedToAnotherPortLeavesTheOldOneClosed) {
+    PollFixture fixture;
+    FakeRs485Panel& old = fixture.monitor(2, 4);
+    fixture.ticks(2);
+    FakeRs485Panel& moved = fixture.monitor(2, 5);
+    EXPECT_FALSE(old.lineOpen());
+    fixture.ticks(2);
+    EXPECT_TRUE(moved.lineOpen());
+    EXPECT_TRUE(fixture.poller->slot(4).ok);
+    EXPECT_EQ(fixture.poller->slot(3).state, PortState::NoPanel);
+}
+
+}  // namespace
+}  // namespace talvo::test
