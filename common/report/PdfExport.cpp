@@ -3,11 +3,9 @@
 #include "common/platform/NativePath.h"
 #include "common/platform/OutputPath.h"
 #include "common/report/PagedReport.h"
+#include "common/report/PrintReport.h"
 
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 
 namespace talvo::report {
@@ -24,22 +22,11 @@ bool ExportPdf(const PagedReport& report, const QString& path, QString* error) {
         return false;
     }
     QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(report.report().orientation == Orientation::Portrait
-                                  ? QPageLayout::Portrait
-                                  : QPageLayout::Landscape);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(300);
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (!PrintReport(report, writer)) {
         if (error != nullptr) *error = QStringLiteral("cannot start the PDF writer");
         return false;
     }
-    for (int page = 0; page < report.pageCount(); ++page) {
-        if (page > 0) writer.newPage();
-        report.renderPage(page, painter, writer);
-    }
-    painter.end();
     file.close();
     if (file.error() != QFileDevice::NoError) {
         if (error != nullptr) *error = file.errorString();
