@@ -119,6 +119,7 @@ enum ConsoleText : int {
     kWizardText = 10225,
 
     // Printouts: headings and fixed words of the configuration tables
+    kExpansionsPrintTitleText = 10474,
     kFittedText = 10040,
     kNoTimeLimitText = 10229,
     kNac1Text = 10417,
