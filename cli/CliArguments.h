@@ -20,6 +20,7 @@ enum class CliCommand {
     KeypadNamesSend,
     KeypadLanguageSend,
     ZoneLevels,
+    Print,
 };
 
 // One run of talvo-cli as its command line asks for it.
@@ -29,6 +30,7 @@ struct CliRequest {
     QString outFile;
     QString inFile;
     QString keypadFile;  // --file of keypad-language send
+    QString pdfFile;     // --pdf of print
     QString language = QStringLiteral("English");
     std::optional<std::uint8_t> panelType;                        // --model as TipoCentrale
     std::optional<QString> firmware;                              // --firmware

@@ -11,7 +11,11 @@ std::optional<QStringList> PdfPageTexts(const QString& pdfPath) {
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit ||
         tool.exitCode() != 0)
         return std::nullopt;
-    QStringList pages = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\f'));
+    // Compatibility normalisation undoes the ligatures the fonts draw
+    // ("ﬁ" for "fi"), so texts are found as they were written.
+    QStringList pages = QString::fromUtf8(tool.readAllStandardOutput())
+                            .normalized(QString::NormalizationForm_KC)
+                            .split(QLatin1Char('\f'));
     // pdftotext ends every page with a form feed, the last one too.
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
