@@ -215,7 +215,7 @@ private:
                 sections.push_back(section);
         }
         const report::ReportFrame frame = printouts::ConsoleReportFrame(
-            cliente_, report::Tag_ImpStampa{}, QImage(), env_.clock->currentDateTime(), env_.text);
+            cliente_, Tag_ImpStampa{}, QImage(), env_.clock->currentDateTime(), env_.text);
         const report::PagedReport paged(
             printouts::ConfigurationReport(sections, cliente_, image_, frame, env_.text));
         QString error;

@@ -5,6 +5,7 @@
 #include "common/config/TimeUnits.h"
 #include "common/i18n/ConsoleText.h"
 #include "common/panel/PanelModel.h"
+#include "common/report/InstallerPicture.h"
 
 #include <array>
 #include <utility>
@@ -365,7 +366,7 @@ report::TableRecords SectionRecords(PrintSection section, const config::Tag_Clie
 }
 
 report::ReportFrame ConsoleReportFrame(const config::Tag_Cliente& cliente,
-                                       const report::Tag_ImpStampa& settings, const QImage& logo,
+                                       const Tag_ImpStampa& settings, const QImage& logo,
                                        const QDateTime& printedAt, const TextLookup& text,
                                        const QLocale& locale) {
     report::ReportFrame frame;
@@ -373,7 +374,7 @@ report::ReportFrame ConsoleReportFrame(const config::Tag_Cliente& cliente,
     frame.logo = logo;
     frame.customerLines = {cliente.CodiceCliente + QLatin1Char(' ') + cliente.Nome,
                            cliente.Indirizzo, cliente.Comune, cliente.Telefono};
-    frame.installerLines = report::InstallerLines(settings);
+    frame.installerLines = InstallerLines(settings);
     frame.installerPicture = report::InstallerPicture(settings);
     frame.installerPictureSize = QSizeF(settings.BitMap.W, settings.BitMap.H);
     frame.printedAt =

@@ -6,7 +6,7 @@
 
 #include "common/config/ConfigRecords.h"
 #include "common/config/CustomerHeader.h"
-#include "common/report/PrintSettings.h"
+#include "common/helpers/PrintSettings.h"
 #include "common/report/TableReport.h"
 
 #include <QDateTime>
@@ -55,7 +55,7 @@ enum class PrintSection : int {
 // blank and name; address; town; telephone), the installer box from the
 // print settings, the date and time of printing and the page number.
 [[nodiscard]] report::ReportFrame ConsoleReportFrame(const config::Tag_Cliente& cliente,
-                                                     const report::Tag_ImpStampa& settings,
+                                                     const Tag_ImpStampa& settings,
                                                      const QImage& logo, const QDateTime& printedAt,
                                                      const TextLookup& text,
                                                      const QLocale& locale = QLocale());

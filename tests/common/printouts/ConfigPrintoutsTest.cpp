@@ -188,7 +188,7 @@ TEST_F(ConfigPrintoutsTest, FrameCarriesTheCustomerAndTrimmedInstallerLines) {
     cliente_.CodiceCliente = QStringLiteral("0042");
     cliente_.Nome = QStringLiteral("Rossi");
     cliente_.Comune = QStringLiteral("Milano");
-    report::Tag_ImpStampa settings;
+    Tag_ImpStampa settings;
     settings.Name = QStringLiteral("  Fire Ltd  ");
     settings.BitMap.Path = QStringLiteral("/nonexistent/logo.bmp");
     settings.BitMap.W = 90;

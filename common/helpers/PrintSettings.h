@@ -3,12 +3,10 @@
 // The installer's particulars every printout carries, and the picture
 // printed beside them.
 
-#include <QImage>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
-namespace talvo::report {
+namespace talvo {
 
 struct Tag_BitMap {
     QString Path;
@@ -28,12 +26,13 @@ struct Tag_ImpStampa {
     friend bool operator==(const Tag_ImpStampa&, const Tag_ImpStampa&) = default;
 };
 
+// Each of the four lines holds at most this many characters.
 inline constexpr int kPrintSettingsTextWidth = 30;
 
-// The four lines, each trimmed.
-[[nodiscard]] QStringList InstallerLines(const Tag_ImpStampa& settings);
+// The four lines as printed, each trimmed.
+[[nodiscard]] inline QStringList InstallerLines(const Tag_ImpStampa& settings) {
+    return {settings.Name.trimmed(), settings.Address.trimmed(), settings.Tel.trimmed(),
+            settings.Mob.trimmed()};
+}
 
-// The picture when its file exists and loads; a null image otherwise.
-[[nodiscard]] QImage InstallerPicture(const Tag_ImpStampa& settings);
-
-}  // namespace talvo::report
+}  // namespace talvo
