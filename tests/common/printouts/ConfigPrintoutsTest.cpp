@@ -100,7 +100,7 @@ TEST_F(ConfigPrintoutsTest, OutputPatternsAndPgmFunctions) {
     EXPECT_EQ(table.columns[0].heading, QStringLiteral("T10417-T10422"));
     ASSERT_EQ(table.lines.size(), 3u);
     EXPECT_EQ(table.lines[0], Line({"OO------", "-------O", "--------", "--------", "OOOOOOOO",
-                                    "T10943", "T10429", "20"}));
+                                    "T10613", "T10429", "20"}));
     EXPECT_EQ(table.lines[1], Line({"", "", "", "", "", "", "T10433", ""}));
     EXPECT_EQ(table.lines[2].join(QString()), QString());
 }
@@ -118,13 +118,13 @@ TEST_F(ConfigPrintoutsTest, ModuleZonesModeAndInputs) {
     ASSERT_EQ(table.columns.size(), 8u);
     // Module 1: three input lines and the closing empty one; module 2: one.
     ASSERT_EQ(table.lines.size(), 5u);
-    EXPECT_EQ(table.lines[0], Line({"T10943", "Server room", "0", "30", "T10943", " 17 24",
+    EXPECT_EQ(table.lines[0], Line({"T10613", "Server room", "0", "30", "T10613", " 17 24",
                                     "T10463", "T10454 T10458"}));
     EXPECT_EQ(table.lines[1][7], QStringLiteral("T10456 T10458"));
     EXPECT_EQ(table.lines[2][7], QStringLiteral("T10456 T10459"));
     EXPECT_EQ(table.lines[3].join(QString()), QString());
-    EXPECT_EQ(table.lines[4][0], QStringLiteral("T10944"));
-    EXPECT_EQ(table.lines[4][4], QStringLiteral("T10943"));
+    EXPECT_EQ(table.lines[4][0], QStringLiteral("T10614"));
+    EXPECT_EQ(table.lines[4][4], QStringLiteral("T10613"));
 
     cliente_.Rel_firmware = QStringLiteral("1.0");  // pre-extinguishing in 5-s units
     EXPECT_EQ(records(PrintSection::Modules).lines[0][3], QStringLiteral("150"));
@@ -135,13 +135,13 @@ TEST_F(ConfigPrintoutsTest, EveryPowerStationAndRemoteModulePrints) {
         image_.Stazioni[i] = {static_cast<std::uint8_t>(i % 2), QStringLiteral("PS%1").arg(i + 1)};
     const auto stations = records(PrintSection::PowerStations);
     ASSERT_EQ(stations.lines.size(), 4u);
-    EXPECT_EQ(stations.lines[3], Line({"T10943", "PS4"}));
-    EXPECT_EQ(stations.lines[0], Line({"T10944", "PS1"}));
+    EXPECT_EQ(stations.lines[3], Line({"T10613", "PS4"}));
+    EXPECT_EQ(stations.lines[0], Line({"T10614", "PS1"}));
 
     image_.Sinottici[3] = {1, QStringLiteral("Mimic 4")};
     const auto remote = records(PrintSection::RemoteModules);
     ASSERT_EQ(remote.lines.size(), 8u);
-    EXPECT_EQ(remote.lines[7], Line({"T10943", "Mimic 4"}));
+    EXPECT_EQ(remote.lines[7], Line({"T10613", "Mimic 4"}));
     EXPECT_EQ(records(PrintSection::Expansions).title, QStringLiteral("T10474"));
     EXPECT_EQ(records(PrintSection::Expansions).columns[0].width, 80);
 }
@@ -165,7 +165,7 @@ TEST_F(ConfigPrintoutsTest, PanelSettingsLine) {
     EXPECT_EQ(table.columns[0].heading, QStringLiteral("T10445 T10443"));
     const QStringList& line = table.lines[0];
     EXPECT_EQ(line.mid(0, 10),
-              Line({"T10943", "T10944", "08:05", "", "9", "3", "5807", "30", "60", "7"}));
+              Line({"T10613", "T10614", "08:05", "", "9", "3", "5807", "30", "60", "7"}));
     EXPECT_TRUE(line[10].endsWith(QStringLiteral(" 13:30:00"))) << line[10].toStdString();
     EXPECT_TRUE(
         line[10].startsWith(QLocale::c().toString(QDate(2000, 1, 1), QLocale::ShortFormat)));
@@ -199,7 +199,7 @@ TEST_F(ConfigPrintoutsTest, FrameCarriesTheCustomerAndTrimmedInstallerLines) {
     EXPECT_EQ(frame.customerLines.at(2), QStringLiteral("Milano"));
     EXPECT_EQ(frame.installerLines.at(0), QStringLiteral("Fire Ltd"));
     EXPECT_TRUE(frame.installerPicture.isNull());
-    EXPECT_EQ(frame.pageFormat, QStringLiteral("T10937"));
+    EXPECT_EQ(frame.pageFormat, QStringLiteral("T10607"));
 }
 
 }  // namespace
