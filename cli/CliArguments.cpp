@@ -19,8 +19,8 @@ struct CommandSpec {
 
 // --yes is taken by every command that checks the panel's identity, since
 // each may meet a panel of another model.
-const std::array<CommandSpec, 8>& Commands() {
-    static const std::array<CommandSpec, 8> commands{{
+const std::array<CommandSpec, 9>& Commands() {
+    static const std::array<CommandSpec, 9> commands{{
         {{"read"}, CliCommand::Read, {"device", "out"}, {"model", "firmware", "sections", "yes"}},
         {{"send"}, CliCommand::Send, {"device", "in"}, {"sections", "yes"}},
         {{"log"}, CliCommand::Log, {"device", "out"}, {"model", "firmware"}},
@@ -35,6 +35,7 @@ const std::array<CommandSpec, 8>& Commands() {
          {"yes"}},
         {{"zone-levels"}, CliCommand::ZoneLevels, {"device", "zone"}, {"in", "yes"}},
         {{"ports"}, CliCommand::Ports, {}, {"json"}},
+        {{"print"}, CliCommand::Print, {"in", "pdf"}, {"sections"}},
     }};
     return commands;
 }
@@ -120,6 +121,8 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
             request.outFile = value;
         } else if (name == QLatin1String("in")) {
             request.inFile = value;
+        } else if (name == QLatin1String("pdf")) {
+            request.pdfFile = value;
         } else if (name == QLatin1String("file")) {
             request.keypadFile = value;
         } else if (name == QLatin1String("language")) {

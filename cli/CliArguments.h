@@ -21,6 +21,7 @@ enum class CliCommand {
     KeypadLanguageSend,
     ZoneLevels,
     Ports,
+    Print,
 };
 
 // One run of talvo-cli as its command line asks for it.
@@ -30,6 +31,7 @@ struct CliRequest {
     QString outFile;
     QString inFile;
     QString keypadFile;  // --file of keypad-language send
+    QString pdfFile;     // --pdf of print
     QString language = QStringLiteral("English");
     std::optional<std::uint8_t> panelType;                        // --model as TipoCentrale
     std::optional<QString> firmware;                              // --firmware

@@ -7,6 +7,9 @@
 #include "common/link/LinkParams.h"
 #include "common/link/PanelIdentity.h"
 #include "common/link/PosixCommDevice.h"
+#include "common/printouts/ConfigPrintouts.h"
+#include "common/report/PagedReport.h"
+#include "common/report/PdfExport.h"
 #include "common/transfer/LinkFailureText.h"
 #include "common/transfer/PortSession.h"
 #include "common/transfer/ProgressModel.h"
@@ -90,6 +93,8 @@ public:
                                                         request_.json, env_.text)),
                            env_.out);
                 return kExitDone;
+            case CliCommand::Print:
+                return loadIn() ? print() : kExitFailed;
         }
         return kExitFailed;
     }
@@ -202,6 +207,29 @@ private:
             std::fprintf(env_.out, "%s %d: %d\n", qPrintable(env_.text(config::kZoneNameText)),
                          z + 1, image_.LettureZone[static_cast<std::size_t>(z)]);
         std::fprintf(env_.out, "%s: %d\n", qPrintable(env_.text(kFurtherValueText)), extra);
+        return kExitDone;
+    }
+
+    // The chosen sections' printouts, each from a new page, in one PDF; the
+    // power stations and remote modules only on the model that has them.
+    int print() {
+        std::vector<printouts::PrintSection> sections;
+        for (const transfer::SectionInfo& info : transfer::SectionOrder()) {
+            if (!request_.sections.contains(info.section)) continue;
+            const auto section = static_cast<printouts::PrintSection>(info.treeNode);
+            if (printouts::PrintsOnModel(section, cliente_.TipoCentrale))
+                sections.push_back(section);
+        }
+        const report::ReportFrame frame = printouts::ConsoleReportFrame(
+            cliente_, Tag_ImpStampa{}, QImage(), env_.clock->currentDateTime(), env_.text);
+        const report::PagedReport paged(
+            printouts::ConfigurationReport(sections, cliente_, image_, frame, env_.text));
+        QString error;
+        if (!report::ExportPdf(paged, request_.pdfFile, &error)) {
+            say(kWriteFileText, request_.pdfFile + QStringLiteral(": ") + error);
+            return kExitFailed;
+        }
+        say(kWrittenText, request_.pdfFile);
         return kExitDone;
     }
 

@@ -9,10 +9,12 @@
 #include "common/platform/ResourceDir.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <variant>
 
 using namespace talvo;
@@ -30,6 +32,16 @@ QString LanguageOf(const QStringList& args) {
     return QStringLiteral("English");
 }
 
+// Printing lays out text with fonts, which needs a GUI application; without
+// a display it draws off screen. The panel commands need no display at all.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    if (!printing) return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,7 +49,7 @@ int main(int argc, char** argv) {
         PrintVersion("talvo-cli");
         return 0;
     }
-    QCoreApplication app(argc, argv);
+    const auto app = MakeApplication(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
 
     StreamDialogs plain(stderr, false, [](int) { return QString(); });

@@ -176,6 +176,31 @@ enum ConsoleText : int {
     kBadSwitchTimeText = 10506,
     kComputerClockText = 10507,
     kComputerClockEarlierText = 10508,
+    // Printouts: headings and fixed words of the configuration tables
+    kExpansionsPrintTitleText = 10474,
+    kFittedText = 10040,
+    kYesText = 10613,
+    kNoText = 10614,
+
+    // Print settings and the print preview
+    kPrintSetupCaptionText = 10479,
+    kPictureButtonText = 10315,
+    kFourthLineText = 10316,
+    kBitmapFilterText = 10616,
+    kPreviewCaptionText = 10600,
+    kFirstPageText = 10601,
+    kPreviousPageText = 10602,
+    kNextPageText = 10603,
+    kLastPageText = 10604,
+    kZoomInText = 10605,
+    kZoomOutText = 10606,
+    kPageOfText = 10607,
+    kPrintButtonText = 10608,
+    kExportPdfText = 10609,
+    kCloseText = 10610,
+    kPdfFilterText = 10611,
+    kPdfWriteFailedText = 10612,
+    kPrintedOnText = 10615,
 
     // Start-up, progress window and splash
     kStartupReportText = 10950,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/helpers/PrintSettings.h"
 #include "common/panel/PanelLine.h"
 #include "common/panel/PanelModel.h"
 
@@ -17,17 +18,6 @@ struct PortRecordDefaults : panel::LineSettings {
     bool open = false;
 };
 
-// The print header settings that the print set-up saves (group 5).
-struct PrintHeaderSettings {
-    QString Name;
-    QString Address;
-    QString Tel;
-    QString Mob;
-    QString Path;  // bitmap
-    int H = 0;
-    int W = 0;
-};
-
 // Every console setting, read once at start-up; later changes live here
 // and reach the store only through SaveSettings.
 struct ConsoleSettings {
@@ -43,7 +33,7 @@ struct ConsoleSettings {
     bool AdvancedMode = false;
 
     PortRecordDefaults port;
-    PrintHeaderSettings printHeader;
+    Tag_ImpStampa printHeader;  // the print set-up's (group 5)
 };
 
 }  // namespace talvo::console

@@ -19,8 +19,9 @@ inline constexpr auto kLegacySettingsKey = "Software\\Talvo";
 [[nodiscard]] SettingsKeys ConsoleSettingsKeys();
 
 // Reads the stored values into `settings` (port, retries, pause, language,
-// data path, firmware, panel type) and derives DataPath and HelpFolder from
-// `currentFolder`. Missing keys and values leave the defaults.
+// data path, firmware, panel type, print set-up) and derives DataPath and
+// HelpFolder from `currentFolder`. Missing keys and values leave the
+// defaults.
 void ReadStoredSettings(ConsoleSettings& settings, const QString& currentFolder);
 
 // The groups SaveSettings writes; the numbers are the callers' own.

@@ -5,11 +5,14 @@
 #include "common/widgets/FormLayout.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/core/OpenHelp.h"
+#include "console/ui/PrintPreview.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCodInst.h"
+#include "console/ui/TfrmImpStampa.h"
 #include "console/ui/TfrmSerial.h"
 #include "console/ui/TreeIcons.h"
 #include "console/ui/logic/LeftPanelLayout.h"
+#include "console/ui/logic/PrintSelection.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -416,6 +419,24 @@ void TfrmMain::runModal(const std::function<void()>& work) {
     }
 }
 
+// One preview for all the sections, each from a new page, so one PDF or
+// one print run holds them all. Printing needs no port.
+void TfrmMain::printSections(const std::vector<printouts::PrintSection>& sections) {
+    if (sections.empty()) return;
+    runModal([&] {
+        const auto text = [this](int number) { return session_.text(number); };
+        const report::PagedReport printout = ConsolePrintout(
+            sections, session_.cliente(), session_.working(), session_.state().settings.printHeader,
+            session_.clock().currentDateTime(), text);
+        if (services_.showReport) {
+            services_.showReport(printout);
+            return;
+        }
+        ReportPreview preview(printout, ConsolePreviewTexts(text), *services_.dialogs, this);
+        preview.exec();
+    });
+}
+
 void TfrmMain::busyChanged(bool busy) {
     updateCommands();
     if (busy)
@@ -529,10 +550,20 @@ void TfrmMain::run(Command command) {
                          *services_.dialogs);
             break;
         case Command::Print:
-        case Command::PrintSetup:
-        case Command::LcdStrings:
+            printSections(AllPrintSectionsOf(session_.cliente().TipoCentrale));
+            break;
         case Command::TreePrint:
-            // Their windows are not part of this build; the commands stay disabled.
+            printSections(MarkedPrintSections(session_.tree(), session_.cliente().TipoCentrale));
+            break;
+        case Command::PrintSetup:
+            runModal([this] {
+                TfrmImpStampa dialog(session_.state().settings, session_.state().texts,
+                                     *services_.dialogs, this);
+                dialog.exec();
+            });
+            break;
+        case Command::LcdStrings:
+            // Its window is not part of this build; the command stays disabled.
             break;
     }
 }

@@ -3,6 +3,8 @@
 #include "common/helpers/DocumentOpener.h"
 #include "common/platform/Dialogs.h"
 #include "common/platform/ProgressSink.h"
+#include "common/printouts/ConfigPrintouts.h"
+#include "common/report/PagedReport.h"
 #include "console/ui/PageFactory.h"
 #include "console/ui/logic/Commands.h"
 #include "console/ui/logic/ConfigTransfer.h"
@@ -32,6 +34,8 @@ struct MainWindowServices {
     DocumentOpener* documents = nullptr;  // help documents
     LanguageChooser chooser;
     PageFactory pages;
+    // Shows a printout; empty: the print preview, modal.
+    std::function<void(const report::PagedReport&)> showReport;
 };
 
 // The console's main window: menus, the page tree, the customer list and
@@ -92,6 +96,7 @@ private:
     void updateCommands();
     void runTransfer(transfer::TransferMode mode, bool whole);
     void runModal(const std::function<void()>& work);
+    void printSections(const std::vector<printouts::PrintSection>& sections);
     void busyChanged(bool busy);
     // True, and the reason shown, while a panel operation runs.
     bool refuseWhileBusy();

@@ -15,10 +15,6 @@ bool CommandEnabled(Command command, const CommandContext& context) {
     }
     if (!context.transferIdle) return false;
     switch (command) {
-        case Command::Print:
-        case Command::PrintSetup:
-        case Command::TreePrint:
-            return context.printingAvailable;
         case Command::LcdStrings:
             return context.lcdTextsAvailable &&
                    context.tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);

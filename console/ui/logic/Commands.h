@@ -33,7 +33,6 @@ struct CommandContext {
     std::uint8_t tipoCentrale = 0;
     bool customerRowSelected = false;
     // Windows that this build does not carry yet.
-    bool printingAvailable = false;
     bool lcdTextsAvailable = false;
 };
 

@@ -34,6 +34,7 @@ public:
     void setCustomerForm(CustomerFormRunner runner) { customerForm_ = std::move(runner); }
 
     [[nodiscard]] ConsoleState& state() { return state_; }
+    [[nodiscard]] Clock& clock() { return clock_; }
     [[nodiscard]] config::Tag_Cliente& cliente() { return cliente_; }
     [[nodiscard]] config::Tag_GlobalBuffer& working() { return working_; }
     [[nodiscard]] const config::Tag_GlobalBuffer& reference() const { return reference_; }

@@ -138,6 +138,33 @@ TEST(ReadStoredSettings, FirmwareIsCutTo16Characters) {
     EXPECT_EQ(s.Rel_firmware, QStringLiteral("1.23456789012345"));
 }
 
+TEST(ReadStoredSettings, PrintSetUpSurvivesARestart) {
+    test::TestFolder folder;
+    console::ConsoleSettings saved;
+    saved.printHeader = {QStringLiteral("Acme"),
+                         QStringLiteral("Via Roma 1"),
+                         QStringLiteral("011"),
+                         QStringLiteral("333"),
+                         {QStringLiteral("/pics/logo.bmp"), 45, 90}};
+    ASSERT_TRUE(console::SaveSettings(saved, console::SettingsGroup::PrintHeader));
+    console::ConsoleSettings next;
+    console::ReadStoredSettings(next, QStringLiteral("/inst"));
+    EXPECT_EQ(next.printHeader, saved.printHeader);
+}
+
+TEST(ReadStoredSettings, PrintSetUpFallsBackToTheLegacyKeyValueByValue) {
+    test::TestFolder folder;
+    Store("Software\\Talvo", "User", "Name", QStringLiteral("Old Ltd"));
+    Store("Software\\Talvo", "User", "Tel", QStringLiteral("055"));
+    Store("Software\\Talvoi", "User", "Name", QStringLiteral("New Ltd"));
+    Store("Software\\Talvoi", "User", "W", QStringLiteral("5000"));  // out of range
+    console::ConsoleSettings s;
+    console::ReadStoredSettings(s, QStringLiteral("/inst"));
+    EXPECT_EQ(s.printHeader.Name, QStringLiteral("New Ltd"));
+    EXPECT_EQ(s.printHeader.Tel, QStringLiteral("055"));
+    EXPECT_EQ(s.printHeader.BitMap.W, 0);
+}
+
 TEST(SaveSettings, EachGroupWritesOnlyItsOwnValues) {
     console::ConsoleSettings s;
     s.Language = QStringLiteral("Italiano");
@@ -148,9 +175,7 @@ TEST(SaveSettings, EachGroupWritesOnlyItsOwnValues) {
                      QStringLiteral("Via Roma 1"),
                      QStringLiteral("011"),
                      QStringLiteral("333"),
-                     QStringLiteral("logo.bmp"),
-                     40,
-                     120};
+                     {QStringLiteral("logo.bmp"), 40, 120}};
 
     struct GroupCase {
         console::SettingsGroup group;

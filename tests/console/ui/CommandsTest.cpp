@@ -15,7 +15,8 @@ TEST(CommandsTest, WhileATransferRunsOnlyLayoutAndHelpStayOpen) {
     for (console::Command c :
          {console::Command::Read, console::Command::Send, console::Command::NewCustomer,
           console::Command::OpenCustomer, console::Command::SerialPort, console::Command::Panel,
-          console::Command::Exit, console::Command::TreeSelect})
+          console::Command::Exit, console::Command::TreeSelect, console::Command::Print,
+          console::Command::TreePrint, console::Command::PrintSetup})
         EXPECT_FALSE(console::CommandEnabled(c, busy)) << static_cast<int>(c);
     for (console::Command c :
          {console::Command::LayoutPages, console::Command::LayoutCustomers, console::Command::Help})
@@ -37,7 +38,9 @@ TEST(CommandsTest, RulesOfTheIdleWindow) {
         {console::Command::LcdStrings, false, '3', true, false},
         {console::Command::LcdStrings, false, '4', true, true},
         {console::Command::LcdStrings, false, '4', false, false},
-        {console::Command::Print, false, '4', false, false},
+        {console::Command::Print, false, '4', false, true},
+        {console::Command::TreePrint, false, '2', false, true},
+        {console::Command::PrintSetup, false, '3', false, true},
         {console::Command::Read, false, '2', false, true},
     };
     for (const Case& c : cases) {

@@ -66,6 +66,12 @@ protected:
             if (realPages) return realPages(page, parent);
             return new QWidget(parent);
         };
+        services.showReport = [this](const report::PagedReport& printout) {
+            std::vector<QStringList> pages;
+            for (int page = 0; page < printout.pageCount(); ++page)
+                pages.push_back(report::PageTexts(printout, page));
+            printouts.push_back(std::move(pages));
+        };
         window = &wiring->makeWindow(std::move(services));
         window->show();
         QApplication::processEvents();
@@ -141,7 +147,8 @@ protected:
     QString chosenLanguage;
     QString formShownFor;
     std::vector<console::PageKind> pagesMade;
-    console::PageFactory realPages;  // set by tests that work on the real pages
+    console::PageFactory realPages;                   // set by tests that work on the real pages
+    std::vector<std::vector<QStringList>> printouts;  // the texts of each page shown
 };
 
 TEST_F(MainWindowTest, FirstShowListsCustomersByNameAndTitlesTheTree) {
@@ -429,6 +436,44 @@ TEST_F(MainWindowTest, TheExpansionNodeShowsTheSplashPageExceptOnTheEightZoneMod
     QWidget* page = window->currentPage();
     window->pageTree()->setCurrentItem(window->nodeItem(2));
     EXPECT_EQ(window->currentPage(), page) << "the page shown is not made again";
+}
+
+TEST_F(MainWindowTest, FilePrintPreviewsEverySectionThePopUpTheMarkedOnes) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    session->cliente().TipoCentrale = '4';  // the 8/24-zone model
+    session->working().Zone[23].Descrizione = QStringLiteral("Last zone");
+    session->working().Stazioni[3] = {1, QStringLiteral("Fourth station")};
+    window->run(console::Command::Print);
+    ASSERT_EQ(printouts.size(), 1u);
+    const auto& all = printouts.back();
+    // Seven sections, each from a new page.
+    ASSERT_GE(all.size(), 7u);
+    auto printedAnywhere = [&all](const QString& text) {
+        for (const QStringList& page : all)
+            if (page.contains(text)) return true;
+        return false;
+    };
+    for (int title : {10474, 10102, 10103, 10104, 10105, 10106, 10019})
+        EXPECT_TRUE(printedAnywhere(state.texts.lookupText(title))) << title;
+    EXPECT_TRUE(printedAnywhere(QStringLiteral("Last zone")));
+    EXPECT_TRUE(printedAnywhere(QStringLiteral("Fourth station")));
+    EXPECT_TRUE(all.front().contains(QStringLiteral("0001 Rossi Logistica Srl")));
+    EXPECT_FALSE(shownMarked(0)) << "the whole printout leaves no mark behind";
+
+    markNode(7);
+    markNode(4);
+    window->run(console::Command::TreePrint);
+    ASSERT_EQ(printouts.size(), 2u);
+    ASSERT_EQ(printouts.back().size(), 2u);
+    EXPECT_EQ(printouts.back()[0].at(0), state.texts.lookupText(10103));
+    EXPECT_EQ(printouts.back()[1].at(0), state.texts.lookupText(10106));
+    EXPECT_TRUE(shownMarked(7)) << "printing keeps the marks";
+
+    session->cliente().TipoCentrale = '2';
+    window->run(console::Command::TreePrint);
+    ASSERT_EQ(printouts.size(), 3u);
+    ASSERT_EQ(printouts.back().size(), 1u) << "no power stations on the 2-zone model";
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
 }
 
 TEST_F(MainWindowTest, TheLayoutMenuAndThePinShowAndHideTheLeftHalves) {

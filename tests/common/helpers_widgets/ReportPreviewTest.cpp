@@ -1,0 +1,116 @@
+#include "common/report/TableReport.h"
+#include "common/widgets/ReportPreview.h"
+#include "tests/common/helpers_widgets/TestApplication.h"
+#include "tests/support/PdfText.h"
+#include "tests/support/RecordingProgressSink.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
+
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace talvo {
+namespace {
+
+ReportPreviewTexts Texts() {
+    ReportPreviewTexts texts;
+    texts.pageOf = QStringLiteral("Page %1 of %2");
+    texts.pdfFailed = QStringLiteral("cannot write %1: %2");
+    return texts;
+}
+
+// Three pages: a long table, then a second titled one.
+report::PagedReport ThreePages() {
+    report::TableRecords table{QStringLiteral("Long list"), {{QStringLiteral("Row"), 100}}, {}};
+    for (int i = 0; i < 60; ++i) table.lines.push_back({QStringLiteral("row%1").arg(i)});
+    table.lines.push_back({QStringLiteral("&&"), QStringLiteral("Tail list")});
+    report::ReportFrame frame;
+    frame.orientation = report::Orientation::Landscape;
+    frame.pageFormat = QStringLiteral("Page %1");
+    return report::PagedReport(report::BuildTableReport({table}, frame));
+}
+
+class ReportPreviewTest : public testing::Test {
+protected:
+    void SetUp() override { test::TestApplication(); }
+    test::TestFolder folder_;
+    test::ScriptedDialogs dialogs_;
+};
+
+TEST_F(ReportPreviewTest, NavigationStaysWithinThePages) {
+    ReportPreview preview(ThreePages(), Texts(), dialogs_);
+    ASSERT_EQ(preview.report().pageCount(), 3);
+    EXPECT_EQ(preview.pageLabelText(), QStringLiteral("Page 1 of 3"));
+    preview.showPage(-4);
+    EXPECT_EQ(preview.currentPage(), 0);
+    preview.showPage(2);
+    EXPECT_EQ(preview.pageLabelText(), QStringLiteral("Page 3 of 3"));
+    preview.showPage(9);
+    EXPECT_EQ(preview.currentPage(), 2);
+    preview.setZoom(100);
+    EXPECT_LE(preview.zoom(), 4.0);
+    preview.setZoom(0.01);
+    EXPECT_GE(preview.zoom(), 0.25);
+    preview.show();
+    const QImage shot = preview.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(ReportPreviewTest, ExportWritesThePdfAndAFailureIsShown) {
+    ReportPreview preview(ThreePages(), Texts(), dialogs_);
+    const QString pdf = folder_.file(QStringLiteral("out.pdf"));
+    preview.choosePdfPath = [&] { return pdf; };
+    preview.exportPdf();
+    EXPECT_TRUE(dialogs_.shown().empty());
+    const auto pages = test::PdfPageTexts(pdf);
+    ASSERT_TRUE(pages.has_value());
+    ASSERT_EQ(pages->size(), 3);
+    EXPECT_TRUE(pages->at(2).contains(QStringLiteral("Tail list")));
+
+    preview.choosePdfPath = [&] { return folder_.path(); };  // a folder is no file
+    preview.exportPdf();
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_TRUE(dialogs_.lastText().startsWith(QStringLiteral("cannot write ")));
+    EXPECT_EQ(dialogs_.shown().back().kind, MessageKind::Error);
+
+    dialogs_.clear();
+    preview.choosePdfPath = [] { return QString(); };  // cancelled
+    preview.exportPdf();
+    EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+TEST_F(ReportPreviewTest, PrintGoesToTheChosenPrinter) {
+    ReportPreview preview(ThreePages(), Texts(), dialogs_);
+    const QString pdf = folder_.file(QStringLiteral("printed.pdf"));
+    preview.choosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    preview.print();
+    const auto pages = test::PdfPageTexts(pdf);
+    ASSERT_TRUE(pages.has_value());
+    EXPECT_EQ(pages->size(), 3);
+    EXPECT_TRUE(pages->at(0).contains(QStringLiteral("row0")));
+}
+
+TEST_F(ReportPreviewTest, PrintingWithoutPreviewReportsEachPage) {
+    const report::PagedReport report = ThreePages();
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = folder_.file(QStringLiteral("direct.pdf"));
+    printer.setOutputFileName(pdf);
+    test::RecordingProgressSink progress;
+    ASSERT_TRUE(PrintWithoutPreview(report, printer, progress));
+    EXPECT_EQ(progress.lastMaximum(), 3);
+    EXPECT_EQ(progress.advancedSinceMaximum(), 3);
+    ASSERT_FALSE(progress.messages().empty());
+    EXPECT_EQ(progress.messages().back().action, ProgressAction::Hide);
+    const auto pages = test::PdfPageTexts(pdf);
+    ASSERT_TRUE(pages.has_value());
+    EXPECT_EQ(pages->size(), 3);
+}
+
+}  // namespace
+}  // namespace talvo
