@@ -42,7 +42,6 @@ public:
     [[nodiscard]] const PageTreeModel& tree() const { return tree_; }
     [[nodiscard]] const std::vector<CustomerRow>& customers() const { return customers_; }
     [[nodiscard]] CustomerStore& store() { return store_; }
-    [[nodiscard]] Clock& clock() { return clock_; }
     [[nodiscard]] QString text(int number) const { return state_.texts.lookupText(number); }
     [[nodiscard]] config::ResetSources resetSources();
 
