@@ -11,7 +11,10 @@
 // answered and crosses the line during the pause that follows it.
 
 #include "common/config/ConfigReset.h"
+#include "common/link/LinkParams.h"
 #include "common/link/PosixCommDevice.h"
+#include "common/link/SerialPort.h"
+#include "common/panel/PanelModel.h"
 #include "common/platform/Dialogs.h"
 #include "common/transfer/LinkFailureText.h"
 #include "common/transfer/ProgressModel.h"
