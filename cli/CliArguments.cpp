@@ -19,10 +19,11 @@ struct CommandSpec {
 
 // --yes is taken by every command that checks the panel's identity, since
 // each may meet a panel of another model.
-const std::array<CommandSpec, 9>& Commands() {
-    static const std::array<CommandSpec, 9> commands{{
+const std::array<CommandSpec, 10>& Commands() {
+    static const std::array<CommandSpec, 10> commands{{
         {{"read"}, CliCommand::Read, {"device", "out"}, {"model", "firmware", "sections", "yes"}},
-        {{"send"}, CliCommand::Send, {"device", "in"}, {"sections", "yes"}},
+        {{"send"}, CliCommand::Send, {"device", "in"}, {"sections", "yes", "changed-only"}},
+        {{"diff"}, CliCommand::Diff, {"device", "in"}, {"sections", "yes"}},
         {{"log"}, CliCommand::Log, {"device", "out"}, {"model", "firmware"}},
         {{"keypad-names", "read"},
          CliCommand::KeypadNamesRead,
@@ -40,7 +41,7 @@ const std::array<CommandSpec, 9>& Commands() {
     return commands;
 }
 
-const std::set<QString> kFlags{"yes", "json"};
+const std::set<QString> kFlags{"yes", "json", "changed-only"};
 
 CliUsageError Invalid(const QString& option, const QString& value) {
     return {kInvalidValueText, QStringLiteral("--%1 %2").arg(option, value)};
@@ -55,19 +56,22 @@ std::optional<int> NumberIn(const QString& text, int low, int high) {
 
 }  // namespace
 
+// The command line's names of the sections, in transfer order.
+const std::array<QLatin1StringView, transfer::kSectionCount> kSectionNames{
+    QLatin1StringView("expansions"), QLatin1StringView("modules"), QLatin1StringView("stations"),
+    QLatin1StringView("remote"),     QLatin1StringView("zones"),   QLatin1StringView("outputs"),
+    QLatin1StringView("panel"),
+};
+
 std::optional<transfer::Section> SectionFromName(const QString& name) {
-    static const std::map<QString, transfer::Section> names{
-        {"expansions", transfer::Section::Expansions},
-        {"modules", transfer::Section::Modules},
-        {"stations", transfer::Section::PowerStations},
-        {"remote", transfer::Section::RemoteDevices},
-        {"zones", transfer::Section::Zones},
-        {"outputs", transfer::Section::Outputs},
-        {"panel", transfer::Section::PanelSettings},
-    };
-    const auto it = names.find(name.trimmed().toLower());
-    if (it == names.end()) return std::nullopt;
-    return it->second;
+    const QString wanted = name.trimmed().toLower();
+    for (std::size_t i = 0; i < kSectionNames.size(); ++i)
+        if (wanted == kSectionNames[i]) return static_cast<transfer::Section>(i);
+    return std::nullopt;
+}
+
+QString SectionName(transfer::Section section) {
+    return kSectionNames[static_cast<std::size_t>(section)];
 }
 
 std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& args) {
@@ -114,6 +118,7 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
     request.command = matched->command;
     request.yes = values.contains(QStringLiteral("yes"));
     request.json = values.contains(QStringLiteral("json"));
+    request.changedOnly = values.contains(QStringLiteral("changed-only"));
     for (const auto& [name, value] : values) {
         if (name == QLatin1String("device")) {
             request.device = value;

@@ -22,6 +22,7 @@ enum class CliCommand {
     ZoneLevels,
     Ports,
     Print,
+    Diff,
 };
 
 // One run of talvo-cli as its command line asks for it.
@@ -38,8 +39,9 @@ struct CliRequest {
     transfer::SectionSet sections = transfer::SectionSet::all();  // --sections, in any order
     bool yes = false;                                             // answers the model question
     bool json = false;                                            // ports --json
-    int keypad = 0;                                               // 0-3
-    int zone = 0;                                                 // 0-23
+    bool changedOnly = false;  // send --changed-only: the sections that differ from the panel
+    int keypad = 0;            // 0-3
+    int zone = 0;              // 0-23
 };
 
 // Language text numbers of the command-line messages.
@@ -75,5 +77,6 @@ struct CliUsageError {
 
 // "expansions", "modules", "stations", "remote", "zones", "outputs", "panel".
 [[nodiscard]] std::optional<transfer::Section> SectionFromName(const QString& name);
+[[nodiscard]] QString SectionName(transfer::Section section);
 
 }  // namespace talvo::cli

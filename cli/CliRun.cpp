@@ -13,9 +13,15 @@
 #include "common/transfer/LinkFailureText.h"
 #include "common/transfer/PortSession.h"
 #include "common/transfer/ProgressModel.h"
+#include "common/transfer/compare/ConfigCompare.h"
 #include "common/transfer/operations/PanelOperations.h"
 #include "common/transfer/sections/TransferSections.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
 #include <stdexcept>
 
 namespace talvo::cli {
@@ -67,7 +73,11 @@ public:
             case CliCommand::Read:
                 return transfer(transfer::TransferMode::Read);
             case CliCommand::Send:
-                return loadIn() ? transfer(transfer::TransferMode::Send) : kExitFailed;
+                if (!loadIn()) return kExitFailed;
+                return request_.changedOnly ? sendChanged()
+                                            : transfer(transfer::TransferMode::Send);
+            case CliCommand::Diff:
+                return loadIn() ? diff() : kExitFailed;
             case CliCommand::Log:
                 return eventLog();
             case CliCommand::KeypadNamesRead:
@@ -152,6 +162,75 @@ private:
         }
         say(kTransferDoneText);
         if (mode == transfer::TransferMode::Read && !writeOut()) return kExitFailed;
+        return kExitDone;
+    }
+
+    // Reads the chosen sections into a copy of the file's image (so the
+    // fields no section reads compare equal) and compares. nullopt when the
+    // read did not complete; the file's image is not touched.
+    std::optional<std::vector<transfer::FieldDifference>> compareWithPanel() {
+        useHeader();
+        config::Tag_GlobalBuffer panel = image_;
+        const transfer::TransferOutcome outcome = transfer::TransferSections(
+            transfer::TransferMode::Read, request_.sections, port_, panel, params_);
+        takePanelIdentity();
+        if (!outcome.allSucceeded) return std::nullopt;
+        return transfer::CompareImages(
+            panel, image_, {params_.TipoCentrale, params_.Rel_firmware, request_.sections},
+            env_.text);
+    }
+
+    void sayDifferences(const std::vector<transfer::FieldDifference>& differences) {
+        const transfer::SectionSet changed = transfer::SectionsThatDiffer(differences);
+        if (changed.empty()) {
+            say(i18n::kConfigurationMatchesText);
+            return;
+        }
+        QStringList names;
+        for (const transfer::SectionInfo& info : transfer::SectionOrder())
+            if (changed.contains(info.section)) names << SectionName(info.section);
+        std::fprintf(env_.err, "talvo-cli: %s\n",
+                     qPrintable(env_.text(i18n::kDifferencesFoundText)
+                                    .arg(differences.size())
+                                    .arg(names.join(QStringLiteral(", ")))));
+    }
+
+    int diff() {
+        const auto differences = compareWithPanel();
+        if (!differences) return finished(false);
+        QJsonArray list;
+        QJsonArray sections;
+        for (const transfer::FieldDifference& d : *differences) {
+            list.append(QJsonObject{{"section", SectionName(d.section)},
+                                    {"key", d.key},
+                                    {"field", d.field},
+                                    {"panel", d.panelValue},
+                                    {"stored", d.storedValue}});
+            if (sections.isEmpty() || sections.last().toString() != SectionName(d.section))
+                sections.append(SectionName(d.section));
+        }
+        const QJsonObject report{
+            {"equal", differences->empty()}, {"sections", sections}, {"differences", list}};
+        std::fputs(QJsonDocument(report).toJson(QJsonDocument::Indented).constData(), env_.out);
+        sayDifferences(*differences);
+        return differences->empty() ? kExitDone : kExitDiffers;
+    }
+
+    // Reads, compares and sends the sections that differ, in their order.
+    int sendChanged() {
+        const auto differences = compareWithPanel();
+        if (!differences) return finished(false);
+        sayDifferences(*differences);
+        const transfer::SectionSet changed = transfer::SectionsThatDiffer(*differences);
+        if (changed.empty()) return kExitDone;
+        const transfer::TransferOutcome outcome = transfer::TransferSections(
+            transfer::TransferMode::Send, changed, port_, image_, params_);
+        takePanelIdentity();
+        if (!outcome.allSucceeded) {
+            say(kOperationFailedText);
+            return kExitFailed;
+        }
+        say(kTransferDoneText);
         return kExitDone;
     }
 

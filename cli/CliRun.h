@@ -17,6 +17,7 @@ namespace talvo::cli {
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitDiffers = 3;  // diff: the panel holds another configuration
 
 // What a run needs from outside: the program supplies the terminal, the
 // system clock and the device path; tests a simulated line and virtual time.

@@ -1,7 +1,9 @@
 #include "console/app/Screenshots.h"
 
 #include "common/transfer/ProgressModel.h"
+#include "common/transfer/compare/ConfigCompare.h"
 #include "console/ui/TfrmCliente.h"
+#include "console/ui/TfrmCompare.h"
 #include "console/ui/TfrmMain.h"
 #include "console/ui/TfrmProgress.h"
 #include "console/ui/TfrmSerial.h"
@@ -96,6 +98,22 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
             ->setSelected(true);
     Save(ports, folder, QStringLiteral("serial-ports.png"));
     ports.reject();
+
+    // The comparison window as a panel changed behind the console's back
+    // makes it: zone 3's pre-alarm time and an option, an alarm pattern.
+    config::Tag_GlobalBuffer panel = session.working();
+    panel.Zone[2].TPreallarme = 24;
+    panel.Zone[2].Opt ^= 0x01;
+    panel.Uscite.PatternAllNac2 = 0x0F;
+    const std::vector<transfer::FieldDifference> differences =
+        transfer::CompareImages(panel, session.working(),
+                                {session.cliente().TipoCentrale, session.cliente().Rel_firmware,
+                                 transfer::SectionSet::all()},
+                                [&session](int number) { return session.text(number); });
+    TfrmCompare comparison(differences, session.state().texts, &window);
+    comparison.show();
+    Save(comparison, folder, QStringLiteral("compare.png"));
+    comparison.reject();
 }
 
 }  // namespace talvo::console

@@ -17,8 +17,9 @@ class TfrmProgress;
 // Pictures for the documentation: the main window with the first customer
 // open and two pages marked, the customer form of that customer, and the
 // progress window in the middle of a zone read, and the port dialog with
-// the computer's ports. Files main-window.png, zone-editor.png,
-// customer-form.png, progress-window.png and serial-ports.png in `folder`.
+// the computer's ports, and the comparison with the panel. Files
+// main-window.png, zone-editor.png, customer-form.png, progress-window.png,
+// serial-ports.png and compare.png in `folder`.
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
                      TfrmProgress& progressWindow, transfer::ProgressModel& progress,
                      const QString& folder);

@@ -30,6 +30,7 @@ ConsoleWiring::~ConsoleWiring() = default;
 TfrmMain& ConsoleWiring::makeWindow(MainWindowServices services) {
     services.dialogs = &dialogs_;
     services.transfer = &transfer;
+    services.reader = &transfer;
     services.progress = &progress;
     window_ = std::make_unique<TfrmMain>(session, std::move(services));
     transfer.setOnIdentified([this] { window_->refreshRootTitle(); });

@@ -9,6 +9,7 @@
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCodInst.h"
 #include "console/ui/TfrmImpStampa.h"
+#include "console/ui/TfrmCompare.h"
 #include "console/ui/TfrmSerial.h"
 #include "console/ui/TreeIcons.h"
 #include "console/ui/logic/LeftPanelLayout.h"
@@ -51,6 +52,7 @@ constexpr CommandText kCommandTexts[] = {
     {Command::Exit, i18n::kExitText},
     {Command::Read, i18n::kReadText},
     {Command::Send, i18n::kSendText},
+    {Command::Compare, i18n::kCompareCommandText},
     {Command::SerialPort, i18n::kSerialPortText},
     {Command::Languages, i18n::kLanguagesText},
     {Command::PrintSetup, i18n::kPrintSetupText},
@@ -130,7 +132,7 @@ void TfrmMain::createMenus() {
     menuBar()->setFont(menuFont);
     const std::array<std::vector<Command>, 5> groups{{
         {Command::NewCustomer, Command::SaveConfiguration, Command::Print, Command::Exit},
-        {Command::Read, Command::Send},
+        {Command::Read, Command::Send, Command::Compare},
         {Command::SerialPort, Command::Languages, Command::PrintSetup, Command::Panel,
          Command::LcdStrings},
         {Command::LayoutPages, Command::LayoutCustomers},
@@ -409,6 +411,8 @@ void TfrmMain::updateCommands() {
         for (Command c : {Command::Read, Command::Send, Command::TreeRead, Command::TreeSend})
             actions_.at(c)->setEnabled(false);
     }
+    if (services_.transfer == nullptr || services_.reader == nullptr)
+        actions_.at(Command::Compare)->setEnabled(false);
 }
 
 void TfrmMain::runModal(const std::function<void()>& work) {
@@ -503,6 +507,9 @@ void TfrmMain::run(Command command) {
         case Command::Send:
             runTransfer(transfer::TransferMode::Send, true);
             break;
+        case Command::Compare:
+            runCompare();
+            break;
         case Command::TreeRead:
             runTransfer(transfer::TransferMode::Read, false);
             break;
@@ -579,6 +586,32 @@ void TfrmMain::runTransfer(transfer::TransferMode mode, bool whole) {
     session_.transfer(mode, *services_.transfer, whole);
     showTreeState();
     btnPage_->setText(session_.tree().title(kRootPosition));
+    updateCommands();
+}
+
+void TfrmMain::runCompare() {
+    if (services_.transfer == nullptr || services_.reader == nullptr) return;
+    // The page shown writes into the working image: the root page holds none.
+    selectNode(kRootPosition);
+    const std::optional<PanelComparison> comparison = CompareWithPanel(session_, *services_.reader);
+    refreshRootTitle();
+    updateCommands();
+    if (!comparison) return;
+    runModal([&] {
+        TfrmCompare window(comparison->differences, session_.state().texts, this);
+        window.exec();
+        switch (window.choice()) {
+            case CompareChoice::SendChanged:
+                SendChangedSections(session_, *services_.transfer, *comparison);
+                break;
+            case CompareChoice::TakePanelValues:
+                TakePanelValues(session_, *comparison);
+                break;
+            case CompareChoice::Close:
+                break;
+        }
+    });
+    refreshRootTitle();
     updateCommands();
 }
 

@@ -9,6 +9,7 @@
 #include "console/ui/logic/Commands.h"
 #include "console/ui/logic/ConfigTransfer.h"
 #include "console/ui/logic/ConsoleSession.h"
+#include "console/ui/logic/PanelCompare.h"
 
 #include <QMainWindow>
 #include <QSplitter>
@@ -30,6 +31,7 @@ namespace talvo::console {
 struct MainWindowServices {
     Dialogs* dialogs = nullptr;           // required
     ConfigTransfer* transfer = nullptr;   // null: no panel link in this build
+    PanelReader* reader = nullptr;        // the comparison's read; null with no link
     ProgressSink* progress = nullptr;     // takes the section title of the page shown
     DocumentOpener* documents = nullptr;  // help documents
     LanguageChooser chooser;
@@ -95,6 +97,7 @@ private:
     void applyLeftLayout();
     void updateCommands();
     void runTransfer(transfer::TransferMode mode, bool whole);
+    void runCompare();
     void runModal(const std::function<void()>& work);
     void printSections(const std::vector<printouts::PrintSection>& sections);
     void busyChanged(bool busy);

@@ -53,6 +53,7 @@ TEST(CliArguments, EachCommandAndItsNumbers) {
                   CliCommand::KeypadLanguageSend},
              Case{"zone-levels --device d --zone 24", CliCommand::ZoneLevels},
              Case{"ports", CliCommand::Ports},
+             Case{"diff --device d --in i --sections zones --yes", CliCommand::Diff},
          })
         EXPECT_EQ(Parsed(c.line).command, c.command) << c.line;
     EXPECT_EQ(Parsed("keypad-names read --device d --keypad 4 --out o").keypad, 3);
@@ -89,6 +90,10 @@ TEST(CliArguments, RefusalsNameTheirFault) {
              Case{"read --device d --sections zones,doors --out o", kUnknownSectionText, "doors"},
              Case{"read --device d --sections , --out o", kInvalidValueText, "--sections ,"},
              Case{"ports --device d", kUnknownOptionText, "--device"},
+             Case{"diff --device d --in i --changed-only", kUnknownOptionText, "--changed-only"},
+             Case{"diff --device d", kMissingOptionText, "--in"},
+             Case{"send --device d --in i --changed-only=yes", kUnknownOptionText,
+                  "--changed-only=yes"},
              Case{"read --device d --out o --json", kUnknownOptionText, "--json"},
          }) {
         const auto result = ParseCliArguments(Args(c.line));
@@ -103,6 +108,19 @@ TEST(CliArguments, SectionNames) {
     EXPECT_EQ(SectionFromName(QStringLiteral("stations")), transfer::Section::PowerStations);
     EXPECT_EQ(SectionFromName(QStringLiteral("Remote")), transfer::Section::RemoteDevices);
     EXPECT_FALSE(SectionFromName(QStringLiteral("modules2")).has_value());
+    for (const transfer::SectionInfo& info : transfer::SectionOrder())
+        EXPECT_EQ(SectionFromName(SectionName(info.section)), info.section);
+}
+
+TEST(CliArguments, SendChangedOnlyIsAFlagOfSendAlone) {
+    const auto send = ParseCliArguments(
+        QStringLiteral("send --device d --in i --changed-only").split(QLatin1Char(' ')));
+    ASSERT_TRUE(std::holds_alternative<CliRequest>(send));
+    EXPECT_TRUE(std::get<CliRequest>(send).changedOnly);
+    const auto plain =
+        ParseCliArguments(QStringLiteral("send --device d --in i").split(QLatin1Char(' ')));
+    ASSERT_TRUE(std::holds_alternative<CliRequest>(plain));
+    EXPECT_FALSE(std::get<CliRequest>(plain).changedOnly);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cli/CliRun.h"
 #include "common/config/ConfigJson.h"
 #include "common/config/ConfigReset.h"
+#include "common/panel/AddressMap.h"
 #include "panelsim/ConfigPortPersonality.h"
 
 #include <QJsonArray>
@@ -16,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <variant>
 
 namespace talvo::cli {
@@ -52,7 +57,10 @@ protected:
         env.progressView = &view_;
         env.clock = &clock_;
         env.opener = [this](link::TComm&, QString*) -> std::unique_ptr<link::CommDevice> {
-            return std::make_unique<test::SimulatedLine>(*panel_, clock_);
+            if (unplugged_) return nullptr;
+            auto line = std::make_unique<test::SimulatedLine>(*panel_, clock_);
+            line->copyWritesTo(&transcript_);
+            return line;
         };
         env.out = out_;
         env.err = err_;
@@ -82,7 +90,32 @@ protected:
         if (err_) std::fclose(err_);
     }
 
+    // The addresses the console wrote to, in order.
+    std::vector<std::uint16_t> writtenAddresses() const {
+        std::vector<std::uint16_t> addresses;
+        for (const auto& exchange : test::SimulatedLine::ExchangesIn(transcript_))
+            if (!exchange.isRead) addresses.push_back(exchange.address);
+        return addresses;
+    }
+
+    // The panel's configuration as a file, read from it; `change` edits the
+    // file's image before it is written to `in`.
+    QString panelFile(const std::function<void(config::Tag_GlobalBuffer&)>& change) {
+        const QString read = folder_.file(QStringLiteral("panel.json"));
+        EXPECT_EQ(run({"read", "--device", "sim", "--model", "8", "--out", read}), kExitDone);
+        config::Tag_Cliente cliente;
+        config::Tag_GlobalBuffer image;
+        EXPECT_TRUE(load(read, cliente, image));
+        change(image);
+        const QString in = folder_.file(QStringLiteral("in.json"));
+        EXPECT_TRUE(config::WriteConfigJsonFile(in, cliente, image));
+        transcript_.clear();
+        return in;
+    }
+
     VirtualClock clock_;
+    bool unplugged_ = false;
+    std::vector<std::uint8_t> transcript_;
     link::SerialPortRoots portRoots_;
     std::unique_ptr<panelsim::SimulatedPanel> panel_;
     test::ScriptedDialogs dialogs_;
@@ -186,6 +219,88 @@ TEST_F(CliRunTest, PortsListsTheComputersPortsAsTextAndJson) {
     EXPECT_EQ(lines[2], QStringLiteral("ttyUSB0\tFTDI FT232R USB UART\t0403:6001\tA50285BI\t") +
                             machine.ftdiById);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ttyS0\tT11118"))) << qPrintable(lines[1]);
+}
+
+// Zone 3 renamed and its pre-alarm time changed in the file. The name
+// lives in the keypads, not in the configuration memory, so only the time
+// is a difference.
+void ChangeZone3(config::Tag_GlobalBuffer& image) {
+    image.Zone[2].Descrizione = QStringLiteral("Kitchen");
+    image.Zone[2].TPreallarme = 24;
+}
+
+TEST_F(CliRunTest, DiffPrintsTheDifferencesAsJsonAndLeavesTheFile) {
+    usePanel(panelsim::PanelState::factoryDefault(8, 0x13));
+    const QString in = panelFile(ChangeZone3);
+    QFile file(in);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    ASSERT_EQ(run({"diff", "--device", "sim", "--in", in}), kExitDiffers)
+        << contents(err_).toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(contents(out_).toUtf8()).object();
+    EXPECT_FALSE(report[QStringLiteral("equal")].toBool());
+    EXPECT_EQ(report[QStringLiteral("sections")].toArray(), QJsonArray{QStringLiteral("zones")});
+    const QJsonArray differences = report[QStringLiteral("differences")].toArray();
+    ASSERT_EQ(differences.size(), 1);
+    const QJsonObject difference = differences[0].toObject();
+    EXPECT_EQ(difference[QStringLiteral("key")].toString(), QStringLiteral("Zone[2].TPreallarme"));
+    EXPECT_EQ(difference[QStringLiteral("field")].toString(), QStringLiteral("T10400 3 - T10401"));
+    EXPECT_EQ(difference[QStringLiteral("panel")].toString(), QStringLiteral("0"));
+    EXPECT_EQ(difference[QStringLiteral("stored")].toString(), QStringLiteral("120"));
+    EXPECT_TRUE(writtenAddresses().empty()) << "a diff only reads";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the input file is not touched";
+}
+
+TEST_F(CliRunTest, DiffOfTheChosenSectionsOnlyAndOfAnEqualPanelIsZero) {
+    usePanel(panelsim::PanelState::factoryDefault(8, 0x13));
+    const QString in = panelFile(ChangeZone3);
+    EXPECT_EQ(run({"diff", "--device", "sim", "--in", in, "--sections", "outputs,panel"}),
+              kExitDone)
+        << contents(err_).toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(contents(out_).toUtf8()).object();
+    EXPECT_TRUE(report[QStringLiteral("equal")].toBool());
+    EXPECT_TRUE(report[QStringLiteral("differences")].toArray().isEmpty());
+    EXPECT_TRUE(contents(err_).contains(QStringLiteral("T11126")));
+}
+
+TEST_F(CliRunTest, DiffOverALineThatCannotBeOpenedFails) {
+    usePanel(panelsim::PanelState::factoryDefault(8, 0x13));
+    const QString in = panelFile(ChangeZone3);
+    unplugged_ = true;
+    EXPECT_EQ(run({"diff", "--device", "sim", "--in", in}), kExitFailed);
+    EXPECT_TRUE(contents(out_).isEmpty()) << "no report without a panel";
+}
+
+TEST_F(CliRunTest, SendChangedOnlyMovesTheZonesSectionAlone) {
+    usePanel(panelsim::PanelState::factoryDefault(8, 0x13));
+    const QString in = panelFile(ChangeZone3);
+    ASSERT_EQ(run({"send", "--device", "sim", "--in", in, "--changed-only"}), kExitDone)
+        << contents(err_).toStdString();
+    EXPECT_EQ(panel_->state().memory[32 + 2], 24) << "zone 3's pre-alarm time arrived";
+    const std::vector<std::uint16_t> written = writtenAddresses();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front(), 0x00) << "the zone block first";
+    // The zones section writes the panel board's zone block (in blocks of
+    // 16 bytes) and option planes, and each board's blocks through the
+    // mailbox.
+    for (const std::uint16_t address : written)
+        EXPECT_TRUE(address < 0x30 || address == 0x38 || address == panel::kMailboxAddress ||
+                    (address >= 0xB280 && address < 0xB480))
+            << "written at " << address;
+
+    // Nothing differs any more: nothing is written.
+    transcript_.clear();
+    ASSERT_EQ(run({"send", "--device", "sim", "--in", in, "--changed-only"}), kExitDone);
+    EXPECT_TRUE(writtenAddresses().empty());
+    EXPECT_TRUE(contents(err_).contains(QStringLiteral("T11126")));
+
+    // A whole send writes the other sections as well.
+    ASSERT_EQ(run({"send", "--device", "sim", "--in", in}), kExitDone);
+    const std::vector<std::uint16_t> whole = writtenAddresses();
+    EXPECT_NE(std::find(whole.begin(), whole.end(), 0x30), whole.end());
 }
 
 TEST_F(CliRunTest, UnreadableInputFileFailsBeforeTheLine) {

@@ -12,6 +12,7 @@ enum class Command {
     Exit,
     Read,
     Send,
+    Compare,
     SerialPort,
     Languages,
     PrintSetup,

@@ -9,6 +9,15 @@ LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& por
     : session_(session), port_(port), clock_(clock), dialogs_(dialogs), progress_(progress) {}
 
 bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections) {
+    return move(mode, sections, session_.working());
+}
+
+bool LinkConfigTransfer::readInto(config::Tag_GlobalBuffer& image, transfer::SectionSet sections) {
+    return move(transfer::TransferMode::Read, sections, image);
+}
+
+bool LinkConfigTransfer::move(transfer::TransferMode mode, transfer::SectionSet sections,
+                              config::Tag_GlobalBuffer& image) {
     const ConsoleSettings& settings = session_.state().settings;
     config::Tag_Cliente& cliente = session_.cliente();
     // The serial dialog may have changed the port since the last transfer.
@@ -34,7 +43,7 @@ bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet s
     params.busyCursor = busyCursor_;
 
     const transfer::TransferOutcome outcome =
-        transfer::TransferSections(mode, sections, port_, session_.working(), params);
+        transfer::TransferSections(mode, sections, port_, image, params);
     // A refused identity stores the release without a title refresh.
     cliente.TipoCentrale = params.TipoCentrale;
     cliente.Rel_firmware = params.Rel_firmware;

@@ -4,6 +4,7 @@
 #include "common/link/SerialPort.h"
 #include "console/ui/logic/ConfigTransfer.h"
 #include "console/ui/logic/ConsoleSession.h"
+#include "console/ui/logic/PanelCompare.h"
 
 #include <functional>
 
@@ -13,8 +14,8 @@ namespace talvo::console {
 // the console's current settings. The panel's identity check may change
 // the header's panel type and firmware; `onIdentified` lets the window
 // show the new root title at once. Stop and abort go through the session's
-// flags.
-class LinkConfigTransfer final : public ConfigTransfer {
+// flags. As a PanelReader it reads into another image (the comparison's).
+class LinkConfigTransfer final : public ConfigTransfer, public PanelReader {
 public:
     LinkConfigTransfer(ConsoleSession& session, link::TComm& port, Clock& clock, Dialogs& dialogs,
                        ProgressSink* progress);
@@ -23,8 +24,12 @@ public:
     void setBusyCursor(std::function<void(bool)> callback) { busyCursor_ = std::move(callback); }
 
     bool run(transfer::TransferMode mode, transfer::SectionSet sections) override;
+    bool readInto(config::Tag_GlobalBuffer& image, transfer::SectionSet sections) override;
 
 private:
+    bool move(transfer::TransferMode mode, transfer::SectionSet sections,
+              config::Tag_GlobalBuffer& image);
+
     ConsoleSession& session_;
     link::TComm& port_;
     Clock& clock_;
