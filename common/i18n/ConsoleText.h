@@ -237,13 +237,12 @@ enum ConsoleText : int {
     kConfigurationMatchesText = 11126,
     kOnText = 11127,
     kOffText = 11128,
-    kFittedText = 11129,
+    kFittedValueText = 11129,
     kNotFittedText = 11130,
     kNoAutomaticSwitchText = 11131,
     kBoardZonesText = 11132,  // "Zones %1 to %2"
     kCompareSectionColumnText = 11133,
     kDifferencesFoundText = 11134,  // "%1 fields differ in: %2"
-    kCloseText = 11135,
     kCompareReadFailedText = 11136,
     kFittedFieldText = 11140,
     kNac1PreAlarmPatternText = 11141,

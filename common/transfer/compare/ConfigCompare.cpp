@@ -115,7 +115,7 @@ private:
             case ValueKind::OnOff:
                 return text_(value != 0 ? i18n::kOnText : i18n::kOffText);
             case ValueKind::Fitted:
-                return text_(value != 0 ? i18n::kFittedText : i18n::kNotFittedText);
+                return text_(value != 0 ? i18n::kFittedValueText : i18n::kNotFittedText);
             case ValueKind::Steps: {
                 QString steps;
                 for (int bit = 0; bit < 8; ++bit)
@@ -248,7 +248,7 @@ private:
                                         text_(i18n::kBoardZonesText)
                                             .arg(first + 1)
                                             .arg(first + config::kZonesPerBoard),
-                                        text_(i18n::kNotFittedText), text_(i18n::kFittedText)});
+                                        text_(i18n::kNotFittedText), text_(i18n::kFittedValueText)});
             }
         }
     }
