@@ -8,7 +8,8 @@ LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& por
                                        Dialogs& dialogs, ProgressSink* progress)
     : session_(session), port_(port), clock_(clock), dialogs_(dialogs), progress_(progress) {}
 
-bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections) {
+bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections,
+                             const transfer::PanelStep& then) {
     const ConsoleSettings& settings = session_.state().settings;
     config::Tag_Cliente& cliente = session_.cliente();
     // The serial dialog may have changed the port since the last transfer.
@@ -34,7 +35,7 @@ bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet s
     params.busyCursor = busyCursor_;
 
     const transfer::TransferOutcome outcome =
-        transfer::TransferSections(mode, sections, port_, session_.working(), params);
+        transfer::TransferSections(mode, sections, port_, session_.working(), params, then);
     // A refused identity stores the release without a title refresh.
     cliente.TipoCentrale = params.TipoCentrale;
     cliente.Rel_firmware = params.Rel_firmware;

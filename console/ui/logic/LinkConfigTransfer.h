@@ -22,7 +22,8 @@ public:
     void setOnIdentified(std::function<void()> callback) { onIdentified_ = std::move(callback); }
     void setBusyCursor(std::function<void(bool)> callback) { busyCursor_ = std::move(callback); }
 
-    bool run(transfer::TransferMode mode, transfer::SectionSet sections) override;
+    bool run(transfer::TransferMode mode, transfer::SectionSet sections,
+             const transfer::PanelStep& then = {}) override;
 
 private:
     ConsoleSession& session_;
