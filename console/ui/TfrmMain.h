@@ -91,6 +91,8 @@ private:
     void applyLeftLayout();
     void updateCommands();
     void runTransfer(transfer::TransferMode mode, bool whole);
+    // Settings -> LCD strings: the keypad-text window over the root.
+    void runKeypadTexts();
     void runModal(const std::function<void()>& work);
     void busyChanged(bool busy);
     // True, and the reason shown, while a panel operation runs.

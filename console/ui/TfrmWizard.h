@@ -42,7 +42,7 @@ public:
     [[nodiscard]] QLabel* introduction() const { return lPresentazione_; }
     [[nodiscard]] QLabel* picture() const { return picture_; }
     [[nodiscard]] QWidget* resultPanel() const { return results_; }
-    [[nodiscard]] QLabel* result(ThresholdBox box) const {
+    [[nodiscard]] QLabel* resultValue(ThresholdBox box) const {
         return resultValues_.at(static_cast<std::size_t>(box));
     }
     // Status panels: 0 caption, 1 supply voltage, 2 outcome of the last reading.

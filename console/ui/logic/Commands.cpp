@@ -20,8 +20,7 @@ bool CommandEnabled(Command command, const CommandContext& context) {
         case Command::TreePrint:
             return context.printingAvailable;
         case Command::LcdStrings:
-            return context.lcdTextsAvailable &&
-                   context.tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
+            return context.tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
         case Command::OpenCustomer:
         case Command::DeleteCustomer:
             return context.customerRowSelected;

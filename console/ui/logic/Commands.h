@@ -34,7 +34,6 @@ struct CommandContext {
     bool customerRowSelected = false;
     // Windows that this build does not carry yet.
     bool printingAvailable = false;
-    bool lcdTextsAvailable = false;
 };
 
 // Whether a command may start now. While a panel operation runs only the

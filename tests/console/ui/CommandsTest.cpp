@@ -15,7 +15,7 @@ TEST(CommandsTest, WhileATransferRunsOnlyLayoutAndHelpStayOpen) {
     for (console::Command c :
          {console::Command::Read, console::Command::Send, console::Command::NewCustomer,
           console::Command::OpenCustomer, console::Command::SerialPort, console::Command::Panel,
-          console::Command::Exit, console::Command::TreeSelect})
+          console::Command::Exit, console::Command::TreeSelect, console::Command::LcdStrings})
         EXPECT_FALSE(console::CommandEnabled(c, busy)) << static_cast<int>(c);
     for (console::Command c :
          {console::Command::LayoutPages, console::Command::LayoutCustomers, console::Command::Help})
@@ -27,24 +27,22 @@ TEST(CommandsTest, RulesOfTheIdleWindow) {
         console::Command command;
         bool rowSelected;
         std::uint8_t model;
-        bool lcdTexts;
         bool enabled;
     };
     const Case cases[] = {
-        {console::Command::OpenCustomer, false, '3', false, false},
-        {console::Command::OpenCustomer, true, '3', false, true},
-        {console::Command::DeleteCustomer, true, '3', false, true},
-        {console::Command::LcdStrings, false, '3', true, false},
-        {console::Command::LcdStrings, false, '4', true, true},
-        {console::Command::LcdStrings, false, '4', false, false},
-        {console::Command::Print, false, '4', false, false},
-        {console::Command::Read, false, '2', false, true},
+        {console::Command::OpenCustomer, false, '3', false},
+        {console::Command::OpenCustomer, true, '3', true},
+        {console::Command::DeleteCustomer, true, '3', true},
+        {console::Command::LcdStrings, false, '3', false},
+        {console::Command::LcdStrings, false, '2', false},
+        {console::Command::LcdStrings, false, '4', true},
+        {console::Command::Print, false, '4', false},
+        {console::Command::Read, false, '2', true},
     };
     for (const Case& c : cases) {
         console::CommandContext context;
         context.customerRowSelected = c.rowSelected;
         context.tipoCentrale = c.model;
-        context.lcdTextsAvailable = c.lcdTexts;
         EXPECT_EQ(console::CommandEnabled(c.command, context), c.enabled)
             << static_cast<int>(c.command);
     }
