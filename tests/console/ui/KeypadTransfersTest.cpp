@@ -1,4 +1,6 @@
 #include "common/platform/NativePath.h"
+#include "common/platform/TextFile.h"
+#include "common/transfer/operations/KeypadText.h"
 #include "console/ui/logic/KeypadTransfers.h"
 #include "tests/console/ui/LinkedSessionFixture.h"
 #include "tests/support/TestFolders.h"
@@ -37,6 +39,29 @@ TEST(KeypadTransfersTest, LanguagesAreTheFoldersHoldingTheirOwnKeypadFile) {
         << "found whatever the case of the folder and file";
     EXPECT_FALSE(FileExists(console::KeypadLanguageFile(root, QStringLiteral("ITALIANO"))))
         << "only <name>.lcd5 is sent";
+}
+
+TEST(KeypadTransfersTest, TheShippedKeypadFilesAreListedAndFitTheKeypad) {
+    const QString root = test::ResourcesFolder() + QStringLiteral("/language/");
+    const QStringList languages = console::KeypadLanguages(root);
+    EXPECT_EQ(languages, (QStringList{QStringLiteral("ENGLISH"), QStringLiteral("ITALIANO")}));
+    qsizetype lineCount = -1;
+    for (const QString& language : languages) {
+        const auto lines = ReadTextLines(NativePath(console::KeypadLanguageFile(root, language)));
+        ASSERT_TRUE(lines.has_value()) << language.toStdString();
+        // Line numbers are text numbers: every language has the same.
+        if (lineCount >= 0) {
+            EXPECT_EQ(lines->size(), lineCount) << language.toStdString();
+        }
+        lineCount = lines->size();
+        for (qsizetype n = 0; n < lines->size(); ++n) {
+            const transfer::KeypadLine line = transfer::ParseKeypadLine(lines->at(n));
+            if (line.comment) continue;
+            EXPECT_TRUE(QStringLiteral("CLR").contains(line.alignment)) << n;
+            EXPECT_LE(line.width, transfer::kKeypadTextMaximum) << n;
+            EXPECT_LE(line.text.size(), line.width) << language.toStdString() << " line " << n;
+        }
+    }
 }
 
 class KeypadStepsTest : public test::LinkedSessionFixture {
