@@ -78,8 +78,11 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
     Save(wizard, folder, QStringLiteral("threshold-wizard.png"));
     wizard.reject();
 
+    // Its tool bar as with a panel link; nothing is pressed.
+    const PanelRun noLink = [](transfer::TransferMode, transfer::SectionSet,
+                               const transfer::PanelStep&) { return false; };
     TfrmLCD keypadTexts(session.working(), session.state().settings.LanguageFolder,
-                        session.state().texts, dialogs, {}, &window);
+                        session.state().texts, dialogs, noLink, &window);
     keypadTexts.show();
     Save(keypadTexts, folder, QStringLiteral("keypad-texts.png"));
     keypadTexts.reject();
