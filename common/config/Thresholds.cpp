@@ -19,15 +19,19 @@ constexpr double kShownScale = 18.7;
 
 }  // namespace
 
-double ThresholdShownValue(std::uint8_t raw) {
+double ThresholdShownValue(std::uint8_t raw) { return ThresholdShownValueOf(raw); }
+
+QString ThresholdText(std::uint8_t raw) { return ThresholdTextOf(raw); }
+
+double ThresholdShownValueOf(double raw) {
     const double shown =
         (((raw - kRawOffset) * kRawScale) * kDividerScale - kShownOffset) / kShownScale;
     const double rounded = std::round(shown * 100.0) / 100.0;
     return rounded == 0.0 ? 0.0 : rounded;  // no "-0"
 }
 
-QString ThresholdText(std::uint8_t raw) {
-    QString text = QString::number(ThresholdShownValue(raw), 'f', 2);
+QString ThresholdTextOf(double raw) {
+    QString text = QString::number(ThresholdShownValueOf(raw), 'f', 2);
     while (text.endsWith(u'0')) {
         text.chop(1);
     }

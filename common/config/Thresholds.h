@@ -15,6 +15,10 @@ struct Tag_Zona;
 // zeros ("26,31", "36,8", "-5,67").
 [[nodiscard]] double ThresholdShownValue(std::uint8_t raw);
 [[nodiscard]] QString ThresholdText(std::uint8_t raw);
+// The same for a raw value that is not a whole byte (a mean of measured
+// line values, which may lie beyond the byte range).
+[[nodiscard]] double ThresholdShownValueOf(double raw);
+[[nodiscard]] QString ThresholdTextOf(double raw);
 
 // The raw value nearest to a shown number. nullopt when the number lies
 // outside the byte range (the field would otherwise wrap).

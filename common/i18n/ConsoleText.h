@@ -117,6 +117,28 @@ enum ConsoleText : int {
     kBadThresholdText = 10504,
     kUnlockText = 10505,
     kWizardText = 10225,
+    kAskSendKeypadNamesText = 10523,
+
+    // Threshold wizard
+    kWizardOpenLineText = 10520,
+    kWizardStandbyText = 10521,
+    kWizardAlarmText = 10218,
+    kWizardCallPointText = 10219,
+    kWizardStatusText = 10221,
+    kReadingTakenText = 10222,
+    kReadingFailedText = 10223,
+    kWizardCaptionText = 10224,
+    kWizardIntroText = 10226,
+    kWizardStartText = 10227,
+    kWizardAgainText = 10228,
+    kWizardSupplyText = 10524,
+    kSetThresholdsText = 10476,
+    kNoZoneReadingText = 10486,
+
+    // LCD keypad texts
+    kKeypadChoiceCaptionText = 10477,
+    kAskSendKeypadTextsText = 10522,
+    kKeypadFileMissingText = 10490,
 
     // Outputs page
     kNac1PatternGroupText = 10417,

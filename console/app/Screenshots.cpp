@@ -4,13 +4,17 @@
 #include "common/transfer/compare/ConfigCompare.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCompare.h"
+#include "console/ui/TfrmLCD.h"
+#include "console/ui/TfrmLCDLettura.h"
 #include "console/ui/TfrmMain.h"
 #include "console/ui/TfrmProgress.h"
 #include "console/ui/TfrmSerial.h"
+#include "console/ui/TfrmWizard.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -67,6 +71,27 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
         window.pageTree()->setCurrentItem(window.nodeItem(shot.position));
         Save(window, folder, QString::fromLatin1(shot.file));
     }
+
+    // The wizard at its first step; no panel is asked.
+    const config::Tag_Zona& zone = session.working().Zone.front();
+    TfrmWizard wizard(zone.Descrizione, true, session.state().texts, dialogs, {}, &window);
+    wizard.show();
+    wizard.mainButton()->click();
+    Save(wizard, folder, QStringLiteral("threshold-wizard.png"));
+    wizard.reject();
+
+    // Its tool bar as with a panel link; nothing is pressed.
+    const PanelRun noLink = [](transfer::TransferMode, transfer::SectionSet,
+                               const transfer::PanelStep&) { return false; };
+    TfrmLCD keypadTexts(session.working(), session.state().settings.LanguageFolder,
+                        session.state().texts, dialogs, noLink, &window);
+    keypadTexts.show();
+    Save(keypadTexts, folder, QStringLiteral("keypad-texts.png"));
+    keypadTexts.reject();
+    TfrmLCDLettura keypadChoice(session.working().Lcds, session.state().texts, &window);
+    keypadChoice.show();
+    Save(keypadChoice, folder, QStringLiteral("keypad-choice.png"));
+    keypadChoice.reject();
 
     TfrmCliente form(session.cliente(), session.working(), session.store(),
                      session.state().modelNames, session.state().texts, &window);

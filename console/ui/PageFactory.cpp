@@ -33,6 +33,12 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             sections = [&session, transfer](transfer::TransferMode mode, transfer::SectionSet set) {
                 return session.transferSections(mode, *transfer, set);
             };
+        PanelRun panelRun;
+        if (transfer != nullptr)
+            panelRun = [&session, transfer](transfer::TransferMode mode, transfer::SectionSet set,
+                                            const transfer::PanelStep& then) {
+                return session.transferSections(mode, *transfer, set, then);
+            };
         const auto devices = [&](DeviceList list) {
             return new TfrmDispositivi(list, session.working(), session.cliente(), texts, dialogs,
                                        std::move(sections), std::move(help), parent);
@@ -47,7 +53,7 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             case PageKind::ZoneEditor:
                 return new TfrmZone(session.working(), session.cliente(),
                                     session.state().settings.AdvancedMode, texts, dialogs,
-                                    std::move(sections), std::move(help), parent);
+                                    std::move(panelRun), std::move(help), parent);
             case PageKind::ExtinguishingEditor:
                 return new TfrmEstinzione(session.working(), session.cliente(),
                                           session.state().settings.AdvancedMode, texts, dialogs,

@@ -2,14 +2,16 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
+#include "common/panel/PanelModel.h"
 #include "common/widgets/FormLayout.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/core/OpenHelp.h"
 #include "console/ui/PrintPreview.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCodInst.h"
-#include "console/ui/TfrmImpStampa.h"
 #include "console/ui/TfrmCompare.h"
+#include "console/ui/TfrmImpStampa.h"
+#include "console/ui/TfrmLCD.h"
 #include "console/ui/TfrmSerial.h"
 #include "console/ui/TreeIcons.h"
 #include "console/ui/logic/LeftPanelLayout.h"
@@ -556,6 +558,9 @@ void TfrmMain::run(Command command) {
                 OpenHelp(session_.state().settings, session_.state().texts, *services_.documents,
                          *services_.dialogs);
             break;
+        case Command::LcdStrings:
+            runKeypadTexts();
+            break;
         case Command::Print:
             printSections(AllPrintSectionsOf(session_.cliente().TipoCentrale));
             break;
@@ -569,10 +574,25 @@ void TfrmMain::run(Command command) {
                 dialog.exec();
             });
             break;
-        case Command::LcdStrings:
-            // Its window is not part of this build; the command stays disabled.
-            break;
     }
+}
+
+void TfrmMain::runKeypadTexts() {
+    // A read changes the zone names: no page may show the old ones.
+    selectNode(kRootPosition);
+    if (session_.cliente().TipoCentrale != panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24))
+        return;
+    PanelRun run;
+    if (services_.transfer != nullptr)
+        run = [this](transfer::TransferMode mode, transfer::SectionSet sections,
+                     const transfer::PanelStep& then) {
+            return session_.transferSections(mode, *services_.transfer, sections, then);
+        };
+    runModal([&] {
+        TfrmLCD dialog(session_.working(), session_.state().settings.LanguageFolder,
+                       session_.state().texts, *services_.dialogs, std::move(run), this);
+        dialog.exec();
+    });
 }
 
 void TfrmMain::runTransfer(transfer::TransferMode mode, bool whole) {

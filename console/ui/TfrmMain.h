@@ -98,6 +98,8 @@ private:
     void updateCommands();
     void runTransfer(transfer::TransferMode mode, bool whole);
     void runCompare();
+    // Settings -> LCD strings: the keypad-text window over the root.
+    void runKeypadTexts();
     void runModal(const std::function<void()>& work);
     void printSections(const std::vector<printouts::PrintSection>& sections);
     void busyChanged(bool busy);

@@ -2,6 +2,9 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
+#include "console/ui/TfrmLCDLettura.h"
+#include "console/ui/TfrmWizard.h"
+#include "console/ui/logic/ThresholdWizardLogic.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,12 +69,15 @@ QSpinBox* TimeSpin(QWidget* parent, const char* name) {
 
 TfrmZone::TfrmZone(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente,
                    bool advancedMode, const i18n::LanguageTable& texts, Dialogs& dialogs,
-                   SectionTransfer transfer, std::function<void()> openHelp, QWidget* parent)
+                   PanelRun run, std::function<void()> openHelp, QWidget* parent)
     : QWidget(parent),
       logic_(image, cliente, advancedMode),
       texts_(texts),
       dialogs_(dialogs),
-      transfer_(std::move(transfer)),
+      run_(std::move(run)),
+      chooseKeypad_([this](const config::Tag_GlobalBuffer& shown) {
+          return TfrmLCDLettura::choose(shown.Lcds, texts_, this);
+      }),
       openHelp_(std::move(openHelp)) {
     setObjectName(QStringLiteral("frmZone"));
     createControls();
@@ -105,8 +111,8 @@ void TfrmZone::createControls() {
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
     actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
-    actRead_->setEnabled(static_cast<bool>(transfer_));
-    actSend_->setEnabled(static_cast<bool>(transfer_));
+    actRead_->setEnabled(static_cast<bool>(run_));
+    actSend_->setEnabled(static_cast<bool>(run_));
     connect(actRead_, &QAction::triggered, this, &TfrmZone::onReadClicked);
     connect(actSend_, &QAction::triggered, this, &TfrmZone::onSendClicked);
     actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
@@ -170,7 +176,7 @@ void TfrmZone::createControls() {
     auto* buttons = new QHBoxLayout;
     wizardButton_ = new QPushButton(gbSoglie_);
     wizardButton_->setObjectName(QStringLiteral("wizardButton"));
-    wizardButton_->setEnabled(false);  // the threshold wizard is not part of this build
+    connect(wizardButton_, &QPushButton::clicked, this, &TfrmZone::onWizardClicked);
     unlockButton_ = new QPushButton(gbSoglie_);
     unlockButton_->setObjectName(QStringLiteral("unlockButton"));
     connect(unlockButton_, &QPushButton::clicked, this, &TfrmZone::onUnlockClicked);
@@ -243,6 +249,13 @@ void TfrmZone::showBoxes(const ZoneBoxes& boxes) {
     spTeRi_->setMaximum(ZoneTimeSpinMaximum(boxes.investigationSeconds));
     spTePre_->setValue(boxes.preAlarmSeconds);
     spTeRi_->setValue(boxes.investigationSeconds);
+    showWizardButton(boxes);
+}
+
+void TfrmZone::showWizardButton(const ZoneBoxes& boxes) {
+    // Gas lines have no call-point states to measure.
+    const bool gas = boxes.isChecked(ZoneBox::ZoneStileb) || boxes.isChecked(ZoneBox::GasDetect);
+    wizardButton_->setEnabled(static_cast<bool>(run_) && !gas);
 }
 
 ZoneBoxes TfrmZone::readBoxes() const {
@@ -273,7 +286,7 @@ bool TfrmZone::storeZone() {
 }
 
 void TfrmZone::onReadClicked() {
-    runTransfer(transfer::TransferMode::Read);
+    runTransfer(transfer::TransferMode::Read, ReadKeypadNamesStep(chooseKeypad_));
     // The identity check may have changed the model or the firmware.
     showVisibleBoxes();
     fillGrid();
@@ -286,15 +299,19 @@ void TfrmZone::onSendClicked() {
     if (!storeZone()) return;
     selectFirstRow();
     showZone(0);
-    runTransfer(transfer::TransferMode::Send);
+    runTransfer(transfer::TransferMode::Send, SendKeypadNamesStep([this] {
+                    return ShowMessageBox(dialogs_, text(i18n::kAskSendKeypadNamesText),
+                                          MessageKind::Confirmation,
+                                          MessageButtons::YesNo) == DialogAnswer::Yes;
+                }));
 }
 
-void TfrmZone::runTransfer(transfer::TransferMode mode) {
-    if (!transfer_) return;
+void TfrmZone::runTransfer(transfer::TransferMode mode, const transfer::PanelStep& then) {
+    if (!run_) return;
     try {
         // The link reports its own failures, the session refuses a second
         // operation; only the outcome is left here.
-        static_cast<void>(transfer_(mode, transfer::SectionSet{transfer::Section::Zones}));
+        static_cast<void>(run_(mode, transfer::SectionSet{transfer::Section::Zones}, then));
     } catch (const std::exception& e) {
         ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
     }
@@ -326,6 +343,23 @@ void TfrmZone::onUnlockClicked() {
         DialogAnswer::Yes)
         return;
     for (QLineEdit* edit : thresholds_) edit->setEnabled(true);
+}
+
+void TfrmZone::onWizardClicked() {
+    if (!run_) return;
+    // The wizard measures the line the options describe now.
+    if (!storeZone()) return;
+    const int zone = logic_.current();
+    const ZoneBoxes boxes = logic_.show(zone);
+    if (boxes.isChecked(ZoneBox::ZoneStileb) || boxes.isChecked(ZoneBox::GasDetect)) return;
+    const bool mixedCallPoints = logic_.mixedCallPoints(zone);
+    TfrmWizard wizard(
+        logic_.zoneName(zone), mixedCallPoints, texts_, dialogs_,
+        [this, zone] { return ReadZoneReading(run_, zone); }, this);
+    if (wizard.exec() != QDialog::Accepted || !wizard.chosen()) return;
+    for (std::size_t i = 0; i < thresholds_.size(); ++i)
+        thresholds_.at(i)->setText(wizard.chosen()->at(i));
+    if (storeZone()) showZone(zone);
 }
 
 }  // namespace talvo::console

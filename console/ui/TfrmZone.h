@@ -3,6 +3,7 @@
 #include "common/i18n/LanguageTable.h"
 #include "common/platform/Dialogs.h"
 #include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/KeypadTransfers.h"
 #include "console/ui/logic/ZoneEditorLogic.h"
 
 #include <QWidget>
@@ -23,14 +24,15 @@ namespace talvo::console {
 
 // The zones page: one grid row per zone with its name, and the options,
 // times and thresholds of the selected zone. Every change goes straight
-// into the working image. Its tool bar reads and sends the zones alone
-// through `transfer` and opens the help with `openHelp` (none: the
-// buttons are off).
+// into the working image. Its tool bar reads and sends the zones through
+// `run` (none: the buttons are off), on the 8/24-zone model together with
+// the zone names of the LCD keypads, and opens the help with `openHelp`.
+// The wizard button measures the selected zone's line through `run`.
 class TfrmZone final : public QWidget {
     Q_OBJECT
 public:
     TfrmZone(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente, bool advancedMode,
-             const i18n::LanguageTable& texts, Dialogs& dialogs, SectionTransfer transfer = {},
+             const i18n::LanguageTable& texts, Dialogs& dialogs, PanelRun run = {},
              std::function<void()> openHelp = {}, QWidget* parent = nullptr);
     ~TfrmZone() override;
 
@@ -55,6 +57,13 @@ public:
 
     // The unlock button's click: asks, then frees the threshold boxes.
     void onUnlockClicked();
+    // The wizard button's click: the threshold wizard of the selected zone,
+    // modal; its proposals, when set, go into the boxes and the zone.
+    void onWizardClicked();
+
+    // Which keypad a read takes the zone names from (default: the keypad
+    // choice dialog).
+    void setKeypadChooser(KeypadChooser chooser) { chooseKeypad_ = std::move(chooser); }
 
 private:
     void createControls();
@@ -69,7 +78,8 @@ private:
     void selectFirstRow();
     void onReadClicked();
     void onSendClicked();
-    void runTransfer(transfer::TransferMode mode);
+    void runTransfer(transfer::TransferMode mode, const transfer::PanelStep& then);
+    void showWizardButton(const ZoneBoxes& boxes);
     void boxClicked(ZoneBox box, bool on);
     void onZoneRowSelected(int row);
     void onZoneCellEdited(int row, int column);
@@ -78,7 +88,8 @@ private:
     ZoneEditorLogic logic_;
     const i18n::LanguageTable& texts_;
     Dialogs& dialogs_;
-    SectionTransfer transfer_;
+    PanelRun run_;
+    KeypadChooser chooseKeypad_;
     std::function<void()> openHelp_;
     bool storing_ = false;
 

@@ -71,7 +71,8 @@ bool TransferSection(TransferMode mode, Section section, link::TComm& port,
 }
 
 TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::TComm& port,
-                                 config::Tag_GlobalBuffer& image, link::LinkParams& params) {
+                                 config::Tag_GlobalBuffer& image, link::LinkParams& params,
+                                 const PanelStep& then) {
     link::TransferFlags& flags = *params.flags;
     TransferOutcome outcome;
     flags.AbortRequested = false;
@@ -83,6 +84,19 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
     }
     outcome.started = true;
     flags.TransferIdle = false;
+    // The port closes however the operation ends, a thrown failure included.
+    struct SessionEnd {
+        link::TComm& port;
+        link::LinkParams& params;
+        SessionEnd(link::TComm& p, link::LinkParams& l) : port(p), params(l) {}
+        ~SessionEnd() {
+            link::CommClose(port);
+            params.post(ProgressAction::Hide);
+            params.flags->TransferIdle = true;
+        }
+        SessionEnd(const SessionEnd&) = delete;
+        SessionEnd& operator=(const SessionEnd&) = delete;
+    } end{port, params};
 
     // A value the panel's firmware cannot hold stops the send before its
     // first section: a half-sent configuration is worse than none.
@@ -106,11 +120,8 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
         }
         outcome.moved.push_back(info.section);
     }
-
-    link::CommClose(port);
+    if (!failed && then) failed = flags.AbortRequested || !then(port, image, params);
     outcome.allSucceeded = !failed;
-    params.post(ProgressAction::Hide);
-    flags.TransferIdle = true;
     return outcome;
 }
 

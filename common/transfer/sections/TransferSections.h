@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct SectionInfo {
 bool TransferSection(TransferMode mode, Section section, link::TComm& port,
                      config::Tag_GlobalBuffer& image, link::LinkParams& params);
 
+// A panel operation beside the sections (zone levels, keypad texts) on the
+// port the sections used, after their identity check: true on success.
+using PanelStep =
+    std::function<bool(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkParams&)>;
+
 struct TransferOutcome {
     bool started = false;        // port open and identity accepted
     bool allSucceeded = false;   // the caller then clears its check marks
@@ -77,9 +83,12 @@ struct TransferOutcome {
 
 // Clears AbortRequested, opens the port (EnsurePortOpen) and checks the
 // identity, then moves the chosen sections in order until one fails or an
-// abort is requested, closes the port, hides the progress window and sets
-// TransferIdle again. params.flags and params.dialogs are required.
+// abort is requested, then runs `then` when every section succeeded (no
+// sections: `then` alone), closes the port, hides the progress window and
+// sets TransferIdle again, a thrown failure of `then` included.
+// params.flags and params.dialogs are required.
 TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::TComm& port,
-                                 config::Tag_GlobalBuffer& image, link::LinkParams& params);
+                                 config::Tag_GlobalBuffer& image, link::LinkParams& params,
+                                 const PanelStep& then = {});
 
 }  // namespace talvo::transfer

@@ -16,8 +16,7 @@ bool CommandEnabled(Command command, const CommandContext& context) {
     if (!context.transferIdle) return false;
     switch (command) {
         case Command::LcdStrings:
-            return context.lcdTextsAvailable &&
-                   context.tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
+            return context.tipoCentrale == panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
         case Command::OpenCustomer:
         case Command::DeleteCustomer:
             return context.customerRowSelected;

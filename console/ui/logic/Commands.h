@@ -34,7 +34,6 @@ struct CommandContext {
     std::uint8_t tipoCentrale = 0;
     bool customerRowSelected = false;
     // Windows that this build does not carry yet.
-    bool lcdTextsAvailable = false;
 };
 
 // Whether a command may start now. While a panel operation runs only the

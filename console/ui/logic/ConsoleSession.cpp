@@ -139,8 +139,9 @@ bool ConsoleSession::transfer(transfer::TransferMode mode, ConfigTransfer& trans
 }
 
 bool ConsoleSession::transferSections(transfer::TransferMode mode, ConfigTransfer& transfer,
-                                      transfer::SectionSet sections) {
-    const bool done = runPanelOperation([&] { return transfer.run(mode, sections); });
+                                      transfer::SectionSet sections,
+                                      const transfer::PanelStep& then) {
+    const bool done = runPanelOperation([&] { return transfer.run(mode, sections, then); });
     syncSettingsFromHeader();
     return done;
 }

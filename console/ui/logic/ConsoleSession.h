@@ -82,9 +82,10 @@ public:
     // A read or send of the marked pages (`whole`: of every page, as the
     // Programming menu does). Ignored while another operation runs.
     bool transfer(transfer::TransferMode mode, ConfigTransfer& transfer, bool whole);
-    // A page's read or send of its own sections, marks untouched.
+    // A page's read or send of its own sections, marks untouched, then
+    // `then` (a keypad or zone-level operation) in the same port session.
     bool transferSections(transfer::TransferMode mode, ConfigTransfer& transfer,
-                          transfer::SectionSet sections);
+                          transfer::SectionSet sections, const transfer::PanelStep& then = {});
 
     // The panel type or firmware changed (panel dialog, identity check).
     void panelIdentified();

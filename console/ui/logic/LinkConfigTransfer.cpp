@@ -8,16 +8,17 @@ LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& por
                                        Dialogs& dialogs, ProgressSink* progress)
     : session_(session), port_(port), clock_(clock), dialogs_(dialogs), progress_(progress) {}
 
-bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections) {
-    return move(mode, sections, session_.working());
+bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections,
+                             const transfer::PanelStep& then) {
+    return move(mode, sections, session_.working(), then);
 }
 
 bool LinkConfigTransfer::readInto(config::Tag_GlobalBuffer& image, transfer::SectionSet sections) {
-    return move(transfer::TransferMode::Read, sections, image);
+    return move(transfer::TransferMode::Read, sections, image, {});
 }
 
 bool LinkConfigTransfer::move(transfer::TransferMode mode, transfer::SectionSet sections,
-                              config::Tag_GlobalBuffer& image) {
+                              config::Tag_GlobalBuffer& image, const transfer::PanelStep& then) {
     const ConsoleSettings& settings = session_.state().settings;
     config::Tag_Cliente& cliente = session_.cliente();
     // The serial dialog may have changed the port since the last transfer.
@@ -43,7 +44,7 @@ bool LinkConfigTransfer::move(transfer::TransferMode mode, transfer::SectionSet 
     params.busyCursor = busyCursor_;
 
     const transfer::TransferOutcome outcome =
-        transfer::TransferSections(mode, sections, port_, image, params);
+        transfer::TransferSections(mode, sections, port_, image, params, then);
     // A refused identity stores the release without a title refresh.
     cliente.TipoCentrale = params.TipoCentrale;
     cliente.Rel_firmware = params.Rel_firmware;

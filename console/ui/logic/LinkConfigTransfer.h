@@ -23,12 +23,13 @@ public:
     void setOnIdentified(std::function<void()> callback) { onIdentified_ = std::move(callback); }
     void setBusyCursor(std::function<void(bool)> callback) { busyCursor_ = std::move(callback); }
 
-    bool run(transfer::TransferMode mode, transfer::SectionSet sections) override;
+    bool run(transfer::TransferMode mode, transfer::SectionSet sections,
+             const transfer::PanelStep& then = {}) override;
     bool readInto(config::Tag_GlobalBuffer& image, transfer::SectionSet sections) override;
 
 private:
     bool move(transfer::TransferMode mode, transfer::SectionSet sections,
-              config::Tag_GlobalBuffer& image);
+              config::Tag_GlobalBuffer& image, const transfer::PanelStep& then);
 
     ConsoleSession& session_;
     link::TComm& port_;

@@ -3,6 +3,7 @@
 #include "common/config/RecordFields.h"
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
+#include "common/helpers/TextHelpers.h"
 #include "common/i18n/ConsoleText.h"
 #include "common/panel/Firmware.h"
 #include "common/panel/PanelModel.h"
@@ -94,6 +95,11 @@ QString ZoneEditorLogic::boardText(int zone, const std::function<QString(int)>& 
 
 const QString& ZoneEditorLogic::zoneName(int zone) const {
     return image_.Zone.at(static_cast<std::size_t>(zone)).Descrizione;
+}
+
+bool ZoneEditorLogic::mixedCallPoints(int zone) const {
+    return TestBit(image_.Zone.at(static_cast<std::size_t>(zone)).Opt,
+                   static_cast<int>(config::ZoneOption::MixedCallPoints));
 }
 
 bool ZoneEditorLogic::gasOffered(int zone) const {

@@ -82,6 +82,8 @@ public:
     // The board column of grid row `zone` (counted from 0).
     [[nodiscard]] QString boardText(int zone, const std::function<QString(int)>& text) const;
     [[nodiscard]] const QString& zoneName(int zone) const;
+    // Whether the zone's line carries call points beside the detectors.
+    [[nodiscard]] bool mixedCallPoints(int zone) const;
 
     // From firmware "1.2" (text comparison) mixed call points are always on
     // and their box is hidden; below 1.1 (numeric) the double-output boxes

@@ -16,7 +16,7 @@ TEST(CommandsTest, WhileATransferRunsOnlyLayoutAndHelpStayOpen) {
          {console::Command::Read, console::Command::Send, console::Command::NewCustomer,
           console::Command::OpenCustomer, console::Command::SerialPort, console::Command::Panel,
           console::Command::Exit, console::Command::TreeSelect, console::Command::Print,
-          console::Command::TreePrint, console::Command::PrintSetup})
+          console::Command::TreePrint, console::Command::PrintSetup, console::Command::LcdStrings})
         EXPECT_FALSE(console::CommandEnabled(c, busy)) << static_cast<int>(c);
     for (console::Command c :
          {console::Command::LayoutPages, console::Command::LayoutCustomers, console::Command::Help})
@@ -28,26 +28,24 @@ TEST(CommandsTest, RulesOfTheIdleWindow) {
         console::Command command;
         bool rowSelected;
         std::uint8_t model;
-        bool lcdTexts;
         bool enabled;
     };
     const Case cases[] = {
-        {console::Command::OpenCustomer, false, '3', false, false},
-        {console::Command::OpenCustomer, true, '3', false, true},
-        {console::Command::DeleteCustomer, true, '3', false, true},
-        {console::Command::LcdStrings, false, '3', true, false},
-        {console::Command::LcdStrings, false, '4', true, true},
-        {console::Command::LcdStrings, false, '4', false, false},
-        {console::Command::Print, false, '4', false, true},
-        {console::Command::TreePrint, false, '2', false, true},
-        {console::Command::PrintSetup, false, '3', false, true},
-        {console::Command::Read, false, '2', false, true},
+        {console::Command::OpenCustomer, false, '3', false},
+        {console::Command::OpenCustomer, true, '3', true},
+        {console::Command::DeleteCustomer, true, '3', true},
+        {console::Command::LcdStrings, false, '3', false},
+        {console::Command::LcdStrings, false, '2', false},
+        {console::Command::LcdStrings, false, '4', true},
+        {console::Command::Print, false, '4', true},
+        {console::Command::TreePrint, false, '2', true},
+        {console::Command::PrintSetup, false, '3', true},
+        {console::Command::Read, false, '2', true},
     };
     for (const Case& c : cases) {
         console::CommandContext context;
         context.customerRowSelected = c.rowSelected;
         context.tipoCentrale = c.model;
-        context.lcdTextsAvailable = c.lcdTexts;
         EXPECT_EQ(console::CommandEnabled(c.command, context), c.enabled)
             << static_cast<int>(c.command);
     }

@@ -186,7 +186,8 @@ TEST_F(ConsoleSessionTest, AChooserThatChangesNothingReloadsTheCurrentLanguage) 
 
 class ScriptedTransfer final : public console::ConfigTransfer {
 public:
-    bool run(transfer::TransferMode mode, transfer::SectionSet sections) override {
+    bool run(transfer::TransferMode mode, transfer::SectionSet sections,
+             const transfer::PanelStep& /*then*/ = {}) override {
         modes.push_back(mode);
         moved.push_back(sections);
         idleDuringRun = idle ? *idle : true;

@@ -25,7 +25,8 @@ public:
     std::function<void(transfer::TransferMode)> onRun;
     std::vector<std::pair<transfer::TransferMode, transfer::SectionSet>> runs;
 
-    bool run(transfer::TransferMode mode, transfer::SectionSet sections) override {
+    bool run(transfer::TransferMode mode, transfer::SectionSet sections,
+             const transfer::PanelStep& /*then*/ = {}) override {
         runs.emplace_back(mode, sections);
         if (onRun) onRun(mode);
         return true;

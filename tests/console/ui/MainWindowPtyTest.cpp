@@ -5,6 +5,7 @@
 #include "common/config/ConfigReset.h"
 #include "common/platform/UserSettings.h"
 #include "console/ui/ConsoleWiring.h"
+#include "console/ui/TfrmLCDLettura.h"
 #include "console/ui/TfrmZone.h"
 #include "panelsim/SimulatorProcess.h"
 #include "tests/console/ui/BusyAttempts.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -102,7 +104,20 @@ TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpe
     test::BusyAttempts attempts(*session, *window, 7, 0,
                                 [this] { return progress->position() > 0; });
     dialogs.answerNext(DialogAnswer::Yes);  // the panel is an 8/24
+    // After the zones an 8/24 panel offers its keypads' names: none taken.
+    bool keypadChoiceShown = false;
+    QTimer cancelChoice;
+    QObject::connect(&cancelChoice, &QTimer::timeout, [&keypadChoiceShown] {
+        if (auto* choice =
+                qobject_cast<console::TfrmLCDLettura*>(QApplication::activeModalWidget())) {
+            keypadChoiceShown = true;
+            choice->reject();
+        }
+    });
+    cancelChoice.start(10);
     page->readAction()->trigger();
+    cancelChoice.stop();
+    EXPECT_TRUE(keypadChoiceShown);
 
     EXPECT_TRUE(attempts.cameDuringOperation);
     EXPECT_FALSE(attempts.closeAccepted);

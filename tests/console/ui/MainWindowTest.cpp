@@ -3,11 +3,13 @@
 
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
+#include "common/i18n/ConsoleText.h"
 #include "console/ui/ConsoleWiring.h"
 #include "console/ui/TfrmCentrale.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmDispositivi.h"
 #include "console/ui/TfrmEstinzione.h"
+#include "console/ui/TfrmLCD.h"
 #include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
 #include "panelsim/ConfigPortPersonality.h"
@@ -21,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -516,6 +519,61 @@ TEST_F(MainWindowTest, AReadThatFailsPartWayKeepsTheMarksAndSaysWhere) {
     EXPECT_FALSE(session->busy());
     EXPECT_FALSE(progressWindow->isVisible());
     EXPECT_TRUE(window->action(console::Command::TreeRead)->isEnabled());
+}
+
+}  // namespace
+}  // namespace talvo
+
+namespace talvo {
+namespace {
+
+TEST_F(MainWindowTest, LcdStringsSendsTheShippedKeypadFileOnThe824ModelOnly) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    EXPECT_FALSE(window->action(console::Command::LcdStrings)->isEnabled()) << "4-zone model";
+
+    // An 8/24 customer with keypad 2 fitted, and its panel.
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer image;
+    config::ResetImage(image, cliente,
+                       {[this](int n) { return state.texts.lookupText(n); }, QStringLiteral("0003"),
+                        link.clock.currentDateTime()});
+    cliente.Nome = QStringLiteral("Verdi Srl");
+    cliente.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
+    image.Lcds[1].Presente = 1;
+    image.Zone[0].Descrizione = QStringLiteral("Uffici");
+    ASSERT_TRUE(store->saveCustomer(QString(), cliente, image));
+    session->listCustomers(session->order());
+    link.panel->state().model = 8;
+    for (auto& keypad : link.panel->state().keypads) keypad.fitted = false;
+    link.panel->state().keypads[1].fitted = true;
+    window->onCustomerColumnClicked(0);
+    openCustomer(QStringLiteral("Verdi Srl"));
+    ASSERT_EQ(session->cliente().Nome, QStringLiteral("Verdi Srl"));
+    EXPECT_TRUE(window->action(console::Command::LcdStrings)->isEnabled());
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    dialogs.clear();
+
+    QString listed;
+    QTimer::singleShot(0, [&] {
+        auto* keypadTexts = qobject_cast<console::TfrmLCD*>(QApplication::activeModalWidget());
+        ASSERT_NE(keypadTexts, nullptr);
+        listed = keypadTexts->languages()->currentText();
+        dialogs.answerNext(DialogAnswer::Yes);
+        keypadTexts->sendAction()->trigger();
+        keypadTexts->reject();
+    });
+    window->run(console::Command::LcdStrings);
+    EXPECT_EQ(window->shownPosition(), 0) << "the root is selected first";
+    EXPECT_EQ(listed, QStringLiteral("ENGLISH"));
+    EXPECT_TRUE(dialogShown(i18n::kAskSendKeypadTextsText));
+    const auto& texts = link.panel->state().keypads[1].texts;
+    const auto sent = [&texts](int number) {
+        return texts.contains(number) ? texts.at(number) : QByteArray();
+    };
+    EXPECT_EQ(sent(0), QByteArray("     TALVO      "));
+    EXPECT_EQ(sent(2), QByteArray("Uffici          ")) << "line 2 carries zone 1's name";
+    EXPECT_FALSE(texts.contains(27)) << "a comment line sends no text";
+    EXPECT_TRUE(link.panel->state().keypads[0].texts.empty()) << "keypad 1 is not fitted";
 }
 
 }  // namespace

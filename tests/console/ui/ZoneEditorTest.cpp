@@ -337,9 +337,12 @@ class FakeTransfer final : public console::ConfigTransfer {
 public:
     std::function<void(transfer::TransferMode)> onRun;
     std::vector<std::pair<transfer::TransferMode, transfer::SectionSet>> runs;
+    int followUps = 0;
 
-    bool run(transfer::TransferMode mode, transfer::SectionSet sections) override {
+    bool run(transfer::TransferMode mode, transfer::SectionSet sections,
+             const transfer::PanelStep& then = {}) override {
         runs.emplace_back(mode, sections);
+        if (then) ++followUps;
         if (onRun) onRun(mode);
         return true;
     }
@@ -354,9 +357,10 @@ TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
     console::ConsoleState state;
     VirtualClock clock;
     console::ConsoleSession session(state, store, dialogs, clock);
-    const console::SectionTransfer throughSession = [&](transfer::TransferMode mode,
-                                                        transfer::SectionSet sections) {
-        return session.transferSections(mode, transfer, sections);
+    const console::PanelRun throughSession = [&](transfer::TransferMode mode,
+                                                 transfer::SectionSet sections,
+                                                 const transfer::PanelStep& then) {
+        return session.transferSections(mode, transfer, sections, then);
     };
     int helpOpened = 0;
     console::TfrmZone page(image, cliente, false, texts, dialogs, throughSession,
@@ -377,6 +381,7 @@ TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
     ASSERT_EQ(transfer.runs.size(), 1U);
     EXPECT_EQ(transfer.runs.front().first, transfer::TransferMode::Read);
     EXPECT_EQ(transfer.runs.front().second, transfer::SectionSet{transfer::Section::Zones});
+    EXPECT_EQ(transfer.followUps, 1) << "the keypads' zone names follow in the same session";
     EXPECT_EQ(page.grid()->rowCount(), 2);
     EXPECT_EQ(page.grid()->item(1, 2)->text(), QStringLiteral("From the panel"));
     EXPECT_EQ(page.logic().current(), 0);
