@@ -78,6 +78,10 @@ int main(int argc, char* argv[]) {
     MonitorRuntimeSetup setup;
     setup.programFolder = folder.folder;
     setup.clock = &clock;
+    // The monitor's own port names first, else the console's, so one
+    // Device<n> entry can serve both programs.
+    setup.settingsKeys = {QStringLiteral("Software\\TalvoMonitor"),
+                          QStringLiteral("Software\\Talvoi")};
     setup.dialogs = &dialogs;
     setup.sound = &sound;
     setup.useTray = QSystemTrayIcon::isSystemTrayAvailable();

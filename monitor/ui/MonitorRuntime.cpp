@@ -26,6 +26,7 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     PollerSetup pollerSetup;
     pollerSetup.clock = setup_.clock;
     pollerSetup.opener = setup_.opener;
+    pollerSetup.settingsKeys = setup_.settingsKeys;
     pollerSetup.onNewEvents = [this](int panel, const NewEventFlags& events) {
         newEvents_.emplace_back(panel, events);
     };

@@ -31,6 +31,7 @@ struct MonitorRuntimeSetup {
     QString programFolder;
     Clock* clock = nullptr;
     link::CommDeviceOpener opener;  // empty: the serial devices behind COMn
+    SettingsKeys settingsKeys;      // where Communication/Device<n> names COMn
     Dialogs* dialogs = nullptr;
     AlertSound* sound = nullptr;
     bool useTray = true;  // false: no tray icon, the mimic minimises on close
