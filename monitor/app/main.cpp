@@ -7,6 +7,7 @@
 #include "common/platform/ProgramVersion.h"
 #include "common/platform/ResourceDir.h"
 #include "common/widgets/MessageBoxDialogs.h"
+#include "monitor/app/Screenshots.h"
 #include "monitor/engine/InstanceLock.h"
 #include "monitor/engine/MonitorLanguage.h"
 #include "monitor/engine/MonitorState.h"
@@ -39,6 +40,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     QStringList arguments = QApplication::arguments();
     const std::optional<QString> folderArgument = talvo::TakeFolderArgument(arguments);
+    // --screenshots DIR: save the windows as pictures and end.
+    QString screenshots;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--screenshots"));
+        at >= 0 && at + 1 < arguments.size())
+        screenshots = arguments.at(at + 1);
 
     const ProgramFolderChoice folder =
         ChooseProgramFolder(ProgramFolderInputsOfProcess(folderArgument));
@@ -88,5 +94,6 @@ int main(int argc, char* argv[]) {
     MonitorRuntime runtime(std::move(loaded.state), language, std::move(setup));
     QObject::connect(&runtime, &MonitorRuntime::finished, &app, &QApplication::quit);
     runtime.start();
+    if (!screenshots.isEmpty()) TakeScreenshotsLater(runtime, screenshots);
     return QApplication::exec();
 }

@@ -61,6 +61,7 @@ public:
     [[nodiscard]] Poller& poller() { return *poller_; }
     [[nodiscard]] MimicWindow& mimic() { return *mimic_; }
     [[nodiscard]] AlertPopup& popup() { return *popup_; }
+    [[nodiscard]] const MonitorTexts& texts() const { return texts_; }
     [[nodiscard]] QSystemTrayIcon* tray() const { return tray_.get(); }
     [[nodiscard]] QMenu* trayMenu() const { return trayMenu_.get(); }
     [[nodiscard]] AlertLevel worstUnseenAlert() const { return worstUnseen_; }
