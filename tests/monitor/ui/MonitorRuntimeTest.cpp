@@ -10,6 +10,7 @@
 #include "tests/support/TestFolders.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -54,7 +55,7 @@ protected:
                   std::nullopt);
     }
 
-    void startMonitor(bool startHidden) {
+    void startMonitor(bool startHidden, bool useTray = true) {
         monitor::MonitorState state;
         state.panels[0].Com = 1;
         state.panels[0].Name = QStringLiteral("Office");
@@ -72,6 +73,7 @@ protected:
         };
         setup.dialogs = &dialogs_;
         setup.sound = &sound_;
+        setup.useTray = useTray;
         runtime_ = std::make_unique<monitor::MonitorRuntime>(std::move(state), language_,
                                                              std::move(setup));
         runtime_->start();
@@ -268,6 +270,40 @@ TEST_F(MonitorRuntimeTest, ExitAsksToSaveChangedSettings) {
     EXPECT_FALSE(runtime_->polling());
     EXPECT_EQ(monitor::LoadState(folder_.path()).state.panels[0].Name,
               QStringLiteral("Front office"));
+}
+
+TEST_F(MonitorRuntimeTest, TrayMenuShowsTheMimicAndExits) {
+    startMonitor(true);
+    ASSERT_NE(runtime_->trayMenu(), nullptr);
+    const QList<QAction*> actions = runtime_->trayMenu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->objectName(), QStringLiteral("mnuImposta"));
+    EXPECT_EQ(actions[0]->text(), language_.lookupText(159));
+    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("mnuShow"));
+    EXPECT_EQ(actions[1]->text(), language_.lookupText(164));
+    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("mnuExit"));
+    EXPECT_EQ(actions[2]->text(), language_.lookupText(165));
+    actions[1]->trigger();
+    EXPECT_TRUE(mimic().isVisible());
+    bool finished = false;
+    QObject::connect(runtime_.get(), &monitor::MonitorRuntime::finished, [&] { finished = true; });
+    actions[2]->trigger();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(dialogs_.shown().empty()) << "nothing changed, nothing asked";
+}
+
+TEST_F(MonitorRuntimeTest, WithoutATrayTheMimicStaysWithinReach) {
+    startMonitor(true, false);
+    EXPECT_EQ(runtime_->tray(), nullptr);
+    EXPECT_TRUE(mimic().isVisible()) << "shown although AutoStart is set";
+    mimic().close();
+    EXPECT_TRUE(mimic().isVisible());
+    EXPECT_TRUE(mimic().isMinimized());
+    // Minimised, the mimic is out of sight: an alarm raises the popup.
+    ticks(10);
+    raiseZoneAlarm(1, 0x01);
+    ticks(10);
+    EXPECT_TRUE(runtime_->popup().isVisible());
 }
 
 }  // namespace
