@@ -1,0 +1,406 @@
+#include "monitor/ui/MimicWindow.h"
+
+#include "common/helpers/MessageBox.h"
+#include "monitor/ui/LedWidget.h"
+#include "monitor/ui/logic/MimicLogic.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace talvo::monitor {
+
+namespace {
+
+constexpr int kRootValue = 255;
+constexpr int kDisplayIntervalMs = 250;
+
+QColor TreeDisplayColour(TreeColour colour) {
+    switch (colour) {
+        case TreeColour::Red:
+            return Qt::red;
+        case TreeColour::Orange:
+            return QColor(0xFF, 0x80, 0x40);
+        case TreeColour::Yellow:
+            return QColor(0xC0, 0xA0, 0x00);
+        case TreeColour::Green:
+            return QColor(0x00, 0xAF, 0x00);
+        case TreeColour::NotMonitored:
+            return Qt::darkGray;
+    }
+    return Qt::black;
+}
+
+QLabel* Caption(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+MimicWindow::MimicWindow(MonitorState& state, Poller& poller, const MonitorTexts& texts,
+                         Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), state_(state), poller_(poller), texts_(texts), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("TForm2"));
+    display_.setInterval(kDisplayIntervalMs);
+    connect(&display_, &QTimer::timeout, this, &MimicWindow::displayTick);
+
+    auto* central = new QWidget;
+    auto* layout = new QHBoxLayout(central);
+    auto* left = new QVBoxLayout;
+    tree_ = new QTreeWidget;
+    tree_->setObjectName(QStringLiteral("TreeView1"));
+    tree_->setHeaderHidden(true);
+    tree_->setFixedWidth(180);
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MimicWindow::onTreeSelection);
+    left->addWidget(tree_, 1);
+    left->addWidget(Caption(texts_.text(121, QStringLiteral("Link"))));
+    link_ = new QLabel;
+    link_->setObjectName(QStringLiteral("StaticText1"));
+    left->addWidget(link_);
+    layout->addLayout(left);
+    front_ = buildFront();
+    front_->setObjectName(QStringLiteral("Panel1"));
+    front_->hide();
+    layout->addWidget(front_, 1);
+    setCentralWidget(central);
+    central->setStyleSheet(QStringLiteral("QWidget#Panel1 { background: #d7cc9f; }"));
+    buildMenus();
+    setCaptions();
+}
+
+void MimicWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    // The settings dialog is not part of this window yet.
+    file->addAction(texts_.text(159, QStringLiteral("Settings")))->setEnabled(false);
+    connect(file->addAction(texts_.text(183, QStringLiteral("Save"))), &QAction::triggered, this,
+            &MimicWindow::saveRequested);
+    connect(file->addAction(texts_.text(165, QStringLiteral("Exit"))), &QAction::triggered, this,
+            &MimicWindow::exitRequested);
+    QMenu* log = menuBar()->addMenu(texts_.text(152, QStringLiteral("Log")));
+    readLog_ = log->addAction(texts_.text(175, QStringLiteral("Read")));
+    readLog_->setEnabled(false);
+    connect(readLog_, &QAction::triggered, this, [this] {
+        if (state_.flags.LogPanel >= 0) poller_.requestForegroundRead(state_.flags.LogPanel);
+    });
+    QMenu* maps = menuBar()->addMenu(texts_.text(181, QStringLiteral("Maps")));
+    maps_ = maps->addAction(texts_.text(182, QStringLiteral("Maps")));
+    maps_->setEnabled(false);
+}
+
+QWidget* MimicWindow::buildFront() {
+    auto* front = new QWidget;
+    auto* grid = new QGridLayout(front);
+    grid->addWidget(buildZones(), 0, 0, 3, 1);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildColumn(StateColumnLeds(), &stateColumn_));
+    columns->addWidget(buildColumn(FaultColumnLeds(), &faultColumn_));
+    columns->addWidget(buildColumn(IndicationLeds(), nullptr));
+    grid->addLayout(columns, 0, 1);
+    auto* modules = new QHBoxLayout;
+    modules->addWidget(buildExtinguishing(0));
+    modules->addWidget(buildExtinguishing(1));
+    grid->addLayout(modules, 1, 1);
+    auto* stations = new QHBoxLayout;
+    for (int station = 0; station < 4; ++station) stations->addWidget(buildPowerStation(station));
+    grid->addLayout(stations, 2, 1);
+    grid->addWidget(buildKeys(), 3, 0, 1, 2);
+    return front;
+}
+
+LedWidget* MimicWindow::bind(std::vector<LedRule> rules, LedColour lampTest) {
+    auto* led = new LedWidget;
+    leds_.push_back({led, std::move(rules), lampTest});
+    return led;
+}
+
+QWidget* MimicWindow::buildZones() {
+    auto* box = new QGroupBox(texts_.text(122, QStringLiteral("Zones")));
+    auto* grid = new QGridLayout(box);
+    for (int zone = 1; zone <= 24; ++zone) {
+        const int column = ((zone - 1) / 8) * 3;
+        const int row = (zone - 1) % 8;
+        LedWidget* alarm = bind(ZoneAlarmRules(zone), LedColour::Red);
+        LedWidget* fault = bind(ZoneFaultRules(zone), LedColour::Yellow);
+        auto* key = new QToolButton;
+        key->setObjectName(QStringLiteral("ZoneKey%1").arg(zone));
+        key->setText(QString::number(zone));
+        key->setMinimumWidth(110);
+        connect(key, &QToolButton::clicked, this,
+                [this, zone] { press(ZoneKey(zone, testToggle_->isChecked())); });
+        grid->addWidget(alarm, row, column);
+        grid->addWidget(fault, row, column + 1);
+        grid->addWidget(key, row, column + 2);
+        zoneAlarm_.push_back(alarm);
+        zoneFault_.push_back(fault);
+        zoneKeys_.push_back(key);
+    }
+    return box;
+}
+
+QWidget* MimicWindow::buildColumn(const std::vector<FrontLed>& leds,
+                                  std::vector<LedWidget*>* column) {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    for (const FrontLed& front : leds) {
+        LedWidget* led = bind(front.rules, front.lampTest);
+        if (column) column->push_back(led);
+        grid->addWidget(led, row, 0);
+        grid->addWidget(Caption(texts_.text(front.labelText)), row, 1);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return box;
+}
+
+QWidget* MimicWindow::buildExtinguishing(int module) {
+    auto* box = new QGroupBox;
+    auto* title = new QLabel;
+    extinguishingTitles_.push_back(title);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(title, 0, 0, 1, 5);
+    const std::vector<FrontLed> leds = ExtinguishingLeds(module);
+    for (int column = 0; column < 4; ++column)
+        grid->addWidget(Caption(texts_.text(137 + column)), 1, column + 1);
+    grid->addWidget(Caption(texts_.text(135)), 2, 0);
+    grid->addWidget(Caption(texts_.text(136)), 3, 0);
+    for (int i = 0; i < 8; ++i)
+        grid->addWidget(bind(leds[static_cast<std::size_t>(i)].rules,
+                             leds[static_cast<std::size_t>(i)].lampTest),
+                        2 + i / 4, 1 + i % 4);
+    grid->addWidget(Caption(texts_.text(134)), 4, 0);
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(Caption(texts_.text(141 + i)), 4, 1 + i);
+        const FrontLed& led = leds[static_cast<std::size_t>(8 + i)];
+        grid->addWidget(bind(led.rules, led.lampTest), 5, 1 + i);
+    }
+    return box;
+}
+
+QWidget* MimicWindow::buildPowerStation(int station) {
+    auto* box = new QGroupBox;
+    auto* grid = new QGridLayout(box);
+    auto* title = new QLabel;
+    powerTitles_.push_back(title);
+    grid->addWidget(title, 0, 0, 1, 4);
+    const std::vector<FrontLed> leds = PowerStationLeds(station);
+    for (int i = 0; i < 8; ++i) {
+        const FrontLed& led = leds[static_cast<std::size_t>(i)];
+        const int column = (i / 4) * 2;
+        grid->addWidget(bind(led.rules, led.lampTest), 1 + i % 4, column);
+        grid->addWidget(Caption(texts_.text(led.labelText)), 1 + i % 4, column + 1);
+    }
+    return box;
+}
+
+QToolButton* MimicWindow::panelKey(int labelText, const std::function<void()>& onPress) {
+    auto* key = new QToolButton;
+    key->setText(texts_.text(labelText));
+    key->setMinimumWidth(90);
+    connect(key, &QToolButton::clicked, this, onPress);
+    return key;
+}
+
+QWidget* MimicWindow::buildKeys() {
+    auto* keys = new QWidget;
+    auto* row = new QHBoxLayout(keys);
+    silence_ = panelKey(113, [this] { press(PanelKeyBytes(PanelKey::Silence)); });
+    row->addWidget(silence_);
+    row->addWidget(panelKey(115, [this] { press(PanelKeyBytes(PanelKey::Acknowledge)); }));
+    evacuate_ = panelKey(6301, [this] { askEvacuation(); });
+    row->addWidget(evacuate_);
+    row->addWidget(panelKey(117, [this] { press(PanelKeyBytes(PanelKey::Reset)); }));
+    row->addWidget(panelKey(114, [this] { press(PanelKeyBytes(PanelKey::NightMode)); }));
+    row->addWidget(panelKey(118, [this] { press(PanelKeyBytes(PanelKey::WarningDeviceDisable)); }));
+    row->addWidget(panelKey(116, [this] { press(PanelKeyBytes(PanelKey::NacDisable)); }));
+    testToggle_ = panelKey(206, [] {});
+    testToggle_->setCheckable(true);
+    row->addWidget(testToggle_);
+    row->addStretch(1);
+    row->addWidget(Caption(texts_.text(187)));
+    clock_ = new QLabel;
+    clock_->setObjectName(QStringLiteral("Memo1"));
+    clock_->setFrameShape(QFrame::Box);
+    clock_->setMinimumWidth(130);
+    row->addWidget(clock_);
+    return keys;
+}
+
+void MimicWindow::press(const KeyBytes& keys) {
+    if (state_.flags.ViewPanel < 0) return;
+    poller_.pressKeys(state_.flags.ViewPanel, keys);
+}
+
+void MimicWindow::askEvacuation() {
+    if (state_.flags.ViewPanel < 0) return;
+    if (ShowMessageBox(dialogs_, texts_.text(202), MessageKind::Confirmation,
+                       MessageButtons::YesNo) != DialogAnswer::Yes)
+        return;
+    poller_.requestEvacuation(state_.flags.ViewPanel);
+}
+
+void MimicWindow::rebuildTree(const PortAssignment& assignment) {
+    const QSignalBlocker blocker(tree_);
+    tree_->clear();
+    auto* root = new QTreeWidgetItem(QStringList{texts_.text(189, QStringLiteral("Panels"))});
+    root->setData(0, Qt::UserRole, kRootValue);
+    tree_->addTopLevelItem(root);
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        const MonitoredPanel& p = state_.panels[static_cast<std::size_t>(panel)];
+        if (p.Com == 0) continue;
+        auto* node = new QTreeWidgetItem(root, QStringList{p.Name});
+        node->setData(0, Qt::UserRole, panel);
+        node->setData(0, Qt::UserRole + 1,
+                      assignment.panels[static_cast<std::size_t>(panel)].monitored());
+    }
+    tree_->expandAll();
+    recolourTree();
+    tree_->setCurrentItem(root);
+    choosePanel(-1);
+}
+
+void MimicWindow::recolourTree() {
+    QTreeWidgetItem* root = tree_->topLevelItem(0);
+    if (!root) return;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem* node = root->child(i);
+        const int panel = node->data(0, Qt::UserRole).toInt();
+        const bool monitored = node->data(0, Qt::UserRole + 1).toBool();
+        const TreeColour colour =
+            monitored ? TreeColourOf(poller_.status(panel)) : TreeColour::NotMonitored;
+        node->setForeground(0, TreeDisplayColour(colour));
+    }
+}
+
+void MimicWindow::onTreeSelection() {
+    QTreeWidgetItem* item = tree_->currentItem();
+    const int value = item ? item->data(0, Qt::UserRole).toInt() : kRootValue;
+    choosePanel(value == kRootValue ? -1 : value);
+}
+
+void MimicWindow::choosePanel(int panel) {
+    state_.flags.LogPanel = panel;
+    state_.flags.MapPanel = panel;
+    state_.flags.ViewPanel = panel;
+    readLog_->setEnabled(panel >= 0);
+    maps_->setEnabled(panel >= 0);
+    link_->clear();
+    front_->setVisible(panel >= 0);
+    setCaptions();
+    QTreeWidgetItem* root = tree_->topLevelItem(0);
+    if (!root) return;
+    const QSignalBlocker blocker(tree_);
+    if (panel < 0) {
+        tree_->setCurrentItem(root);
+        return;
+    }
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toInt() == panel)
+            tree_->setCurrentItem(root->child(i));
+}
+
+void MimicWindow::setCaptions() {
+    const QString title = texts_.text(164, QStringLiteral("Monitor"));
+    const int panel = state_.flags.ViewPanel;
+    if (panel < 0) {
+        setWindowTitle(title);
+        return;
+    }
+    const MonitoredPanel& p = state_.panels[static_cast<std::size_t>(panel)];
+    setWindowTitle(title + QStringLiteral(":  ") + p.Name);
+    for (int zone = 0; zone < kZoneCount; ++zone) {
+        const QString& description = p.Zone[static_cast<std::size_t>(zone)];
+        QToolButton* key = zoneKeys_[static_cast<std::size_t>(zone)];
+        key->setText(description.isEmpty() ? QString::number(zone + 1) : description);
+        key->setToolTip(description);
+    }
+    for (std::size_t i = 0; i < powerTitles_.size(); ++i) {
+        powerTitles_[i]->setText(p.PowerSupply[i]);
+        powerTitles_[i]->setToolTip(p.PowerSupply[i]);
+    }
+    for (std::size_t i = 0; i < extinguishingTitles_.size(); ++i)
+        extinguishingTitles_[i]->setText(p.Estinzione[i]);
+}
+
+void MimicWindow::setLink(int text) {
+    const int panel = state_.flags.ViewPanel;
+    const int com = state_.panels[static_cast<std::size_t>(panel)].Com;
+    QString line = texts_.text(text);
+    if (com >= 1 && com <= kPortCount) {
+        const PollSlot& slot = poller_.slot(com - 1);
+        if (!slot.ok) {
+            const int reason = NoticeTextOf(slot.condition);
+            if (reason != 0)
+                line += QLatin1Char('\n') + texts_.text(reason).arg(com).arg(panel + 1);
+        }
+    }
+    if (link_->text() != line) link_->setText(line);
+}
+
+void MimicWindow::displayTick() {
+    const int panel = state_.flags.ViewPanel;
+    if (panel < 0) return;
+    if (testToggle_->isChecked()) {
+        for (const BoundLed& bound : leds_) bound.led->setColour(bound.lampTest);
+        return;
+    }
+    setUpdatesEnabled(false);
+    const PanelStatus& status = poller_.status(panel);
+    for (const BoundLed& bound : leds_)
+        bound.led->setColour(ColourAt(FirstMatch(status, bound.rules), blinkPhase_));
+    const QString clock = PanelClockText(status).value_or(texts_.text(190));
+    if (clock_->text() != clock) clock_->setText(clock);
+    const int com = state_.panels[static_cast<std::size_t>(panel)].Com;
+    if (com >= 1 && com <= kPortCount) {
+        const PollSlot& slot = poller_.slot(com - 1);
+        setLink(LinkTextOf(slot.ok, slot.state));
+    } else {
+        setLink(120);
+    }
+    blinkPhase_ = (blinkPhase_ + 1) % kBlinkPhases;
+    setUpdatesEnabled(true);
+}
+
+QToolButton* MimicWindow::zoneKey(int zone) const {
+    return zoneKeys_.at(static_cast<std::size_t>(zone - 1));
+}
+LedWidget* MimicWindow::zoneAlarmLed(int zone) const {
+    return zoneAlarm_.at(static_cast<std::size_t>(zone - 1));
+}
+LedWidget* MimicWindow::zoneFaultLed(int zone) const {
+    return zoneFault_.at(static_cast<std::size_t>(zone - 1));
+}
+LedWidget* MimicWindow::stateLed(int index) const {
+    return stateColumn_.at(static_cast<std::size_t>(index));
+}
+LedWidget* MimicWindow::faultLed(int index) const {
+    return faultColumn_.at(static_cast<std::size_t>(index));
+}
+QString MimicWindow::clockText() const { return clock_->text(); }
+QString MimicWindow::linkText() const { return link_->text(); }
+
+void MimicWindow::showEvent(QShowEvent* event) {
+    display_.start();
+    QMainWindow::showEvent(event);
+}
+
+void MimicWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!hideOnClose_) {
+        // Without a tray the window is the only way back to the program.
+        showMinimized();
+        return;
+    }
+    display_.stop();
+    hide();
+}
+
+}  // namespace talvo::monitor

@@ -1,0 +1,310 @@
+#include "monitor/ui/MonitorRuntime.h"
+
+#include "monitor/engine/MonitorLanguage.h"
+#include "monitor/ui/AlertPopup.h"
+#include "monitor/ui/AlertSound.h"
+#include "monitor/ui/LedWidget.h"
+#include "monitor/ui/MimicWindow.h"
+#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestFolders.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace talvo::test {
+namespace {
+
+using monitor::LedColour;
+
+class RecordingSound final : public monitor::AlertSound {
+public:
+    void play(const QString& file) override {
+        playing = file;
+        played.push_back(file);
+    }
+    void stop() override { playing.clear(); }
+    QString playing;
+    std::vector<QString> played;
+};
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_monitor_ui";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The monitor with two panels (Office on COM1, Warehouse on COM3) on fake
+// RS-485 lines, polled in virtual time.
+class MonitorRuntimeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        ASSERT_EQ(monitor::LoadMonitorLanguage(language_, folder_.path(), QStringLiteral("English"),
+                                               ResourcesFolder()),
+                  std::nullopt);
+    }
+
+    void startMonitor(bool startHidden, bool useTray = true) {
+        monitor::MonitorState state;
+        state.panels[0].Com = 1;
+        state.panels[0].Name = QStringLiteral("Office");
+        state.panels[2].Com = 3;
+        state.panels[2].Name = QStringLiteral("Warehouse");
+        state.panels[2].Zone[1] = QStringLiteral("Loading bay");
+        state.procedures = {QStringLiteral("+++++0202+++++"), QStringLiteral("Call the brigade"),
+                            QStringLiteral("-----0202-----")};
+        state.flags.AutoStart = startHidden ? 1 : 0;
+        monitor::MonitorRuntimeSetup setup;
+        setup.programFolder = folder_.path();
+        setup.clock = &clock_;
+        setup.opener = [this](link::TComm& port, QString*) {
+            return panelOn(port.portNumber).open(&port.openFailure);
+        };
+        setup.dialogs = &dialogs_;
+        setup.sound = &sound_;
+        setup.useTray = useTray;
+        runtime_ = std::make_unique<monitor::MonitorRuntime>(std::move(state), language_,
+                                                             std::move(setup));
+        runtime_->start();
+    }
+
+    FakeRs485Panel& panelOn(int com) {
+        auto& slot = fakes_[com];
+        if (!slot) slot = std::make_unique<FakeRs485Panel>(clock_);
+        return *slot;
+    }
+
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i) {
+            runtime_->pollTick();
+            clock_.advance(std::chrono::milliseconds(200));
+        }
+    }
+
+    void raiseZoneAlarm(int com, std::uint8_t zonesOfFirstGroup) {
+        panelOn(com).status[20] |= monitor::status_byte::kAlarmBit;
+        panelOn(com).status[23] |= zonesOfFirstGroup;
+    }
+
+    monitor::MimicWindow& mimic() { return runtime_->mimic(); }
+
+    VirtualClock clock_;
+    TestFolder folder_;
+    i18n::LanguageTable language_;
+    ScriptedDialogs dialogs_;
+    RecordingSound sound_;
+    std::map<int, std::unique_ptr<FakeRs485Panel>> fakes_;
+    std::unique_ptr<monitor::MonitorRuntime> runtime_;
+};
+
+TEST_F(MonitorRuntimeTest, StartsHiddenWhenAutoStartAndShowsTheMimicOtherwise) {
+    startMonitor(true);
+    EXPECT_FALSE(mimic().isVisible());
+    EXPECT_TRUE(runtime_->polling());
+    runtime_.reset();
+    startMonitor(false);
+    EXPECT_TRUE(mimic().isVisible());
+    EXPECT_TRUE(mimic().displayRunning());
+    // The tree: the root and the two panels with a port, in panel order.
+    QTreeWidgetItem* root = mimic().tree()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(0), QStringLiteral("Panels"));
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), QStringLiteral("Office"));
+    EXPECT_EQ(root->child(1)->text(0), QStringLiteral("Warehouse"));
+}
+
+TEST_F(MonitorRuntimeTest, AnAlarmWithTheMimicHiddenShowsThePopupWithItsProcedure) {
+    startMonitor(true);
+    ticks(10);
+    ASSERT_FALSE(runtime_->popup().isVisible());
+    raiseZoneAlarm(3, 0x02);
+    ticks(10);
+    ASSERT_TRUE(runtime_->popup().isVisible());
+    EXPECT_EQ(runtime_->popup().panelLabel(), QStringLiteral("Warehouse"));
+    EXPECT_EQ(runtime_->popup().eventLabel(), QStringLiteral("Zone alarm 2"));
+    EXPECT_TRUE(runtime_->popup().memoText().contains(QStringLiteral("Call the brigade")));
+    EXPECT_TRUE(sound_.playing.endsWith(QStringLiteral("Data/Alarm.wav")));
+    EXPECT_EQ(runtime_->worstUnseenAlert(), monitor::AlertLevel::Alarm);
+    EXPECT_EQ(runtime_->state().flags.ViewPanel, 2);
+    EXPECT_EQ(sound_.played.size(), 1u) << "one alert for one change";
+
+    // The show button brings the mimic up with the alarm's panel.
+    runtime_->popup().showMimicButton()->click();
+    EXPECT_FALSE(runtime_->popup().isVisible());
+    EXPECT_TRUE(sound_.playing.isEmpty());
+    EXPECT_TRUE(mimic().isVisible());
+    EXPECT_TRUE(mimic().front()->isVisible());
+    EXPECT_EQ(runtime_->state().flags.ViewPanel, 2);
+    EXPECT_EQ(runtime_->worstUnseenAlert(), monitor::AlertLevel::None);
+    mimic().displayTick();
+    EXPECT_EQ(mimic().zoneAlarmLed(2)->colour(), LedColour::Red);
+    EXPECT_EQ(mimic().stateLed(0)->colour(), LedColour::Red);
+    EXPECT_EQ(mimic().tree()->topLevelItem(0)->child(1)->foreground(0).color(), QColor(Qt::red));
+}
+
+TEST_F(MonitorRuntimeTest, AFaultGivesTheFaultSound) {
+    startMonitor(true);
+    ticks(10);
+    panelOn(1).status[19] |= 0x20;  // battery fault: event 77
+    ticks(10);
+    ASSERT_TRUE(runtime_->popup().isVisible());
+    EXPECT_EQ(runtime_->popup().eventLabel(), QStringLiteral("Battery fault"));
+    EXPECT_TRUE(sound_.playing.endsWith(QStringLiteral("Data/Fault.wav")));
+    EXPECT_EQ(runtime_->worstUnseenAlert(), monitor::AlertLevel::Fault);
+}
+
+TEST_F(MonitorRuntimeTest, NoAlertWhileTheMimicIsShownNorLaterForTheSameEvents) {
+    startMonitor(false);
+    ticks(10);
+    raiseZoneAlarm(3, 0x02);
+    ticks(10);
+    EXPECT_FALSE(runtime_->popup().isVisible());
+    mimic().close();
+    EXPECT_FALSE(mimic().isVisible()) << "closing only hides";
+    EXPECT_FALSE(mimic().displayRunning());
+    EXPECT_TRUE(runtime_->polling());
+    ticks(20);
+    EXPECT_FALSE(runtime_->popup().isVisible());
+    EXPECT_TRUE(sound_.played.empty());
+}
+
+TEST_F(MonitorRuntimeTest, AZoneKeyWithTheTestToggleReachesThePanel) {
+    startMonitor(false);
+    runtime_->showMimic(2);
+    ticks(10);
+    EXPECT_EQ(mimic().zoneKey(2)->text(), QStringLiteral("Loading bay"));
+    mimic().testToggle()->click();
+    mimic().zoneKey(9)->click();
+    ticks(40);
+    ASSERT_EQ(panelOn(3).commands.size(), 1u);
+    monitor::KeyBytes expected{};
+    expected[4] = 0x01;
+    EXPECT_EQ(panelOn(3).commands[0].keys, expected);
+    EXPECT_TRUE(panelOn(1).commands.empty());
+}
+
+TEST_F(MonitorRuntimeTest, EvacuationOnlyAfterYes) {
+    startMonitor(false);
+    runtime_->showMimic(0);
+    ticks(5);
+    dialogs_.answerNext(DialogAnswer::No);
+    mimic().evacuationKey()->click();
+    ticks(40);
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.lastText(), language_.lookupText(202));
+    EXPECT_TRUE(panelOn(1).commands.empty());
+    dialogs_.answerNext(DialogAnswer::Yes);
+    mimic().evacuationKey()->click();
+    ticks(40);
+    ASSERT_EQ(panelOn(1).commands.size(), 1u);
+    EXPECT_TRUE(panelOn(1).commands[0].evacuate);
+}
+
+TEST_F(MonitorRuntimeTest, FrontShowsClockLinkAndLampTest) {
+    startMonitor(false);
+    panelOn(1).status[41] = 0x05;  // 1440 minutes: no time of day
+    panelOn(1).status[42] = 0xA0;
+    runtime_->showMimic(0);
+    ticks(10);
+    mimic().displayTick();
+    EXPECT_EQ(mimic().clockText(), language_.lookupText(190));
+    EXPECT_EQ(mimic().linkText(), language_.lookupText(119));
+    const int phase = mimic().blinkPhase();
+    // Lamp test: every LED lit, nothing else changes.
+    mimic().testToggle()->click();
+    mimic().displayTick();
+    EXPECT_EQ(mimic().zoneAlarmLed(24)->colour(), LedColour::Red);
+    EXPECT_EQ(mimic().zoneFaultLed(1)->colour(), LedColour::Yellow);
+    EXPECT_EQ(mimic().stateLed(6)->colour(), LedColour::Green);
+    EXPECT_EQ(mimic().faultLed(6)->colour(), LedColour::Yellow);
+    EXPECT_EQ(mimic().blinkPhase(), phase);
+    mimic().testToggle()->click();
+    mimic().displayTick();
+    EXPECT_EQ(mimic().zoneAlarmLed(24)->colour(), LedColour::Grey);
+    // A panel that stops answering: link fault LEDs and the reason.
+    panelOn(1).mute = true;
+    ticks(40);
+    mimic().displayTick();
+    EXPECT_TRUE(mimic().linkText().startsWith(language_.lookupText(120)));
+    EXPECT_TRUE(mimic().linkText().contains(language_.lookupText(6201).arg(1).arg(1)));
+    EXPECT_EQ(mimic().faultLed(0)->colour(), LedColour::Yellow);
+    EXPECT_EQ(mimic().tree()->topLevelItem(0)->child(0)->foreground(0).color(),
+              QColor(0xC0, 0xA0, 0x00));
+}
+
+TEST_F(MonitorRuntimeTest, ChoosingTheRootHidesTheFront) {
+    startMonitor(false);
+    runtime_->showMimic(2);
+    EXPECT_EQ(mimic().windowTitle(), QStringLiteral("Monitor:  Warehouse"));
+    mimic().tree()->setCurrentItem(mimic().tree()->topLevelItem(0));
+    EXPECT_FALSE(mimic().front()->isVisible());
+    EXPECT_EQ(runtime_->state().flags.ViewPanel, -1);
+    EXPECT_EQ(runtime_->state().flags.LogPanel, -1);
+    EXPECT_EQ(runtime_->state().flags.MapPanel, -1);
+    EXPECT_EQ(mimic().windowTitle(), QStringLiteral("Monitor"));
+}
+
+TEST_F(MonitorRuntimeTest, ExitAsksToSaveChangedSettings) {
+    startMonitor(true);
+    bool finished = false;
+    QObject::connect(runtime_.get(), &monitor::MonitorRuntime::finished, [&] { finished = true; });
+    runtime_->state().flags.Dirty = 1;
+    runtime_->state().panels[0].Name = QStringLiteral("Front office");
+    dialogs_.answerNext(DialogAnswer::Yes);
+    runtime_->exit();
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.lastText(), language_.lookupText(203));
+    EXPECT_FALSE(runtime_->polling());
+    EXPECT_EQ(monitor::LoadState(folder_.path()).state.panels[0].Name,
+              QStringLiteral("Front office"));
+}
+
+TEST_F(MonitorRuntimeTest, TrayMenuShowsTheMimicAndExits) {
+    startMonitor(true);
+    ASSERT_NE(runtime_->trayMenu(), nullptr);
+    const QList<QAction*> actions = runtime_->trayMenu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->objectName(), QStringLiteral("mnuImposta"));
+    EXPECT_EQ(actions[0]->text(), language_.lookupText(159));
+    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("mnuShow"));
+    EXPECT_EQ(actions[1]->text(), language_.lookupText(164));
+    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("mnuExit"));
+    EXPECT_EQ(actions[2]->text(), language_.lookupText(165));
+    actions[1]->trigger();
+    EXPECT_TRUE(mimic().isVisible());
+    bool finished = false;
+    QObject::connect(runtime_.get(), &monitor::MonitorRuntime::finished, [&] { finished = true; });
+    actions[2]->trigger();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(dialogs_.shown().empty()) << "nothing changed, nothing asked";
+}
+
+TEST_F(MonitorRuntimeTest, WithoutATrayTheMimicStaysWithinReach) {
+    startMonitor(true, false);
+    EXPECT_EQ(runtime_->tray(), nullptr);
+    EXPECT_TRUE(mimic().isVisible()) << "shown although AutoStart is set";
+    mimic().close();
+    EXPECT_TRUE(mimic().isVisible());
+    EXPECT_TRUE(mimic().isMinimized());
+    // Minimised, the mimic is out of sight: an alarm raises the popup.
+    ticks(10);
+    raiseZoneAlarm(1, 0x01);
+    ticks(10);
+    EXPECT_TRUE(runtime_->popup().isVisible());
+}
+
+}  // namespace
+}  // namespace talvo::test
