@@ -19,6 +19,7 @@
 #include "common/helpers/TextHelpers.h"
 #include "common/platform/NativePath.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <deque>
@@ -48,22 +49,6 @@ void Exec(db::Table& connection, const QString& sql, const QVariantList& params 
     connection.execute(sql, params);
 }
 
-void InsertInto(db::Table& connection, const TableShape& shape, const db::Record& record) {
-    QStringList names;
-    QStringList marks;
-    QVariantList values;
-    for (const auto& [field, value] : record.fields()) {
-        names.append(db::QuoteIdentifier(field));
-        marks.append(QStringLiteral("?"));
-        values.append(value);
-    }
-    Exec(connection,
-         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-             .arg(shape.qualifiedName(), names.join(QStringLiteral(", ")),
-                  marks.join(QStringLiteral(", "))),
-         values);
-}
-
 CustomerSummary Summary(const db::Record& row) {
     return {row.toString(kCode), row.toString(kName), row.toString(QStringLiteral("Comune")),
             row.toString(QStringLiteral("DataUltModifica"))};
@@ -90,6 +75,7 @@ public:
     }
 
     ~Run() {
+        inserts_.clear();
         commitWrite_.reset();
         destWrites_.clear();
     }
@@ -127,6 +113,33 @@ public:
 
 private:
     // ---- the destination's connections and batches ---------------------
+
+    // Inserts a row through a statement prepared once per table and field
+    // list: preparing costs more than the insert itself.
+    void InsertInto(db::Table& connection, const TableShape& shape, const db::Record& record) {
+        QStringList names;
+        for (const auto& [field, value] : record.fields()) names.append(db::QuoteIdentifier(field));
+        const QString key = connection.filePath() + QLatin1Char('|') + shape.qualifiedName() +
+                            QLatin1Char('|') + names.join(QLatin1Char(','));
+        auto found = inserts_.find(key);
+        if (found == inserts_.end()) {
+            QSqlQuery query(connection.connection());
+            QStringList marks;
+            for (qsizetype i = 0; i < names.size(); ++i) marks.append(QStringLiteral("?"));
+            if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(shape.qualifiedName(), names.join(QStringLiteral(", ")),
+                                        marks.join(QStringLiteral(", ")))))
+                throw db::DatabaseError(connection.filePath() + QStringLiteral(": ") +
+                                        query.lastError().text());
+            found = inserts_.emplace(key, std::move(query)).first;
+        }
+        QSqlQuery& query = found->second;
+        int index = 0;
+        for (const auto& [field, value] : record.fields()) query.bindValue(index++, value);
+        if (!query.exec())
+            throw db::DatabaseError(connection.filePath() + QStringLiteral(": ") +
+                                    query.lastError().text());
+    }
 
     void attachLogTables() {
         int next = 0;
@@ -411,7 +424,7 @@ private:
     void copyConfiguration(const db::StructureTable& table, int originSerial, qint64 serial,
                            const QString& code, int model, QString& dialSet) {
         db::Table* from = originTable(table);
-        if (!from || !from->hasField(kSerial)) return;
+        if (!from || !originHas(*from, kSerial)) return;
         const std::vector<db::Record> rows = from->rowsWhere(kSerial, originSerial);
         if (rows.empty()) return;
         db::Table* to = destTable(table);
@@ -448,6 +461,13 @@ private:
             }
             InsertInto(*to, shape, out);
         }
+    }
+
+    bool originHas(const db::Table& table, const QString& field) {
+        auto found = originFields_.find(table.filePath());
+        if (found == originFields_.end())
+            found = originFields_.emplace(table.filePath(), table.fieldNames()).first;
+        return found->second.contains(field, Qt::CaseInsensitive);
     }
 
     const TableShape& shapeOf(db::Table& table) {
@@ -589,7 +609,7 @@ private:
     void copyTestLog(const db::StructureTable& table, const QString& originCode,
                      const QString& code) {
         db::Table* from = originTable(table);
-        if (!from || !from->hasField(kCode)) return;
+        if (!from || !originHas(*from, kCode)) return;
         const std::vector<db::Record> rows = from->rowsWhere(kCode, originCode);
         if (rows.empty()) return;
         const TableShape* log = attachedLog(table);
@@ -667,7 +687,7 @@ private:
             db::Record out;
             for (const auto& [field, value] : row.fields())
                 if (shape.has(field)) out.set(shape.field(field), value);
-            InsertInto(to, shape, out);
+            to.insert(out);
             return true;
         });
         write.commit();
@@ -684,6 +704,9 @@ private:
     std::map<QString, std::unique_ptr<db::Table>> destTables_;
     std::map<QString, std::unique_ptr<db::Transaction>> destWrites_;
     std::unique_ptr<db::Transaction> commitWrite_;
+    std::map<QString, QStringList> originFields_;
+    // Prepared statements go before the connections they were made on.
+    std::map<QString, QSqlQuery> inserts_;
     std::deque<qint64> reserved_;
     std::vector<CustomerResult*> batch_;
     int remaining_ = 0;
