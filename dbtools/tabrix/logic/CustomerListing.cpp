@@ -37,6 +37,8 @@ std::vector<ListedCustomer> ListOriginCustomers(const QString& originFolder,
                              row.toString(QStringLiteral("Telefono")), false});
         return true;
     });
+    // Names in index order, which does not tell letter case apart.
+    SortCustomers(customers, ListColumn::Name);
     return customers;
 }
 
