@@ -25,6 +25,7 @@ enum class TabrixText : int {
     ColumnName = 21,
     ColumnTown = 22,
     ColumnTelephone = 24,
+    DatabaseFolder = 28,
     Town = 23,
     Tools = 25,
     UpdateStructure = 26,

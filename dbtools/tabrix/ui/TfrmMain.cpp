@@ -25,6 +25,8 @@ TfrmMain::TfrmMain(Services services, const QString& language, QWidget* parent)
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     export_ = file->addAction(t(TabrixText::ExportData, "Export data"));
     export_->setVisible(static_cast<bool>(services_.openTransfer));
+    tools_ = file->addAction(t(TabrixText::Tools, "&Tools"));
+    tools_->setVisible(static_cast<bool>(services_.openTools));
     exit_ = file->addAction(t(TabrixText::Exit, "E&xit"));
     QMenu* access = menuBar()->addMenu(t(TabrixText::AccessLevels, "&Access levels"));
     set_ = access->addAction(t(TabrixText::Set, "Set"));
@@ -33,6 +35,7 @@ TfrmMain::TfrmMain(Services services, const QString& language, QWidget* parent)
         menuBar()->addAction(services_.languageCaption.isEmpty() ? QStringLiteral("&Language")
                                                                  : services_.languageCaption);
     connect(export_, &QAction::triggered, this, [this] { services_.openTransfer(this); });
+    connect(tools_, &QAction::triggered, this, [this] { services_.openTools(this); });
     connect(exit_, &QAction::triggered, this, &QWidget::close);
     connect(set_, &QAction::triggered, this, &TfrmMain::onSet);
     connect(list_, &QAction::triggered, this, &TfrmMain::onOperatorList);

@@ -25,6 +25,8 @@ public:
         std::function<QString(const QString&, const QString&)> chooseLanguage;
         // Opens the transfer window; none hides Export data.
         std::function<void(QWidget*)> openTransfer;
+        // Opens the tools window; none hides Tools.
+        std::function<void(QWidget*)> openTools;
     };
 
     TfrmMain(Services services, const QString& language, QWidget* parent = nullptr);
@@ -35,6 +37,7 @@ public:
     QAction* operatorListAction() const { return list_; }
     QAction* languageAction() const { return languageItem_; }
     QAction* exitAction() const { return exit_; }
+    QAction* toolsAction() const { return tools_; }
 
     void onSet();
     void onOperatorList();
@@ -45,6 +48,7 @@ private:
     QString language_;
     QAction* export_;
     QAction* exit_;
+    QAction* tools_;
     QAction* set_;
     QAction* list_;
     QAction* languageItem_;

@@ -7,6 +7,7 @@
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 #include "dbtools/tabrix/ui/TfrmLogin.h"
 #include "dbtools/tabrix/ui/TfrmMain.h"
+#include "dbtools/tabrix/ui/TfrmTools.h"
 #include "dbtools/tabrix/ui/TransferWindowOpener.h"
 
 #include "common/harbo32/Harbo32.h"
@@ -101,7 +102,11 @@ int main(int argc, char* argv[]) {
             DoSceltaLingua(".\\TABRIX.INI", buffer.data(), caption.toUtf8().constData());
             return harbo32::ReadLanguageBuffer(buffer.data());
         },
-        talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts)};
+        talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts),
+        [&](QWidget* parent) {
+            talvo::tabrix::TfrmTools tools(folders.dataRoot, folders.operators, dialogs, texts, parent);
+            tools.exec();
+        }};
     talvo::tabrix::TfrmMain window(services, settings.language);
     window.show();
     return QApplication::exec();

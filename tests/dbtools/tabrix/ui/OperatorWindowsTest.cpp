@@ -6,6 +6,9 @@
 #include "dbtools/tabrix/ui/TfrmMain.h"
 #include "dbtools/tabrix/ui/TfrmOperator.h"
 #include "dbtools/tabrix/ui/TfrmOperatorList.h"
+#include "dbtools/tabrix/ui/TfrmTools.h"
+
+#include "dbtools/engine/EngineSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +66,7 @@ protected:
 };
 
 TEST_F(OperatorWindowsTest, SetFromTheMenuNeedsTheWriteRightThenSavesANewOperator) {
-    tabrix::TfrmMain window({services(), folder.path(), QString(), QString(), {}, {}},
+    tabrix::TfrmMain window({services(), folder.path(), QString(), QString(), {}, {}, {}},
                             QStringLiteral("English"));
     EXPECT_FALSE(window.exportAction()->isVisible());
     login.grant = {true, true, false};
@@ -156,11 +159,28 @@ TEST_F(OperatorWindowsTest, TheChosenLanguageIsKeptInTabrixIni) {
                                  EXPECT_EQ(caption, QStringLiteral("Language"));
                                  return QStringLiteral("Italiano  ");
                              },
+                             {},
                              {}},
                             QStringLiteral("English"));
     window.languageAction()->trigger();
     EXPECT_EQ(window.language(), QStringLiteral("Italiano"));
     EXPECT_TRUE(folder.read(QStringLiteral("TABRIX.INI")).contains("Language=Italiano"));
+}
+
+TEST(TabrixToolsTest, UpdateStructureGivesTheDatabaseItsMasterOperator) {
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    ASSERT_EQ(MakeCurrentDataFolder(folder.path(), dialogs), QString());
+    tabrix::TabrixTexts texts;
+    ASSERT_TRUE(texts.load(folder.path(), ResourcesFolder(), QStringLiteral("English")));
+    tabrix::OperatorStore store(folder.path());
+    ASSERT_TRUE(store.names().isEmpty());
+    tabrix::TfrmTools tools(folder.path(), folder.path(), dialogs, texts);
+    ASSERT_TRUE(tools.updateButton()->isEnabled());
+    tools.onUpdate();
+    EXPECT_TRUE(store.login(QStringLiteral("master"), db::DefaultMasterPassword()).grant.mayWrite);
+    tools.folderEdit()->setText(folder.path() + QStringLiteral("/Talvo"));
+    EXPECT_FALSE(tools.updateButton()->isEnabled());
 }
 
 }  // namespace
