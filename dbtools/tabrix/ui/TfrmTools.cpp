@@ -33,9 +33,11 @@ TfrmTools::TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dial
     row->addWidget(browse);
     form->addRow(texts.text(TabrixText::DatabaseFolder, QStringLiteral("Database folder")), row);
     auto* buttons = new QDialogButtonBox(this);
-    update_ = buttons->addButton(texts.text(TabrixText::UpdateStructure, QStringLiteral("Update structure")),
-                                 QDialogButtonBox::ActionRole);
-    buttons->addButton(texts.text(TabrixText::Cancel, QStringLiteral("Close")), QDialogButtonBox::RejectRole);
+    update_ = buttons->addButton(
+        texts.text(TabrixText::UpdateStructure, QStringLiteral("Update structure")),
+        QDialogButtonBox::ActionRole);
+    buttons->addButton(texts.text(TabrixText::Cancel, QStringLiteral("Close")),
+                       QDialogButtonBox::RejectRole);
     form->addRow(buttons);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, {}, folder_->text());

@@ -104,7 +104,8 @@ int main(int argc, char* argv[]) {
         },
         talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts),
         [&](QWidget* parent) {
-            talvo::tabrix::TfrmTools tools(folders.dataRoot, folders.operators, dialogs, texts, parent);
+            talvo::tabrix::TfrmTools tools(folders.dataRoot, folders.operators, dialogs, texts,
+                                           parent);
             tools.exec();
         }};
     talvo::tabrix::TfrmMain window(services, settings.language);
