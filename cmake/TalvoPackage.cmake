@@ -6,8 +6,8 @@
 
 include(GNUInstallDirs)
 
-set(TALVO_PROGRAMS talvo-console talvo-migrator talvo-cli talvo-panelsim talvo-personalise
-                   talvo-demo-seed talvo-monitor)
+set(TALVO_PROGRAMS talvo-console talvo-migrator tabrix talvo-cli talvo-panelsim
+                   talvo-personalise talvo-demo-seed talvo-monitor)
 install(TARGETS ${TALVO_PROGRAMS} RUNTIME DESTINATION bin)
 install(TARGETS harbo32 LIBRARY DESTINATION lib/talvo NAMELINK_SKIP)
 
@@ -18,7 +18,8 @@ install(DIRECTORY "${TALVO_RESOURCE_DIR}/demo/customers" DESTINATION share/talvo
 install(DIRECTORY "${TALVO_BUILD_RESOURCE_DIR}/help" DESTINATION share/talvo OPTIONAL)
 
 # One launcher and one icon per window program.
-set(TALVO_WINDOW_PROGRAMS org.talvo.Console org.talvo.Updater org.talvo.Monitor)
+set(TALVO_WINDOW_PROGRAMS org.talvo.Console org.talvo.Updater org.talvo.Monitor
+                          org.talvo.Tabrix)
 foreach(_talvo_app IN LISTS TALVO_WINDOW_PROGRAMS)
   install(FILES "${CMAKE_SOURCE_DIR}/packaging/${_talvo_app}.desktop"
           DESTINATION share/applications)

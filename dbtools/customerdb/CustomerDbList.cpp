@@ -1,5 +1,6 @@
 #include "dbtools/customerdb/CustomerDb.h"
 
+#include "dbtools/engine/CustomerCodes.h"
 #include "dbtools/engine/DatabaseError.h"
 #include "dbtools/engine/SqlIdentifier.h"
 #include "dbtools/engine/Table.h"
@@ -9,8 +10,6 @@
 #include "common/helpers/TextHelpers.h"
 
 #include <QSqlQuery>
-
-#include <bitset>
 
 namespace talvo::customerdb {
 namespace {
@@ -53,30 +52,14 @@ void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) c
 }
 
 QString CustomerDb::NextFreeCustomerCode() const {
-    std::bitset<10000> taken;
     try {
         const db::Table customers = db::Table::open(dataPath_, kCustomers);
-        customers.select(
-            QStringLiteral("SELECT DISTINCT CodiceCliente FROM %1 WHERE length(CodiceCliente) = 4")
-                .arg(customers.quotedName()),
-            {}, [&](const QSqlQuery& row) {
-                const QString code = row.value(0).toString();
-                bool numeric = false;
-                const int n = code.toInt(&numeric);
-                // Only the exact four-digit spelling is the code "n".
-                if (numeric && n >= 0 && n < 10000 &&
-                    code == PadLeft(QString::number(n), 4, QLatin1Char('0')))
-                    taken.set(static_cast<std::size_t>(n));
-                return true;
-            });
+        // With every code taken the console still offers the next number.
+        return db::LowestFreeCustomerCode(customers).value_or(QStringLiteral("10000"));
     } catch (const db::DatabaseError& error) {
         showError(error.text());
         return {};
     }
-    for (int n = 0; n < 10000; ++n)
-        if (!taken.test(static_cast<std::size_t>(n)))
-            return PadLeft(QString::number(n), 4, QLatin1Char('0'));
-    return QStringLiteral("10000");
 }
 
 }  // namespace talvo::customerdb

@@ -61,23 +61,15 @@ Record SetRow(const DialParameterSet& set) {
     return row;
 }
 
-// The tone rows commit before their set: a crash in between leaves unused
-// tone rows, never a set that would not get its tones on the next run. The
-// next run gives the set the same number again, so such rows are replaced.
 void CreateSet(Table& sets, Table& tones, const DialParameterSet& set) {
-    Transaction setWrite(sets);
-    Transaction toneWrite(tones);
-    const qint64 codParam = sets.insert(SetRow(set));
-    tones.removeWhere(QStringLiteral("CodParam"), codParam);
+    std::vector<Record> toneRows;
     for (int progres = 0; progres < 13; ++progres) {
         const DialParameterSet::Window window = set.tones.at(static_cast<std::size_t>(progres));
-        tones.insert({{QStringLiteral("CodParam"), codParam},
-                      {QStringLiteral("Progres"), progres},
-                      {QStringLiteral("Low"), window.low},
-                      {QStringLiteral("High"), window.high}});
+        toneRows.push_back({{QStringLiteral("Progres"), progres},
+                            {QStringLiteral("Low"), window.low},
+                            {QStringLiteral("High"), window.high}});
     }
-    toneWrite.commit();
-    setWrite.commit();
+    WriteDialParameterSet(sets, tones, SetRow(set), toneRows);
 }
 
 void CreateDialParameterSets(const QString& quessaFolder, Dialogs& dialogs) {
@@ -93,6 +85,24 @@ void CreateDialParameterSets(const QString& quessaFolder, Dialogs& dialogs) {
 }
 
 }  // namespace
+
+// The tone rows commit before their set: a crash in between leaves unused
+// tone rows, never a set that would not get its tones on the next run. The
+// next run gives the set the same number again, so such rows are replaced.
+qint64 WriteDialParameterSet(Table& sets, Table& tones, const Record& setRow,
+                             const std::vector<Record>& toneRows) {
+    Transaction setWrite(sets);
+    Transaction toneWrite(tones);
+    const qint64 codParam = sets.insert(setRow);
+    tones.removeWhere(QStringLiteral("CodParam"), codParam);
+    for (Record tone : toneRows) {
+        tone.set(QStringLiteral("CodParam"), codParam);
+        tones.insert(tone);
+    }
+    toneWrite.commit();
+    setWrite.commit();
+    return codParam;
+}
 
 void CreateDefaultRows(const QString& table, const QString& folder,
                        const DefaultRowsContext& context) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "dbtools/engine/Record.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace talvo {
 class Dialogs;
@@ -24,6 +28,15 @@ struct DefaultRowsContext {
 // next set goes on.
 void CreateDefaultRows(const QString& table, const QString& folder,
                        const DefaultRowsContext& context);
+
+class Table;
+
+// Writes one dial-parameter set (`setRow`, into AVTEL.DB `sets`) together
+// with its tone windows (`toneRows`, into RICTONI.DB `tones`, each given the
+// set's new CodParam): a set is never found without its tones. Returns the
+// new CodParam. Throws DatabaseError; nothing of the set is kept then.
+qint64 WriteDialParameterSet(Table& sets, Table& tones, const Record& setRow,
+                             const std::vector<Record>& toneRows);
 
 // The INSERT the access-code row is written with; its values are bound.
 inline constexpr auto kAccessCodeInsert =

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "common/i18n/LineTexts.h"
 
-#include <optional>
+#include <QString>
 
 namespace talvo::migrator {
 
@@ -44,13 +43,12 @@ public:
     // Loads <base>\LANGUAGE\<language>\<language>.500, else the copy in the
     // installed resources. False (nothing loaded) when neither can be read.
     bool load(const QString& baseFolder, const QString& resourcesFolder, const QString& language);
-    [[nodiscard]] bool loaded() const { return loaded_; }
+    [[nodiscard]] bool loaded() const { return lines_.loaded(); }
     // The text, or `fallback` when the file was not loaded or is too short.
     [[nodiscard]] QString text(UpdaterText number, const QString& fallback = {}) const;
 
 private:
-    QStringList lines_;
-    bool loaded_ = false;
+    i18n::LineTexts lines_;
 };
 
 }  // namespace talvo::migrator

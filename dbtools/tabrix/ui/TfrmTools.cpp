@@ -1,0 +1,61 @@
+#include "dbtools/tabrix/ui/TfrmTools.h"
+
+#include "dbtools/tabrix/logic/StructureUpdate.h"
+#include "dbtools/tabrix/logic/TabrixTexts.h"
+
+#include "dbtools/engine/TableFile.h"
+
+#include "common/helpers/TextHelpers.h"
+#include "common/widgets/WaitCursor.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace talvo::tabrix {
+
+TfrmTools::TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dialogs,
+                     const TabrixTexts& texts, QWidget* parent)
+    : QDialog(parent),
+      dataRoot_(std::move(dataRoot)),
+      dialogs_(dialogs),
+      texts_(texts),
+      folder_(new QLineEdit(startFolder, this)) {
+    setObjectName(QStringLiteral("TfrmTools"));
+    setWindowTitle(StripMenuChars(texts.text(TabrixText::Tools, QStringLiteral("&Tools"))));
+    auto* form = new QFormLayout(this);
+    auto* row = new QHBoxLayout;
+    auto* browse = new QPushButton(QStringLiteral("…"), this);
+    row->addWidget(folder_);
+    row->addWidget(browse);
+    form->addRow(texts.text(TabrixText::DatabaseFolder, QStringLiteral("Database folder")), row);
+    auto* buttons = new QDialogButtonBox(this);
+    update_ = buttons->addButton(
+        texts.text(TabrixText::UpdateStructure, QStringLiteral("Update structure")),
+        QDialogButtonBox::ActionRole);
+    buttons->addButton(texts.text(TabrixText::Cancel, QStringLiteral("Close")),
+                       QDialogButtonBox::RejectRole);
+    form->addRow(buttons);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getExistingDirectory(this, {}, folder_->text());
+        if (!chosen.isEmpty()) folder_->setText(chosen);
+    });
+    connect(folder_, &QLineEdit::textChanged, this, &TfrmTools::refreshButtons);
+    connect(update_, &QPushButton::clicked, this, &TfrmTools::onUpdate);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    refreshButtons();
+}
+
+void TfrmTools::refreshButtons() {
+    update_->setEnabled(db::TableExists(folder_->text(), QStringLiteral("clienti.db")));
+}
+
+void TfrmTools::onUpdate() {
+    WaitCursor busy;
+    UpdateDatabaseStructure(dataRoot_, folder_->text(), dialogs_, nullptr, texts_);
+}
+
+}  // namespace talvo::tabrix

@@ -1,0 +1,227 @@
+#include "dbtools/tabrix/ui/Tfrmtrasdati.h"
+
+#include "dbtools/tabrix/logic/CustomerTransfer.h"
+#include "dbtools/tabrix/logic/DatabaseAccessCode.h"
+#include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/logic/TransferSetup.h"
+
+#include "dbtools/engine/DatabaseError.h"
+
+#include "common/helpers/MessageBox.h"
+#include "common/widgets/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace talvo::tabrix {
+namespace {
+
+constexpr int kSerialRole = Qt::UserRole;
+
+QLineEdit* FolderField(const QString& start, QWidget* parent, QHBoxLayout* row) {
+    auto* edit = new QLineEdit(start, parent);
+    auto* browse = new QPushButton(QStringLiteral("…"), parent);
+    row->addWidget(edit);
+    row->addWidget(browse);
+    QObject::connect(browse, &QPushButton::clicked, parent, [edit, parent] {
+        const QString chosen = QFileDialog::getExistingDirectory(parent, {}, edit->text());
+        if (!chosen.isEmpty()) edit->setText(chosen);
+    });
+    return edit;
+}
+
+}  // namespace
+
+Tfrmtrasdati::Tfrmtrasdati(Services services, QWidget* parent)
+    : QDialog(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("Tfrmtrasdati"));
+    const TabrixTexts& texts = services_.texts;
+    const auto t = [&](TabrixText number, const char* fallback) {
+        return texts.text(number, QString::fromUtf8(fallback));
+    };
+    setWindowTitle(t(TabrixText::ExportData, "Export data"));
+    auto* layout = new QVBoxLayout(this);
+    auto* folders = new QFormLayout;
+    auto* originRow = new QHBoxLayout;
+    auto* destinationRow = new QHBoxLayout;
+    origin_ = FolderField(services_.dataRoot, this, originRow);
+    destination_ = FolderField(services_.dataRoot, this, destinationRow);
+    folders->addRow(t(TabrixText::OriginFolder, "Origin"), originRow);
+    folders->addRow(t(TabrixText::DestinationFolder, "Destination"), destinationRow);
+    layout->addLayout(folders);
+
+    auto* middle = new QHBoxLayout;
+    list_ = new QTreeWidget(this);
+    list_->setHeaderLabels({t(TabrixText::ColumnModel, "Model"), t(TabrixText::ColumnCode, "Code"),
+                            t(TabrixText::ColumnName, "Name"), t(TabrixText::ColumnTown, "Town"),
+                            t(TabrixText::ColumnTelephone, "Telephone")});
+    list_->setRootIsDecorated(false);
+    list_->header()->setSectionsClickable(true);
+    connect(list_->header(), &QHeaderView::sectionClicked, this, &Tfrmtrasdati::sortBy);
+    middle->addWidget(list_, 3);
+    auto* side = new QVBoxLayout;
+    auto* products = new QGroupBox(t(TabrixText::Products, "Products"), this);
+    auto* productsLayout = new QVBoxLayout(products);
+    filter_ = new QListWidget(products);
+    for (const int model : FilterModels(services_.dataRoot)) {
+        auto* item = new QListWidgetItem(ModelName(services_.names, model), filter_);
+        item->setData(kSerialRole, model);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    productsLayout->addWidget(filter_);
+    side->addWidget(products);
+    auto* dataGroup = new QGroupBox(t(TabrixText::DataGroup, "Data to transfer"), this);
+    auto* dataLayout = new QVBoxLayout(dataGroup);
+    for (const auto& [number, fallback] :
+         {std::pair{TabrixText::OptionProgramming, "Programming data"},
+          std::pair{TabrixText::OptionEventLog, "Event log"},
+          std::pair{TabrixText::OptionTestLog, "Test log"},
+          std::pair{TabrixText::OptionWarnings, "Show warnings"}}) {
+        auto* box = new QCheckBox(t(number, fallback), dataGroup);
+        box->setChecked(true);
+        dataLayout->addWidget(box);
+        options_.push_back(box);
+    }
+    // The Talvo line has no test log.
+    options_[2]->setVisible(!QDir(services_.dataRoot).exists(QStringLiteral("TALVO")) &&
+                            !QDir(services_.dataRoot).exists(QStringLiteral("Talvo")));
+    side->addWidget(dataGroup);
+    middle->addLayout(side, 1);
+    layout->addLayout(middle);
+
+    status_ = new QLabel(this);
+    layout->addWidget(status_);
+    auto* buttons = new QDialogButtonBox(this);
+    auto* select =
+        buttons->addButton(t(TabrixText::Select, "Select"), QDialogButtonBox::ActionRole);
+    auto* execute =
+        buttons->addButton(t(TabrixText::Execute, "Execute"), QDialogButtonBox::ActionRole);
+    buttons->addButton(t(TabrixText::Cancel, "Close"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(select, &QPushButton::clicked, this, &Tfrmtrasdati::onSelect);
+    connect(execute, &QPushButton::clicked, this, &Tfrmtrasdati::onExecute);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(filter_, &QListWidget::itemChanged, this, &Tfrmtrasdati::reload);
+    connect(origin_, &QLineEdit::editingFinished, this, &Tfrmtrasdati::reload);
+    resize(900, 560);
+    reload();
+}
+
+bool Tfrmtrasdati::unlock() {
+    const QString code = ReadDatabaseAccessCode(services_.dataRoot);
+    return code.isEmpty() || services_.askAccessCode(code);
+}
+
+void Tfrmtrasdati::reload() {
+    std::set<int> shown;
+    for (int i = 0; i < filter_->count(); ++i)
+        if (filter_->item(i)->checkState() == Qt::Checked)
+            shown.insert(filter_->item(i)->data(kSerialRole).toInt());
+    customers_.clear();
+    try {
+        customers_ = ListOriginCustomers(origin_->text(), shown, services_.names);
+    } catch (const db::DatabaseError&) {
+        // An origin without a customer table lists nothing; Execute says why.
+    }
+    showCustomers();
+}
+
+void Tfrmtrasdati::showCustomers() {
+    list_->clear();
+    for (const ListedCustomer& customer : customers_) {
+        auto* item = new QTreeWidgetItem(list_, {customer.modelName, customer.code, customer.name,
+                                                 customer.town, customer.telephone});
+        item->setData(0, kSerialRole, customer.serial);
+        item->setCheckState(0, customer.ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    status_->setText(services_.texts.text(TabrixText::Status, QStringLiteral("Customers listed:")) +
+                     QLatin1Char(' ') + QString::number(customers_.size()));
+}
+
+void Tfrmtrasdati::readTicks() {
+    for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(customers_.size()); ++i)
+        customers_[static_cast<std::size_t>(i)].ticked =
+            list_->topLevelItem(i)->checkState(0) == Qt::Checked;
+}
+
+void Tfrmtrasdati::sortBy(int column) {
+    readTicks();
+    SortCustomers(customers_, static_cast<ListColumn>(column));
+    showCustomers();
+}
+
+void Tfrmtrasdati::onSelect() {
+    readTicks();
+    ToggleAll(customers_);
+    showCustomers();
+}
+
+TransferOptions Tfrmtrasdati::transferOptions() const {
+    return {options_[0]->isChecked(), options_[1]->isChecked(),
+            options_[2]->isVisible() ? options_[2]->isChecked() : false, options_[3]->isChecked()};
+}
+
+void Tfrmtrasdati::onExecute() {
+    readTicks();
+    const TransferFolders folders{services_.dataRoot, origin_->text(), destination_->text()};
+    if (!PrepareTransfer(folders, services_.setLevel5, services_.dialogs, nullptr, services_.texts))
+        return;
+    if (!SameDatabaseFolder(folders.origin, folders.dataRoot)) {
+        const QString code = ReadDatabaseAccessCode(folders.origin);
+        if (!code.isEmpty() && !services_.askAccessCode(code)) {
+            reject();
+            return;
+        }
+    }
+    std::vector<int> serials;
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < customers_.size(); ++i)
+        if (customers_[i].ticked) {
+            serials.push_back(customers_[i].serial);
+            rows.push_back(i);
+        }
+    TransferReport report;
+    {
+        WaitCursor busy;
+        CustomerTransfer transfer(
+            {folders, transferOptions(), services_.dialogs, services_.questions, services_.texts});
+        report = transfer.run(serials, [&](int i) {
+            list_->scrollToItem(
+                list_->topLevelItem(static_cast<int>(rows[static_cast<std::size_t>(i)])));
+        });
+    }
+    QStringList failures;
+    for (std::size_t i = 0; i < report.customers.size(); ++i) {
+        const CustomerResult& result = report.customers[i];
+        if (result.outcome == CustomerOutcome::Transferred) customers_[rows[i]].ticked = false;
+        if (result.outcome == CustomerOutcome::Failed)
+            failures.append(result.code + QLatin1Char(' ') + result.name + QStringLiteral(": ") +
+                            result.reason);
+    }
+    showCustomers();
+    if (!report.runFailure.isEmpty()) failures.append(report.runFailure);
+    if (!failures.isEmpty())
+        ShowMessageBox(services_.dialogs,
+                       services_.texts.text(TabrixText::TransferFailures) + QLatin1Char('\n') +
+                           failures.join(QLatin1Char('\n')),
+                       MessageKind::Warning);
+    else
+        ShowMessageBox(services_.dialogs, services_.texts.text(TabrixText::TransferDone),
+                       MessageKind::Information);
+}
+
+}  // namespace talvo::tabrix

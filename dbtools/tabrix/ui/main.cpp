@@ -1,0 +1,114 @@
+// tabrix [--folder DIR]: the database manager (operators and their rights,
+// copying customers between customer databases). Without --folder: the
+// working folder when it holds a data folder, else the user's data home
+// ($XDG_DATA_HOME/talvo, as the console).
+#include "dbtools/tabrix/logic/OperatorStore.h"
+#include "dbtools/tabrix/logic/TabrixStartup.h"
+#include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/ui/TfrmLogin.h"
+#include "dbtools/tabrix/ui/TfrmMain.h"
+#include "dbtools/tabrix/ui/TfrmTools.h"
+#include "dbtools/tabrix/ui/TransferWindowOpener.h"
+
+#include "common/harbo32/Harbo32.h"
+#include "common/harbo32/LanguageBuffer.h"
+#include "common/helpers/MessageBox.h"
+#include "common/helpers/Personalisation.h"
+#include "common/helpers/TextHelpers.h"
+#include "common/i18n/LineTexts.h"
+#include "common/platform/NativePath.h"
+#include "common/platform/ProgramHome.h"
+#include "common/platform/ProgramVersion.h"
+#include "common/platform/ResourceDir.h"
+#include "common/widgets/MessageBoxDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// The caption after the first '=' of a line of the .ln1 file.
+QString AfterEquals(const talvo::i18n::LineTexts& lines, int number, const char* fallback) {
+    const QString line = lines.text(number);
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? QString::fromUtf8(fallback) : line.mid(equals + 1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (talvo::AsksForVersion(argc, argv)) {
+        talvo::PrintVersion("tabrix");
+        return 0;
+    }
+    QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const QString here = talvo::CurrentFolder();
+    const talvo::ProgramHomeChoice home = talvo::ChooseProgramHome(
+        {talvo::TakeFolderArgument(arguments), talvo::HoldsDataFolder(here) ? here : QString(),
+         QStringLiteral("talvo"), qEnvironmentVariable("XDG_DATA_HOME"),
+         qEnvironmentVariable("HOME"), here});
+    if (!home.error.isEmpty()) {
+        std::fprintf(stderr, "tabrix: %s\n", qPrintable(home.error));
+        return 1;
+    }
+    const QString folder = home.folder;
+    const talvo::tabrix::TabrixSettings settings = talvo::tabrix::ReadTabrixSettings(folder);
+    talvo::MessageBoxDialogs dialogs;
+
+    // Without the customer database there is nothing to manage.
+    if (!talvo::FileExists(
+            talvo::NativePath(talvo::tabrix::StartupCheckFile(folder, QStringLiteral("tabrix"))))) {
+        talvo::i18n::LineTexts startup;
+        startup.load(folder, talvo::ResourceDir(), settings.language, QStringLiteral("500"));
+        talvo::ShowMessageBox(
+            dialogs,
+            startup.text(4, QStringLiteral("No customer database in %1").arg(folder)) +
+                QLatin1Char('\r') + startup.text(5) + QLatin1Char('\r') + QStringLiteral("Tabrix"),
+            talvo::MessageKind::Information);
+        return 1;
+    }
+    const talvo::tabrix::TabrixFolders folders =
+        talvo::tabrix::DeriveTabrixFolders(folder, settings.language);
+    talvo::tabrix::TabrixTexts texts;
+    if (!texts.load(folder, talvo::ResourceDir(), settings.language))
+        talvo::ShowMessageBox(
+            dialogs, QStringLiteral("Language file %1.501 not found").arg(settings.language),
+            talvo::MessageKind::Warning);
+    talvo::i18n::LineTexts menu;
+    menu.load(folder, talvo::ResourceDir(), settings.language, QStringLiteral("502"));
+    talvo::i18n::LineTexts captions;
+    captions.load(folder, talvo::ResourceDir(), settings.language, QStringLiteral("ln1"));
+    talvo::ModelNameTable names;
+    talvo::Personalisation personal;
+    talvo::ReadPersonalisation(talvo::HelperBuild::Manager, folder, names, personal);
+
+    talvo::tabrix::OperatorStore store(folders.operators);
+    talvo::tabrix::LoginBoxPrompt login(store, dialogs, texts, nullptr);
+    talvo::tabrix::TfrmMain::Services services{
+        {store, dialogs, texts, login, AfterEquals(captions, 846, "Clock"),
+         AfterEquals(captions, 842, "Time programmer")},
+        folder,
+        personal.Firm,
+        menu.text(8),
+        [](const QString& current, const QString& caption) {
+            std::array<char, kLanguageBufferSize> buffer{};
+            harbo32::WriteLanguageBuffer(buffer.data(),
+                                         current.leftJustified(255, QLatin1Char(' ')));
+            DoSceltaLingua(".\\TABRIX.INI", buffer.data(), caption.toUtf8().constData());
+            return harbo32::ReadLanguageBuffer(buffer.data());
+        },
+        talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts),
+        [&](QWidget* parent) {
+            talvo::tabrix::TfrmTools tools(folders.dataRoot, folders.operators, dialogs, texts,
+                                           parent);
+            tools.exec();
+        }};
+    talvo::tabrix::TfrmMain window(services, settings.language);
+    window.show();
+    return QApplication::exec();
+}
