@@ -90,6 +90,8 @@ public:
                                                         request_.json, env_.text)),
                            env_.out);
                 return kExitDone;
+            case CliCommand::Monitor:
+                return RunMonitor(request_, env_);
         }
         return kExitFailed;
     }

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <variant>
 
@@ -28,6 +29,19 @@ QString LanguageOf(const QStringList& args) {
         if (args[i].startsWith(QLatin1String("--language="))) return args[i].mid(11);
     }
     return QStringLiteral("English");
+}
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void RequestStop(int) { stopSignal = 1; }
+
+// SIGINT and SIGTERM end the monitor after its current tick, with a save.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace
@@ -67,5 +81,9 @@ int main(int argc, char** argv) {
     environment.settingsKeys = {QStringLiteral("Software\\Talvoi"),
                                 QStringLiteral("Software\\Talvo")};
     environment.portRoots = link::SerialPortRootsOfProcess();
+    if (request.command == CliCommand::Monitor) {
+        StopOnSignals();
+        environment.monitor.stopRequested = [] { return stopSignal != 0; };
+    }
     return RunCli(request, environment);
 }

@@ -40,4 +40,30 @@ int NoticeTextOf(PortCondition condition) {
     return poll_text::kCannotOpen;
 }
 
+int LinkChangeText(PortCondition before, PortCondition after) {
+    if (after == PortCondition::Answering && before == PortCondition::Unknown)
+        return poll_text::kFirstAnswer;
+    return NoticeTextOf(after);
+}
+
+const char* ConditionName(PortCondition condition) {
+    switch (condition) {
+        case PortCondition::Unknown:
+            return "unknown";
+        case PortCondition::Answering:
+            return "answering";
+        case PortCondition::NoReply:
+            return "no-reply";
+        case PortCondition::Unplugged:
+            return "unplugged";
+        case PortCondition::PortBusy:
+            return "port-busy";
+        case PortCondition::NoPermission:
+            return "no-permission";
+        case PortCondition::CannotOpen:
+            break;
+    }
+    return "cannot-open";
+}
+
 }  // namespace talvo::monitor

@@ -19,5 +19,10 @@ enum class PortCondition {
 [[nodiscard]] PortCondition ConditionOfOpenFailure(link::OpenFailure failure);
 // The notice text of a condition; 0 for one that is not announced.
 [[nodiscard]] int NoticeTextOf(PortCondition condition);
+// The text that tells a change of condition, for a listing of every change
+// (the notices leave out a panel's first answer): 0 for none.
+[[nodiscard]] int LinkChangeText(PortCondition before, PortCondition after);
+// A short name of the condition for machine-readable output ("no-reply").
+[[nodiscard]] const char* ConditionName(PortCondition condition);
 
 }  // namespace talvo::monitor
