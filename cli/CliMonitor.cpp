@@ -24,6 +24,15 @@ bool UsableFolder(const QString& folder) {
     return info.isDir() && info.isWritable();
 }
 
+// The countdown between background passes for about `seconds`. A slot is
+// idle every other tick while it polls the status, so the pass comes on a
+// tick of an odd period, or it may never meet an idle slot: 30 s gives 150,
+// one pass in 151 ticks.
+int ArchiveCountdownTicks(int seconds) {
+    const int ticks = seconds * 5;
+    return ticks - ticks % 2;
+}
+
 }  // namespace
 
 int RunMonitor(const CliRequest& request, CliEnvironment& env) {
@@ -71,7 +80,7 @@ int RunMonitor(const CliRequest& request, CliEnvironment& env) {
     setup.clock = &clock;
     setup.opener = env.opener;
     setup.settingsKeys = env.settingsKeys;
-    setup.archiveEveryTicks = request.archiveEverySeconds * 5 - 1;
+    setup.archiveEveryTicks = ArchiveCountdownTicks(request.archiveEverySeconds);
     monitor::MonitorSession session(setup, lines);
     lines.showPanels(session.state().panels);
 
