@@ -235,15 +235,18 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
         return nullptr;
     };
     if (!::isatty(fd)) return fail(QStringLiteral("not a serial device"));
-    // Unshared: a second open fails with EBUSY, except for root, whom
-    // TIOCEXCL does not refuse; the lock refuses every cooperating program.
-    (void)::ioctl(fd, TIOCEXCL);
+    // Unshared: the lock refuses every cooperating program, TIOCEXCL every
+    // other open (except by root, whom it does not refuse). The lock comes
+    // first: the exclusive mark stays on the terminal while anyone holds it
+    // open, so one set by an open that then failed would keep the port
+    // refused after its holder let go.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         port.openFailure = OpenFailureOfErrno(error);
         return fail(error == EWOULDBLOCK ? QStringLiteral("another program is using the port")
                                          : errnoText(error));
     }
+    (void)::ioctl(fd, TIOCEXCL);
     // The descriptor stays non-blocking: reads return what is waiting and
     // writes wait a bounded time (see write()).
 
