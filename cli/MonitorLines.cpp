@@ -55,14 +55,16 @@ void MonitorLines::ended(bool saved) {
 }
 
 void MonitorLines::linkChanged(int port, int panel, monitor::PortCondition before,
-                               monitor::PortCondition after) {
-    print({{QStringLiteral("type"), QStringLiteral("link")},
-           {QStringLiteral("port"), port},
-           {QStringLiteral("panel"), panel + 1},
-           {QStringLiteral("state"), QString::fromLatin1(monitor::ConditionName(after))},
-           {QStringLiteral("text"),
-            pollText(monitor::LinkChangeText(before, after), port, panel + 1)},
-           {QStringLiteral("time"), clock_.currentDateTime().toString(Qt::ISODate)}});
+                               monitor::PortCondition after, const QString& reason) {
+    QJsonObject line{
+        {QStringLiteral("type"), QStringLiteral("link")},
+        {QStringLiteral("port"), port},
+        {QStringLiteral("panel"), panel + 1},
+        {QStringLiteral("state"), QString::fromLatin1(monitor::ConditionName(after))},
+        {QStringLiteral("text"), pollText(monitor::LinkChangeText(before, after), port, panel + 1)},
+        {QStringLiteral("time"), clock_.currentDateTime().toString(Qt::ISODate)}};
+    if (!reason.isEmpty()) line.insert(QStringLiteral("reason"), reason);
+    print(line);
 }
 
 void MonitorLines::newEvent(int index, int event) {

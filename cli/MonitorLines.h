@@ -31,7 +31,7 @@ public:
     void ended(bool saved);
 
     void linkChanged(int port, int panel, monitor::PortCondition before,
-                     monitor::PortCondition after) override;
+                     monitor::PortCondition after, const QString& reason) override;
     void newEvent(int panel, int event) override;
     void archived(const monitor::LogRecord& record) override;
     void notice(const monitor::PollNotice& notice) override;

@@ -182,6 +182,7 @@ TEST_F(CliMonitorTest, AnAlarmReachesTheEventLineAndAnUnpluggedPortKeepsItsCom) 
                                     {"port", 2},
                                     {"panel", 2},
                                     {"state", "unplugged"},
+                                    {"reason", "Device identifier is invalid or unsupported"},
                                     {"text",
                                      "COM2: the adapter of panel 2 was unplugged or does not "
                                      "answer; it is opened again every 2 seconds"}}));

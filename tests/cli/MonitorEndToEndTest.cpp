@@ -214,6 +214,23 @@ TEST_F(MonitorEndToEnd, AnUnpluggedAdapterIsOpenedAgainAndKeepsItsCom) {
     EXPECT_EQ(savedCom(3), 3) << "the panel keeps its port after a save";
 }
 
+TEST_F(MonitorEndToEnd, RS485ModeOnAnAdapterWithoutItIsRefusedClearly) {
+    folder_.write(QStringLiteral("cfg/Software/Talvoi.ini"),
+                  folder_.read(QStringLiteral("cfg/Software/Talvoi.ini")) + "Rs485Mode1=1\n");
+    startPanels();
+    startMonitor();
+    const auto refused = awaitLine(LinkOf(1, "no-rs485-mode"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->value(QStringLiteral("reason"))
+                    .toString()
+                    .contains(QStringLiteral("no RS-485 mode")))
+        << refused->value(QStringLiteral("reason")).toString().toStdString();
+    EXPECT_TRUE(awaitLine(LinkOf(2, "answering")) ||
+                std::any_of(lines_.begin(), lines_.end(), LinkOf(2, "answering")))
+        << "a port without the mode is polled as before";
+    EXPECT_EQ(stopMonitor(), 0);
+}
+
 TEST_F(MonitorEndToEnd, BackgroundArchivingFillsTheArchiveAndARestartAddsNoDuplicate) {
     writeState(true);
     startPanels();

@@ -14,6 +14,8 @@ PortCondition ConditionOfOpenFailure(link::OpenFailure failure) {
             return PortCondition::NoPermission;
         case link::OpenFailure::NotFound:
             return PortCondition::Unplugged;
+        case link::OpenFailure::Rs485Unsupported:
+            return PortCondition::NoRs485Mode;
         case link::OpenFailure::Other:
             break;
     }
@@ -34,10 +36,21 @@ int NoticeTextOf(PortCondition condition) {
             return poll_text::kPortBusy;
         case PortCondition::NoPermission:
             return poll_text::kNoPermission;
+        case PortCondition::NoRs485Mode:
+            return poll_text::kNoRs485Mode;
         case PortCondition::CannotOpen:
             break;
     }
     return poll_text::kCannotOpen;
+}
+
+bool TellsCondition(int noticeText) {
+    for (const PortCondition condition :
+         {PortCondition::Answering, PortCondition::NoReply, PortCondition::Unplugged,
+          PortCondition::PortBusy, PortCondition::NoPermission, PortCondition::CannotOpen,
+          PortCondition::NoRs485Mode})
+        if (NoticeTextOf(condition) == noticeText) return true;
+    return false;
 }
 
 int LinkChangeText(PortCondition before, PortCondition after) {
@@ -60,6 +73,8 @@ const char* ConditionName(PortCondition condition) {
             return "port-busy";
         case PortCondition::NoPermission:
             return "no-permission";
+        case PortCondition::NoRs485Mode:
+            return "no-rs485-mode";
         case PortCondition::CannotOpen:
             break;
     }

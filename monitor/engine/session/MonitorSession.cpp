@@ -36,9 +36,7 @@ void MonitorSession::tick() {
     reportConditions();
     for (const PollNotice& notice : poller_->takeNotices()) {
         // Changes of condition were reported above, each with its text.
-        const bool conditionNotice =
-            notice.text >= poll_text::kNoReply && notice.text <= poll_text::kAnswering;
-        if (!conditionNotice) listener_.notice(notice);
+        if (!TellsCondition(notice.text)) listener_.notice(notice);
     }
 }
 
@@ -48,7 +46,10 @@ void MonitorSession::reportConditions() {
         PortCondition& reported = reported_[static_cast<std::size_t>(port)];
         if (slot.condition == reported || slot.condition == PortCondition::Unknown) continue;
         const PortCondition before = std::exchange(reported, slot.condition);
-        listener_.linkChanged(port + 1, slot.panel, before, slot.condition);
+        // Why the port did not open, in the system's words.
+        const QString reason =
+            slot.comm.openFailure != link::OpenFailure::None ? slot.comm.lastError : QString();
+        listener_.linkChanged(port + 1, slot.panel, before, slot.condition, reason);
     }
 }
 

@@ -20,8 +20,10 @@ namespace talvo::monitor {
 class MonitorListener {
 public:
     virtual ~MonitorListener() = default;
-    // A port slot's condition changed (`port` 1..8, `panel` 0..7).
-    virtual void linkChanged(int port, int panel, PortCondition before, PortCondition after) = 0;
+    // A port slot's condition changed (`port` 1..8, `panel` 0..7); `reason`
+    // says why the port did not open, when it did not.
+    virtual void linkChanged(int port, int panel, PortCondition before, PortCondition after,
+                             const QString& reason) = 0;
     // A status reply brought event `event` (0..79, see AlertEvents.h).
     virtual void newEvent(int panel, int event) = 0;
     // Background archiving wrote `record` to Data\Logger.Dat.
