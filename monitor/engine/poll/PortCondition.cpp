@@ -2,6 +2,8 @@
 
 #include "monitor/engine/poll/PollNotice.h"
 
+#include <array>
+
 namespace talvo::monitor {
 
 PortCondition ConditionOfOpenFailure(link::OpenFailure failure) {
@@ -45,10 +47,11 @@ int NoticeTextOf(PortCondition condition) {
 }
 
 bool TellsCondition(int noticeText) {
-    for (const PortCondition condition :
-         {PortCondition::Answering, PortCondition::NoReply, PortCondition::Unplugged,
-          PortCondition::PortBusy, PortCondition::NoPermission, PortCondition::CannotOpen,
-          PortCondition::NoRs485Mode})
+    constexpr std::array kTold{PortCondition::Answering,    PortCondition::NoReply,
+                               PortCondition::Unplugged,    PortCondition::PortBusy,
+                               PortCondition::NoPermission, PortCondition::CannotOpen,
+                               PortCondition::NoRs485Mode};
+    for (const PortCondition condition : kTold)
         if (NoticeTextOf(condition) == noticeText) return true;
     return false;
 }
