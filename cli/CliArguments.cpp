@@ -19,8 +19,8 @@ struct CommandSpec {
 
 // --yes is taken by every command that checks the panel's identity, since
 // each may meet a panel of another model.
-const std::array<CommandSpec, 10>& Commands() {
-    static const std::array<CommandSpec, 10> commands{{
+const std::array<CommandSpec, 11>& Commands() {
+    static const std::array<CommandSpec, 11> commands{{
         {{"read"}, CliCommand::Read, {"device", "out"}, {"model", "firmware", "sections", "yes"}},
         {{"send"}, CliCommand::Send, {"device", "in"}, {"sections", "yes", "changed-only"}},
         {{"diff"}, CliCommand::Diff, {"device", "in"}, {"sections", "yes"}},
@@ -37,11 +37,14 @@ const std::array<CommandSpec, 10>& Commands() {
         {{"zone-levels"}, CliCommand::ZoneLevels, {"device", "zone"}, {"in", "yes"}},
         {{"ports"}, CliCommand::Ports, {}, {"json"}},
         {{"print"}, CliCommand::Print, {"in", "pdf"}, {"sections"}},
+        {{"monitor"}, CliCommand::Monitor, {}, {"folder", "for", "archive-every"}},
     }};
     return commands;
 }
 
 const std::set<QString> kFlags{"yes", "json", "changed-only"};
+
+constexpr int kMaxMonitorSeconds = 366 * 24 * 3600;  // a year
 
 CliUsageError Invalid(const QString& option, const QString& value) {
     return {kInvalidValueText, QStringLiteral("--%1 %2").arg(option, value)};
@@ -152,6 +155,16 @@ std::variant<CliRequest, CliUsageError> ParseCliArguments(const QStringList& arg
             const auto zone = NumberIn(value, 1, config::kPanelZones);
             if (!zone) return Invalid(name, value);
             request.zone = *zone - 1;
+        } else if (name == QLatin1String("folder")) {
+            request.folder = value;
+        } else if (name == QLatin1String("for")) {
+            const auto seconds = NumberIn(value, 1, kMaxMonitorSeconds);
+            if (!seconds) return Invalid(name, value);
+            request.forSeconds = *seconds;
+        } else if (name == QLatin1String("archive-every")) {
+            const auto seconds = NumberIn(value, 1, kMaxMonitorSeconds);
+            if (!seconds) return Invalid(name, value);
+            request.archiveEverySeconds = *seconds;
         } else if (name == QLatin1String("sections")) {
             request.sections = transfer::SectionSet{};
             for (const QString& part : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {

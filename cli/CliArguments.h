@@ -23,6 +23,7 @@ enum class CliCommand {
     Ports,
     Print,
     Diff,
+    Monitor,
 };
 
 // One run of talvo-cli as its command line asks for it.
@@ -39,9 +40,12 @@ struct CliRequest {
     transfer::SectionSet sections = transfer::SectionSet::all();  // --sections, in any order
     bool yes = false;                                             // answers the model question
     bool json = false;                                            // ports --json
-    bool changedOnly = false;  // send --changed-only: the sections that differ from the panel
-    int keypad = 0;            // 0-3
-    int zone = 0;              // 0-23
+    bool changedOnly = false;       // send --changed-only: the sections that differ from the panel
+    int keypad = 0;                 // 0-3
+    int zone = 0;                   // 0-23
+    std::optional<QString> folder;  // monitor --folder
+    std::optional<int> forSeconds;  // monitor --for
+    int archiveEverySeconds = 30;   // monitor --archive-every
 };
 
 // Language text numbers of the command-line messages.
@@ -63,6 +67,11 @@ enum CliText : int {
     kKeypadFileText = 13614,
     kOperationFailedText = 13615,
     kWrittenText = 13616,
+    kMonitorFolderText = 13617,
+    kMonitorRunningText = 13618,
+    kMonitorLockText = 13619,
+    kMonitorLanguageText = 13620,
+    kMonitorSaveText = 13621,
 };
 
 // What is wrong with a command line: a text number and the part at fault.

@@ -105,6 +105,8 @@ public:
                 return kExitDone;
             case CliCommand::Print:
                 return loadIn() ? print() : kExitFailed;
+            case CliCommand::Monitor:
+                return RunMonitor(request_, env_);
         }
         return kExitFailed;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliArguments.h"
+#include "cli/CliMonitor.h"
 #include "common/link/SerialPort.h"
 #include "common/link/SerialPortList.h"
 #include "common/platform/Clock.h"
@@ -26,11 +27,14 @@ struct CliEnvironment {
     Dialogs* dialogs = nullptr;
     ProgressSink* progressView = nullptr;  // the progress window's drawing
     Clock* clock = nullptr;
-    link::CommDeviceOpener opener;    // empty: the device path of the request
+    // Empty: the device path of the request (`monitor`: the device of each
+    // COMn).
+    link::CommDeviceOpener opener;
     SettingsKeys settingsKeys;        // where the frame log is switched on
     link::SerialPortRoots portRoots;  // where `ports` looks
     std::FILE* out = stdout;          // zone readings, the port list
     std::FILE* err = stderr;          // failures no message box has told of
+    MonitorEnvironment monitor;       // what `monitor` takes from the process
 };
 
 // Carries out one request; returns the exit code (0 only when the whole

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <variant>
@@ -40,6 +41,19 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void RequestStop(int) { stopSignal = 1; }
+
+// SIGINT and SIGTERM end the monitor after its current tick, with a save.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace
@@ -79,5 +93,9 @@ int main(int argc, char** argv) {
     environment.settingsKeys = {QStringLiteral("Software\\Talvoi"),
                                 QStringLiteral("Software\\Talvo")};
     environment.portRoots = link::SerialPortRootsOfProcess();
+    if (request.command == CliCommand::Monitor) {
+        StopOnSignals();
+        environment.monitor.stopRequested = [] { return stopSignal != 0; };
+    }
     return RunCli(request, environment);
 }

@@ -10,6 +10,8 @@ enum class OpenFailure {
     NoPermission,  // the user may not open the device
     NotFound,      // no such device: never there, or unplugged
     Other,         // anything else: not a terminal, settings refused
+    // The port's RS-485 mode is on, and the adapter's driver has none.
+    Rs485Unsupported,
 };
 
 // The kind of an errno value returned by open(), flock() or a setting call.

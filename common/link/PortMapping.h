@@ -11,4 +11,17 @@ namespace talvo::link {
 // simulated panel.
 [[nodiscard]] QString DevicePathForPort(int portNumber, const LayeredSettings& settings);
 
+// The RS-485 mode of COMn for adapters whose transmitter the RTS line
+// switches: Communication/Rs485Mode<n> (1: on; off when missing) and the
+// RTS delays before and after sending, Rs485DelayBefore<n> and
+// Rs485DelayAfter<n>, in milliseconds (0..1000; others count as 0).
+struct Rs485Mode {
+    bool enabled = false;
+    int delayBeforeSendMs = 0;
+    int delayAfterSendMs = 0;
+
+    friend bool operator==(const Rs485Mode&, const Rs485Mode&) = default;
+};
+[[nodiscard]] Rs485Mode Rs485ModeForPort(int portNumber, const LayeredSettings& settings);
+
 }  // namespace talvo::link

@@ -214,8 +214,9 @@ bool PosixCommDevice::close() {
 }
 
 std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason) {
-    return OpenPosixCommDevicePath(
-        DevicePathForPort(port.portNumber, LayeredSettings(port.settingsKeys)), port, reason);
+    const LayeredSettings settings(port.settingsKeys);
+    port.rs485 = Rs485ModeForPort(port.portNumber, settings);
+    return OpenPosixCommDevicePath(DevicePathForPort(port.portNumber, settings), port, reason);
 }
 
 std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,
@@ -228,22 +229,28 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
         if (reason) *reason = openFailureReason(path, error);
         return nullptr;
     }
+    bool markedExclusive = false;
     auto fail = [&](const QString& why) -> std::unique_ptr<CommDevice> {
         if (port.openFailure == OpenFailure::None) port.openFailure = OpenFailure::Other;
         if (reason) *reason = QStringLiteral("%1: %2").arg(path, why);
+        // The mark outlives this descriptor while others hold the terminal.
+        if (markedExclusive) (void)::ioctl(fd, TIOCNXCL);
         ::close(fd);
         return nullptr;
     };
     if (!::isatty(fd)) return fail(QStringLiteral("not a serial device"));
-    // Unshared: a second open fails with EBUSY, except for root, whom
-    // TIOCEXCL does not refuse; the lock refuses every cooperating program.
-    (void)::ioctl(fd, TIOCEXCL);
+    // Unshared: the lock refuses every cooperating program, TIOCEXCL every
+    // other open (except by root, whom it does not refuse). The lock comes
+    // first: the exclusive mark stays on the terminal while anyone holds it
+    // open, so one set by an open that then failed would keep the port
+    // refused after its holder let go.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         port.openFailure = OpenFailureOfErrno(error);
         return fail(error == EWOULDBLOCK ? QStringLiteral("another program is using the port")
                                          : errnoText(error));
     }
+    markedExclusive = ::ioctl(fd, TIOCEXCL) == 0;
     // The descriptor stays non-blocking: reads return what is waiting and
     // writes wait a bounded time (see write()).
 
@@ -259,6 +266,18 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
     }
     // Every setting in one call, and nothing read back to compare.
     if (::tcsetattr(fd, TCSANOW, &settings) != 0) return fail(errnoText(errno));
+    if (port.rs485.enabled) {
+        // RTS drives the adapter's transmitter while the frame goes out.
+        serial_rs485 rs485{};
+        rs485.flags = SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND;
+        rs485.delay_rts_before_send = static_cast<__u32>(port.rs485.delayBeforeSendMs);
+        rs485.delay_rts_after_send = static_cast<__u32>(port.rs485.delayAfterSendMs);
+        if (::ioctl(fd, TIOCSRS485, &rs485) != 0) {
+            port.openFailure = OpenFailure::Rs485Unsupported;
+            return fail(QStringLiteral("the adapter's driver has no RS-485 mode (%1)")
+                            .arg(errnoText(errno)));
+        }
+    }
     return std::make_unique<PosixCommDevice>(fd, byteMicrosecondsFor(port), port.timeSource());
 }
 

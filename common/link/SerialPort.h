@@ -2,6 +2,7 @@
 
 #include "common/link/CommDevice.h"
 #include "common/link/OpenFailure.h"
+#include "common/link/PortMapping.h"
 #include "common/panel/PanelLine.h"
 #include "common/platform/Clock.h"
 #include "common/platform/LayeredSettings.h"
@@ -44,6 +45,8 @@ struct TComm : panel::LineSettings {
     std::shared_ptr<FrameLog> frameLog;
     // Set by the last CommFlushInput when bytes kept arriving.
     bool lineNotQuiet = false;
+    // Switched on by the POSIX opener from the COMn settings; off by default.
+    Rs485Mode rs485;
 
     [[nodiscard]] bool isOpen() const { return handle != nullptr; }
     [[nodiscard]] Clock& timeSource() const;

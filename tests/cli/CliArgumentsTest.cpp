@@ -54,12 +54,20 @@ TEST(CliArguments, EachCommandAndItsNumbers) {
              Case{"zone-levels --device d --zone 24", CliCommand::ZoneLevels},
              Case{"ports", CliCommand::Ports},
              Case{"diff --device d --in i --sections zones --yes", CliCommand::Diff},
+             Case{"monitor", CliCommand::Monitor},
          })
         EXPECT_EQ(Parsed(c.line).command, c.command) << c.line;
     EXPECT_EQ(Parsed("keypad-names read --device d --keypad 4 --out o").keypad, 3);
     EXPECT_EQ(Parsed("zone-levels --device d --zone 24").zone, 23);
     EXPECT_TRUE(Parsed("ports --json").json);
     EXPECT_FALSE(Parsed("ports").json);
+    const CliRequest monitor = Parsed("monitor --folder m --for 90 --archive-every=2");
+    EXPECT_EQ(monitor.folder, QStringLiteral("m"));
+    EXPECT_EQ(monitor.forSeconds, 90);
+    EXPECT_EQ(monitor.archiveEverySeconds, 2);
+    EXPECT_FALSE(Parsed("monitor").folder.has_value()) << "the program folder rule decides";
+    EXPECT_FALSE(Parsed("monitor").forSeconds.has_value()) << "runs until stopped";
+    EXPECT_EQ(Parsed("monitor").archiveEverySeconds, 30);
     EXPECT_EQ(Parsed("read --device d --model 4 --out o").panelType,
               panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     EXPECT_EQ(Parsed("read --device d --model 8 --out o").panelType,
@@ -95,6 +103,11 @@ TEST(CliArguments, RefusalsNameTheirFault) {
              Case{"send --device d --in i --changed-only=yes", kUnknownOptionText,
                   "--changed-only=yes"},
              Case{"read --device d --out o --json", kUnknownOptionText, "--json"},
+             Case{"monitor --for 0", kInvalidValueText, "--for 0"},
+             Case{"monitor --for 1.5", kInvalidValueText, "--for 1.5"},
+             Case{"monitor --archive-every -1", kInvalidValueText, "--archive-every -1"},
+             Case{"monitor --folder", kMissingValueText, "--folder"},
+             Case{"monitor --device d", kUnknownOptionText, "--device"},
          }) {
         const auto result = ParseCliArguments(Args(c.line));
         const auto* error = std::get_if<CliUsageError>(&result);

@@ -24,6 +24,8 @@ inline constexpr int kAnswering = 6206;         // the panel answers again
 inline constexpr int kCommandsReplaced = 6207;  // keys for another panel replaced these
 inline constexpr int kCommandsFailed = 6208;    // the command sequence failed
 inline constexpr int kLogNotServed = 6209;      // the panel does not hand out its records
+inline constexpr int kFirstAnswer = 6210;       // the panel answers for the first time
+inline constexpr int kNoRs485Mode = 6211;       // RS-485 mode asked for, the adapter has none
 }  // namespace poll_text
 
 }  // namespace talvo::monitor

@@ -46,7 +46,7 @@ void Poller::reopen(int index) {
 }
 
 void Poller::tick() {
-    archiveCountdown_ = archiveCountdown_ > 0 ? archiveCountdown_ - 1 : kArchiveEveryTicks;
+    archiveCountdown_ = archiveCountdown_ > 0 ? archiveCountdown_ - 1 : setup_.archiveEveryTicks;
     // Commands belong to the panel they were given for: choosing another
     // panel drops them rather than sending them to it.
     const PanelCommand& waiting = commands_.waiting();

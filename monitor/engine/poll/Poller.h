@@ -28,6 +28,9 @@ struct PollerSetup {
     link::CommDeviceOpener opener;
     SettingsKeys settingsKeys;
     NewRecordSink* archive = nullptr;  // none: no background archiving
+    // Ticks between two background passes, less one (the panel's pace:
+    // one tick in 151, about every 30 s).
+    int archiveEveryTicks = 150;
     // Called with the new events of each good status reply that has some.
     std::function<void(int panel, const NewEventFlags&)> onNewEvents;
 };
@@ -54,7 +57,6 @@ struct PollSlot {
 // complete, and a missing one is noticed by counting ticks.
 class Poller {
 public:
-    static constexpr int kArchiveEveryTicks = 150;
     static constexpr int kMaxLogEchoFailures = 6;
     static constexpr int kMaxReReads = 5;
     static constexpr int kMaxUnservedRequests = 3;

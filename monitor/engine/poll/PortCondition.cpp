@@ -2,6 +2,8 @@
 
 #include "monitor/engine/poll/PollNotice.h"
 
+#include <array>
+
 namespace talvo::monitor {
 
 PortCondition ConditionOfOpenFailure(link::OpenFailure failure) {
@@ -14,6 +16,8 @@ PortCondition ConditionOfOpenFailure(link::OpenFailure failure) {
             return PortCondition::NoPermission;
         case link::OpenFailure::NotFound:
             return PortCondition::Unplugged;
+        case link::OpenFailure::Rs485Unsupported:
+            return PortCondition::NoRs485Mode;
         case link::OpenFailure::Other:
             break;
     }
@@ -34,10 +38,50 @@ int NoticeTextOf(PortCondition condition) {
             return poll_text::kPortBusy;
         case PortCondition::NoPermission:
             return poll_text::kNoPermission;
+        case PortCondition::NoRs485Mode:
+            return poll_text::kNoRs485Mode;
         case PortCondition::CannotOpen:
             break;
     }
     return poll_text::kCannotOpen;
+}
+
+bool TellsCondition(int noticeText) {
+    constexpr std::array kTold{PortCondition::Answering,    PortCondition::NoReply,
+                               PortCondition::Unplugged,    PortCondition::PortBusy,
+                               PortCondition::NoPermission, PortCondition::CannotOpen,
+                               PortCondition::NoRs485Mode};
+    for (const PortCondition condition : kTold)
+        if (NoticeTextOf(condition) == noticeText) return true;
+    return false;
+}
+
+int LinkChangeText(PortCondition before, PortCondition after) {
+    if (after == PortCondition::Answering && before == PortCondition::Unknown)
+        return poll_text::kFirstAnswer;
+    return NoticeTextOf(after);
+}
+
+const char* ConditionName(PortCondition condition) {
+    switch (condition) {
+        case PortCondition::Unknown:
+            return "unknown";
+        case PortCondition::Answering:
+            return "answering";
+        case PortCondition::NoReply:
+            return "no-reply";
+        case PortCondition::Unplugged:
+            return "unplugged";
+        case PortCondition::PortBusy:
+            return "port-busy";
+        case PortCondition::NoPermission:
+            return "no-permission";
+        case PortCondition::NoRs485Mode:
+            return "no-rs485-mode";
+        case PortCondition::CannotOpen:
+            break;
+    }
+    return "cannot-open";
 }
 
 }  // namespace talvo::monitor

@@ -14,10 +14,18 @@ enum class PortCondition {
     PortBusy,      // another program holds the port
     NoPermission,  // the user may not open the device
     CannotOpen,    // the port could not be opened for another reason
+    NoRs485Mode,   // the port's RS-485 mode is on, the adapter has none
 };
 
 [[nodiscard]] PortCondition ConditionOfOpenFailure(link::OpenFailure failure);
 // The notice text of a condition; 0 for one that is not announced.
 [[nodiscard]] int NoticeTextOf(PortCondition condition);
+// Whether a notice of the poller tells a change of condition.
+[[nodiscard]] bool TellsCondition(int noticeText);
+// The text that tells a change of condition, for a listing of every change
+// (the notices leave out a panel's first answer): 0 for none.
+[[nodiscard]] int LinkChangeText(PortCondition before, PortCondition after);
+// A short name of the condition for machine-readable output ("no-reply").
+[[nodiscard]] const char* ConditionName(PortCondition condition);
 
 }  // namespace talvo::monitor

@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -89,6 +93,51 @@ TEST(PortCondition, APortHeldByAnotherOpenIsBusyEvenForRoot) {
 
     link::CommClose(first);
     EXPECT_TRUE(link::CommOpen(second)) << "closing gives the lock up";
+}
+
+TEST(PortCondition, AnOpenRefusedByTheLockLeavesThePortUnmarked) {
+    // Another program holds the port with a lock only, as this link does.
+    PseudoTerminal pty;
+    const int held =
+        ::open(QFile::encodeName(pty.path()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    link::TComm port;
+    port.opener = OpenerFor(pty.path());
+    EXPECT_FALSE(link::CommOpen(port));
+    EXPECT_EQ(port.openFailure, link::OpenFailure::Busy);
+    // An exclusive mark left behind would refuse every later open but
+    // root's, also once the holder lets go.
+    int exclusive = -1;
+    ASSERT_EQ(::ioctl(held, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    ::close(held);
+}
+
+TEST(PortCondition, Rs485ModeOnAnAdapterWithoutItIsRefusedClearly) {
+    // A pseudo-terminal, like a driver without RS-485 support, has no such mode.
+    PseudoTerminal pty;
+    link::TComm port;
+    port.opener = OpenerFor(pty.path());
+    port.rs485 = {true, 1, 1};
+    EXPECT_FALSE(link::CommOpen(port));
+    EXPECT_EQ(port.openFailure, link::OpenFailure::Rs485Unsupported);
+    EXPECT_TRUE(port.lastError.contains(QStringLiteral("no RS-485 mode")))
+        << port.lastError.toStdString();
+
+    // The failed open leaves the terminal to the next one.
+    const int other =
+        ::open(QFile::encodeName(pty.path()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    int exclusive = -1;
+    ASSERT_EQ(::ioctl(other, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
+    ::close(other);
+
+    port.rs485 = {};
+    EXPECT_TRUE(link::CommOpen(port)) << "off, as by default: the port opens";
+    link::CommClose(port);
 }
 
 TEST(PortCondition, AQuietLineIsToldFromALostOne) {

@@ -281,6 +281,37 @@ TEST(PortMapping, DefaultIsTheSerialDeviceBelowThePortNumber) {
     EXPECT_EQ(link::DevicePathForPort(12, none), QStringLiteral("/dev/ttyS11"));
 }
 
+TEST(PortMapping, Rs485ModeIsOffUnlessAPortAsksForIt) {
+    test::TestFolder folder;
+    IniFile ini = UserSettings::open(QStringLiteral("Software\\Talvoi"));
+    const auto set = [&](const char* key, const char* value) {
+        ini.writeString(QStringLiteral("Communication"), QString::fromLatin1(key),
+                        QString::fromLatin1(value));
+    };
+    set("Rs485Mode1", "1");
+    set("Rs485DelayBefore1", "2");
+    set("Rs485DelayAfter1", "5");
+    set("Rs485Mode2", "0");
+    set("Rs485DelayBefore2", "3");
+    set("Rs485Mode3", "1");
+    set("Rs485DelayBefore3", "1001");  // beyond a second: none
+    set("Rs485DelayAfter3", "x");
+    set("Rs485Mode4", "yes");
+    ASSERT_TRUE(ini.save());
+    const LayeredSettings settings({QStringLiteral("Software\\Talvoi"), {}});
+    struct Case {
+        int port;
+        link::Rs485Mode mode;
+    };
+    for (const Case& c :
+         {Case{1, {true, 2, 5}}, Case{2, {}}, Case{3, {true, 0, 0}}, Case{4, {}}, Case{5, {}}}) {
+        const link::Rs485Mode mode = link::Rs485ModeForPort(c.port, settings);
+        EXPECT_EQ(mode, c.mode) << "COM" << c.port << ": " << mode.enabled << " "
+                                << mode.delayBeforeSendMs << " " << mode.delayAfterSendMs;
+    }
+    EXPECT_EQ(link::Rs485ModeForPort(1, LayeredSettings({})), link::Rs485Mode{});
+}
+
 TEST(PortMapping, WrittenKeyWinsOverTheReadKey) {
     test::TestFolder folder;
     IniFile read = UserSettings::open(QStringLiteral("Software\\Talvo"));

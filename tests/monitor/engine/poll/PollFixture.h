@@ -32,12 +32,13 @@ public:
 };
 
 // The poller over fake panels, one per port, ticking every 200 ms of
-// virtual time.
+// virtual time. Background archiving goes to `archive` unless another sink
+// is given.
 struct PollFixture {
-    PollFixture() {
+    explicit PollFixture(monitor::NewRecordSink* sink = nullptr) {
         monitor::PollerSetup setup;
         setup.clock = &clock;
-        setup.archive = &archive;
+        setup.archive = sink != nullptr ? sink : &archive;
         setup.opener = [this](link::TComm& port, QString*) {
             return panelOn(port.portNumber).open(&port.openFailure);
         };

@@ -218,7 +218,8 @@ TEST(PollNotices, EveryTextShipsInBothLanguagesWithItsPlaceholders) {
     const std::vector<int> texts{
         poll_text::kNoReply,          poll_text::kUnplugged,      poll_text::kPortBusy,
         poll_text::kNoPermission,     poll_text::kCannotOpen,     poll_text::kAnswering,
-        poll_text::kCommandsReplaced, poll_text::kCommandsFailed, poll_text::kLogNotServed};
+        poll_text::kCommandsReplaced, poll_text::kCommandsFailed, poll_text::kLogNotServed,
+        poll_text::kFirstAnswer,      poll_text::kNoRs485Mode};
     for (const char* language : {"English", "Italiano"}) {
         i18n::LanguageTable table;
         test::TestFolder empty;
@@ -230,7 +231,7 @@ TEST(PollNotices, EveryTextShipsInBothLanguagesWithItsPlaceholders) {
             EXPECT_TRUE(table.lookupText(text).contains(QStringLiteral("%2")))
                 << language << " " << text;
             // Port conditions name the port; commands and logs only the panel.
-            const bool namesPort = text <= poll_text::kAnswering;
+            const bool namesPort = TellsCondition(text) || text == poll_text::kFirstAnswer;
             EXPECT_EQ(table.lookupText(text).contains(QStringLiteral("%1")), namesPort)
                 << language << " " << text;
         }
@@ -241,9 +242,32 @@ TEST(PollNotices, EachPortConditionButUnknownHasItsOwnText) {
     std::set<int> seen;
     for (PortCondition condition :
          {PortCondition::Answering, PortCondition::NoReply, PortCondition::Unplugged,
-          PortCondition::PortBusy, PortCondition::NoPermission, PortCondition::CannotOpen})
+          PortCondition::PortBusy, PortCondition::NoPermission, PortCondition::CannotOpen,
+          PortCondition::NoRs485Mode}) {
         EXPECT_TRUE(seen.insert(NoticeTextOf(condition)).second);
+        EXPECT_TRUE(TellsCondition(NoticeTextOf(condition)));
+    }
     EXPECT_EQ(NoticeTextOf(PortCondition::Unknown), 0);
+    for (const int other : {poll_text::kCommandsReplaced, poll_text::kCommandsFailed,
+                            poll_text::kLogNotServed, poll_text::kCodeMismatch, 0})
+        EXPECT_FALSE(TellsCondition(other)) << other;
+}
+
+TEST(PollNotices, AChangeOfConditionIsToldWithTheFirstAnswerApart) {
+    EXPECT_EQ(LinkChangeText(PortCondition::Unknown, PortCondition::Answering),
+              poll_text::kFirstAnswer);
+    EXPECT_EQ(LinkChangeText(PortCondition::NoReply, PortCondition::Answering),
+              poll_text::kAnswering);
+    EXPECT_EQ(LinkChangeText(PortCondition::Answering, PortCondition::NoReply),
+              poll_text::kNoReply);
+    EXPECT_EQ(LinkChangeText(PortCondition::Unknown, PortCondition::PortBusy),
+              poll_text::kPortBusy);
+    std::set<std::string> names;
+    for (PortCondition condition :
+         {PortCondition::Unknown, PortCondition::Answering, PortCondition::NoReply,
+          PortCondition::Unplugged, PortCondition::PortBusy, PortCondition::NoPermission,
+          PortCondition::CannotOpen, PortCondition::NoRs485Mode})
+        EXPECT_TRUE(names.insert(ConditionName(condition)).second) << ConditionName(condition);
 }
 
 }  // namespace

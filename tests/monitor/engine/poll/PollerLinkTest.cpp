@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"missing", link::OpenFailure::NotFound, PortCondition::Unplugged,
                                   poll_text::kUnplugged},
                       RefusalCase{"other", link::OpenFailure::Other, PortCondition::CannotOpen,
-                                  poll_text::kCannotOpen}),
+                                  poll_text::kCannotOpen},
+                      RefusalCase{"nors485", link::OpenFailure::Rs485Unsupported,
+                                  PortCondition::NoRs485Mode, poll_text::kNoRs485Mode}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PollerLink, ALostPortIsClosedAtOnceAndReopenedEveryTwoSeconds) {

@@ -1,0 +1,58 @@
+#include "monitor/engine/session/MonitorSession.h"
+
+#include "monitor/engine/AlertEvents.h"
+
+#include <cassert>
+
+namespace talvo::monitor {
+
+MonitorSession::MonitorSession(MonitorSessionSetup setup, MonitorListener& listener)
+    : setup_(std::move(setup)),
+      listener_(listener),
+      writer_(ArchiveFile::inProgramFolder(setup_.programFolder)),
+      sink_(writer_, [this](const LogRecord& record) { listener_.archived(record); }) {
+    assert(setup_.clock != nullptr);
+    LoadedState loaded = LoadState(setup_.programFolder);
+    state_ = std::move(loaded.state);
+    loadNotices_ = std::move(loaded.notices);
+    reported_.fill(PortCondition::Unknown);
+
+    PollerSetup poll;
+    poll.clock = setup_.clock;
+    poll.opener = setup_.opener;
+    poll.settingsKeys = setup_.settingsKeys;
+    poll.archive = &sink_;
+    poll.archiveEveryTicks = setup_.archiveEveryTicks;
+    poll.onNewEvents = [this](int panel, const NewEventFlags& events) {
+        for (const int event : NewEventIndexes(events)) listener_.newEvent(panel, event);
+    };
+    poller_ = std::make_unique<Poller>(state_.panels, state_.flags, std::move(poll));
+    ports_ = AssignPortSlots(state_.panels);
+    poller_->assignPorts(ports_);
+}
+
+void MonitorSession::tick() {
+    poller_->tick();
+    reportConditions();
+    for (const PollNotice& notice : poller_->takeNotices()) {
+        // Changes of condition were reported above, each with its text.
+        if (!TellsCondition(notice.text)) listener_.notice(notice);
+    }
+}
+
+void MonitorSession::reportConditions() {
+    for (int port = 0; port < kPortCount; ++port) {
+        const PollSlot& slot = poller_->slot(port);
+        PortCondition& reported = reported_[static_cast<std::size_t>(port)];
+        if (slot.condition == reported || slot.condition == PortCondition::Unknown) continue;
+        const PortCondition before = std::exchange(reported, slot.condition);
+        // Why the port did not open, in the system's words.
+        const QString reason =
+            slot.comm.openFailure != link::OpenFailure::None ? slot.comm.lastError : QString();
+        listener_.linkChanged(port + 1, slot.panel, before, slot.condition, reason);
+    }
+}
+
+std::optional<QString> MonitorSession::save() { return SaveState(setup_.programFolder, state_); }
+
+}  // namespace talvo::monitor

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/link/SerialPort.h"
+#include "common/platform/Clock.h"
+#include "monitor/engine/MonitorState.h"
+#include "monitor/engine/PortSlots.h"
+#include "monitor/engine/archive/ArchiveRecordSink.h"
+#include "monitor/engine/archive/ArchiveWriter.h"
+#include "monitor/engine/poll/Poller.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace talvo::monitor {
+
+// What a running monitor has to tell, as it happens.
+class MonitorListener {
+public:
+    virtual ~MonitorListener() = default;
+    // A port slot's condition changed (`port` 1..8, `panel` 0..7); `reason`
+    // says why the port did not open, when it did not.
+    virtual void linkChanged(int port, int panel, PortCondition before, PortCondition after,
+                             const QString& reason) = 0;
+    // A status reply brought event `event` (0..79, see AlertEvents.h).
+    virtual void newEvent(int panel, int event) = 0;
+    // Background archiving wrote `record` to Data\Logger.Dat.
+    virtual void archived(const LogRecord& record) = 0;
+    // A notice of the poller other than a change of condition.
+    virtual void notice(const PollNotice& notice) = 0;
+};
+
+struct MonitorSessionSetup {
+    QString programFolder;
+    Clock* clock = nullptr;  // required
+    // How a port is opened; empty: the device behind COMn (`settingsKeys`).
+    link::CommDeviceOpener opener;
+    SettingsKeys settingsKeys;
+    int archiveEveryTicks = 150;  // ticks between background passes, less one
+};
+
+// One monitor over a program folder: loads its state, hands the ports out
+// as the panels' `Com` say, polls on each tick(), archives in the
+// background when the state asks for it, and saves. It never changes a
+// panel's `Com` of its own accord, so a save keeps every port.
+class MonitorSession {
+public:
+    MonitorSession(MonitorSessionSetup setup, MonitorListener& listener);
+    MonitorSession(const MonitorSession&) = delete;
+    MonitorSession& operator=(const MonitorSession&) = delete;
+
+    // What loading the state had to say (damaged files kept aside).
+    [[nodiscard]] const std::vector<StateNotice>& loadNotices() const { return loadNotices_; }
+    [[nodiscard]] const MonitorState& state() const { return state_; }
+    [[nodiscard]] const PortAssignment& ports() const { return ports_; }
+    [[nodiscard]] const Poller& poller() const { return *poller_; }
+
+    // One step of the 200 ms timer, then what it brought to the listener.
+    void tick();
+    // Writes the state back; the reason when a file could not be written.
+    [[nodiscard]] std::optional<QString> save();
+
+private:
+    void reportConditions();
+
+    MonitorSessionSetup setup_;
+    MonitorListener& listener_;
+    MonitorState state_;
+    std::vector<StateNotice> loadNotices_;
+    PortAssignment ports_;
+    ArchiveWriter writer_;
+    ArchiveRecordSink sink_;
+    std::unique_ptr<Poller> poller_;
+    std::array<PortCondition, kPortCount> reported_{};
+};
+
+}  // namespace talvo::monitor
