@@ -82,4 +82,9 @@ struct TransferOutcome {
 TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::TComm& port,
                                  config::Tag_GlobalBuffer& image, link::LinkParams& params);
 
+// Clears AbortRequested, opens the port (EnsurePortOpen) and checks the
+// panel's identity, as every transfer starts; closes the port again and
+// returns false when either fails. Platform failures are shown in a box.
+bool OpenIdentifiedPanel(link::TComm& port, link::LinkParams& params);
+
 }  // namespace talvo::transfer

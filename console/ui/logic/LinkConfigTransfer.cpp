@@ -1,6 +1,7 @@
 #include "console/ui/logic/LinkConfigTransfer.h"
 
 #include "common/transfer/LinkFailureText.h"
+#include "common/transfer/operations/PanelOperations.h"
 
 namespace talvo::console {
 
@@ -9,6 +10,19 @@ LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& por
     : session_(session), port_(port), clock_(clock), dialogs_(dialogs), progress_(progress) {}
 
 bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections) {
+    return withParams([&](link::LinkParams& params) {
+        return transfer::TransferSections(mode, sections, port_, session_.working(), params)
+            .allSucceeded;
+    });
+}
+
+bool LinkConfigTransfer::readEventLog() {
+    return withParams([&](link::LinkParams& params) {
+        return transfer::ReadIdentifiedEventLog(port_, session_.working(), params);
+    });
+}
+
+bool LinkConfigTransfer::withParams(const std::function<bool(link::LinkParams&)>& operation) {
     const ConsoleSettings& settings = session_.state().settings;
     config::Tag_Cliente& cliente = session_.cliente();
     // The serial dialog may have changed the port since the last transfer.
@@ -33,13 +47,12 @@ bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet s
     };
     params.busyCursor = busyCursor_;
 
-    const transfer::TransferOutcome outcome =
-        transfer::TransferSections(mode, sections, port_, session_.working(), params);
+    const bool done = operation(params);
     // A refused identity stores the release without a title refresh.
     cliente.TipoCentrale = params.TipoCentrale;
     cliente.Rel_firmware = params.Rel_firmware;
     session_.syncSettingsFromHeader();
-    return outcome.allSucceeded;
+    return done;
 }
 
 }  // namespace talvo::console

@@ -23,8 +23,13 @@ public:
     void setBusyCursor(std::function<void(bool)> callback) { busyCursor_ = std::move(callback); }
 
     bool run(transfer::TransferMode mode, transfer::SectionSet sections) override;
+    bool readEventLog() override;
 
 private:
+    // Runs `operation` with the link's parameters from the current settings
+    // and header, then keeps what the identity check found in the header.
+    bool withParams(const std::function<bool(link::LinkParams&)>& operation);
+
     ConsoleSession& session_;
     link::TComm& port_;
     Clock& clock_;
