@@ -28,11 +28,12 @@ protected:
         for (auto& slot : session.working().Eventi) slot.Evento = config::kEmptyEventCode;
     }
 
-    // The panel's ring as a read leaves it: `count` events a minute apart.
+    // The panel's ring as a read leaves it: `count` events a minute apart
+    // from midnight, oldest first.
     void panelHolds(int count, std::uint16_t day = 1858) {
         for (int i = 0; i < count; ++i)
             session.working().Eventi[static_cast<std::size_t>(i)] = {
-                static_cast<std::uint16_t>(600 + i % 600), day, static_cast<std::uint8_t>(i % 74),
+                static_cast<std::uint16_t>(i), day, static_cast<std::uint8_t>(i % 74),
                 static_cast<std::uint8_t>(i % 16)};
     }
 
@@ -89,15 +90,15 @@ TEST_F(EventLogPageTest, SavesTheRowsEventsOnceAndLoadsThemWithSeconds) {
     page.saveAction()->trigger();
     page.saveAction()->trigger();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
-    console::EventLogStore store(folder.path());
-    EXPECT_EQ(store.load(12), shown) << "saving twice appends nothing";
+    EXPECT_EQ(console::EventLogStore(folder.path()).load(12), shown)
+        << "saving twice appends nothing";
 
     for (auto& slot : session.working().Eventi) slot.Evento = config::kEmptyEventCode;
     console::TfrmLogger fresh(session, dialogs, &transfer);
     ASSERT_EQ(fresh.grid()->rowCount(), 0);
     fresh.loadAction()->trigger();
     ASSERT_EQ(fresh.grid()->rowCount(), 1000);
-    EXPECT_EQ(cell(fresh, 0, 2), QStringLiteral("10:00:00"));
+    EXPECT_EQ(cell(fresh, 1, 2), QStringLiteral("00:01:00"));
     EXPECT_EQ(fresh.events(), shown);
 }
 
