@@ -21,9 +21,9 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 [[nodiscard]] PageFactory SplashPageFactory(const i18n::LanguageTable& texts);
 
 // The pages this build carries: the editors and the event log; the splash
-// page stands in for the registers until they join. An editor reads and sends its own section with
-// `transfer`, through the session (the log reads the panel's events the
-// same way), and opens the help document with
+// page stands in for the registers until they join. An editor reads and
+// sends its own section with `transfer`, through the session (the log reads
+// the panel's events the same way), and opens the help document with
 // `documents` (none: those are off).
 [[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs,
                                             ConfigTransfer* transfer, DocumentOpener* documents);
