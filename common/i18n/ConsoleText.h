@@ -65,7 +65,7 @@ enum ConsoleText : int {
     kLineNotQuietText = 10216,
     kTooManyLinesText = 10217,
     kPanelBusyText = 10230,
-    kValueDoesNotFitWireText = 10953,
+    kValueDoesNotFitWireText = 10984,
 
     // The customer form, the serial port and panel type dialogs
     kCustomerCaptionText = 10300,
@@ -83,6 +83,17 @@ enum ConsoleText : int {
     kSerialCaptionText = 10312,
     kPanelCaptionText = 10313,
     kFirmwareReleaseText = 10314,
+
+    // The event log page (the line number column is kZoneColumnText)
+    kDateColumnText = 10032,
+    kTimeColumnText = 10033,
+    kEventColumnText = 10034,
+    kLoadFromDatabaseText = 10481,
+    kDeleteEventsCaptionText = 10482,
+    kFromDateText = 10483,
+    kToDateText = 10484,
+    kEventsDeletedText = 10485,
+    kFirstPanelEventText = 10900,  // + the event's code, 0-73
 
     // The zones page
     kZoneColumnText = 10030,
@@ -225,11 +236,11 @@ enum ConsoleText : int {
     kPrintedOnText = 10615,
 
     // Start-up, progress window and splash
-    kStartupReportText = 10950,
-    kStopText = 10970,
-    kSplashReleaseText = 10971,
-    kSplashMakerText = 10972,
-    kSplashLinkText = 10973,
+    kStartupReportText = 10981,
+    kStopText = 10985,
+    kSplashReleaseText = 10986,
+    kSplashMakerText = 10987,
+    kSplashLinkText = 10988,
 
     // A new installation in the user's data home
     kCreateInstallationText = 11100,

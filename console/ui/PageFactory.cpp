@@ -4,6 +4,7 @@
 #include "console/ui/TfrmCentrale.h"
 #include "console/ui/TfrmDispositivi.h"
 #include "console/ui/TfrmEstinzione.h"
+#include "console/ui/TfrmLogger.h"
 #include "console/ui/TfrmLogo.h"
 #include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
@@ -66,6 +67,8 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
                 return new TfrmCentrale(session.working(), session.cliente(), texts, dialogs,
                                         session.clock(), std::move(sections), std::move(help),
                                         parent);
+            case PageKind::EventLog:
+                return new TfrmLogger(session, dialogs, transfer, std::move(help), {}, parent);
             default:
                 return new TfrmLogo(texts, parent);
         }

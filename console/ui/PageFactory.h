@@ -20,10 +20,10 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 // The splash page for every node.
 [[nodiscard]] PageFactory SplashPageFactory(const i18n::LanguageTable& texts);
 
-// The pages this build carries: the editors of the zones and of the panel
-// settings; the splash page stands in for every other editor, log and
-// register until they join. An editor reads and sends its own section with
-// `transfer`, through the session, and opens the help document with
+// The pages this build carries: the editors and the event log; the splash
+// page stands in for the registers until they join. An editor reads and
+// sends its own section with `transfer`, through the session (the log reads
+// the panel's events the same way), and opens the help document with
 // `documents` (none: those are off).
 [[nodiscard]] PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs,
                                             ConfigTransfer* transfer, DocumentOpener* documents);

@@ -39,7 +39,7 @@ enum CustomerDbText : int {
     kTextCodeTaken = 10202,
     kTextOverwriteCustomer = 10203,
     // %1 table, %2 customer name, %3 code, %4 field, %5 value, %6-%7 range.
-    kTextStoredValueOutOfRange = 10952,
+    kTextStoredValueOutOfRange = 10983,
 };
 
 }  // namespace talvo::customerdb

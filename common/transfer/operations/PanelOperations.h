@@ -20,6 +20,13 @@ namespace talvo::transfer {
 // precedes it. The section title is the caller's.
 bool ReadEventLog(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkParams& params);
 
+// The event log as the console reads it: the port opened and the panel's
+// identity checked first (OpenIdentifiedPanel), so the ring is read with the
+// panel's own release (50 or 1000 slots), never with a header's guess. The
+// port is closed and the progress window hidden in every case.
+bool ReadIdentifiedEventLog(link::TComm& port, config::Tag_GlobalBuffer& image,
+                            link::LinkParams& params);
+
 // Fills the 8 `LettureZone` entries of the board holding `zone` (0-23) and
 // returns the ninth byte of the panel-board reading in `extra`.
 bool ReadZoneLevels(link::TComm& port, int zone, std::uint8_t& extra,

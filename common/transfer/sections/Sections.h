@@ -19,7 +19,7 @@ bool ReadModules(link::TComm& port, config::Tag_GlobalBuffer& image, link::LinkP
 bool SendModules(link::TComm& port, const config::Tag_GlobalBuffer& image,
                  link::LinkParams& params);
 // Whether every fitted module's values fit their wire form for the
-// firmware in params; the first that does not is shown (text 10953 with the
+// firmware in params; the first that does not is shown (text 10984 with the
 // module and the field) and the answer is false. Checked before anything
 // is sent, so that a refused send leaves the panel untouched.
 bool ModulesFitTheWire(const config::Tag_GlobalBuffer& image, link::LinkParams& params);

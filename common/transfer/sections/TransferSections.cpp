@@ -25,6 +25,17 @@ bool guarded(const link::LinkParams& params, Step step) {
 
 }  // namespace
 
+bool OpenIdentifiedPanel(link::TComm& port, link::LinkParams& params) {
+    params.flags->AbortRequested = false;
+    if (!guarded(params, [&] { return EnsurePortOpen(port, params); })) return false;
+    if (!guarded(params,
+                 [&] { return link::CheckPanelIdentity(port, params) == link::kProceed; })) {
+        link::CommClose(port);
+        return false;
+    }
+    return true;
+}
+
 const std::array<SectionInfo, kSectionCount>& SectionOrder() {
     static const std::array<SectionInfo, kSectionCount> order{{
         {Section::Expansions, 2, i18n::kExpansionsTitleText, true, false},
@@ -75,13 +86,7 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
                                  const PanelStep& then) {
     link::TransferFlags& flags = *params.flags;
     TransferOutcome outcome;
-    flags.AbortRequested = false;
-    if (!guarded(params, [&] { return EnsurePortOpen(port, params); })) return outcome;
-    if (!guarded(params,
-                 [&] { return link::CheckPanelIdentity(port, params) == link::kProceed; })) {
-        link::CommClose(port);
-        return outcome;
-    }
+    if (!OpenIdentifiedPanel(port, params)) return outcome;
     outcome.started = true;
     flags.TransferIdle = false;
     // The port closes however the operation ends, a thrown failure included.

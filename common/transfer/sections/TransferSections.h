@@ -91,4 +91,9 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
                                  config::Tag_GlobalBuffer& image, link::LinkParams& params,
                                  const PanelStep& then = {});
 
+// Clears AbortRequested, opens the port (EnsurePortOpen) and checks the
+// panel's identity, as every transfer starts; closes the port again and
+// returns false when either fails. Platform failures are shown in a box.
+bool OpenIdentifiedPanel(link::TComm& port, link::LinkParams& params);
+
 }  // namespace talvo::transfer

@@ -16,6 +16,9 @@ public:
     virtual ~ConfigTransfer() = default;
     virtual bool run(transfer::TransferMode mode, transfer::SectionSet sections,
                      const transfer::PanelStep& then = {}) = 0;
+    // Reads the panel's event area into the image's `Eventi`, after the
+    // same identity check. True when it was read whole.
+    virtual bool readEventLog() = 0;
 };
 
 // How a page reads or sends its own sections: through the session, which

@@ -146,6 +146,12 @@ bool ConsoleSession::transferSections(transfer::TransferMode mode, ConfigTransfe
     return done;
 }
 
+bool ConsoleSession::readEventLog(ConfigTransfer& transfer) {
+    const bool done = runPanelOperation([&] { return transfer.readEventLog(); });
+    syncSettingsFromHeader();
+    return done;
+}
+
 void ConsoleSession::panelIdentified() {
     syncSettingsFromHeader();
     tree_.setRootTitle(modelName() + QLatin1Char(' ') + cliente_.Rel_firmware);

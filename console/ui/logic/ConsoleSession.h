@@ -87,6 +87,9 @@ public:
     bool transferSections(transfer::TransferMode mode, ConfigTransfer& transfer,
                           transfer::SectionSet sections, const transfer::PanelStep& then = {});
 
+    // The log page's read of the panel's event area into the working image.
+    bool readEventLog(ConfigTransfer& transfer);
+
     // The panel type or firmware changed (panel dialog, identity check).
     void panelIdentified();
 

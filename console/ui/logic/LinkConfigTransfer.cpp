@@ -1,6 +1,7 @@
 #include "console/ui/logic/LinkConfigTransfer.h"
 
 #include "common/transfer/LinkFailureText.h"
+#include "common/transfer/operations/PanelOperations.h"
 
 namespace talvo::console {
 
@@ -10,15 +11,27 @@ LinkConfigTransfer::LinkConfigTransfer(ConsoleSession& session, link::TComm& por
 
 bool LinkConfigTransfer::run(transfer::TransferMode mode, transfer::SectionSet sections,
                              const transfer::PanelStep& then) {
-    return move(mode, sections, session_.working(), then);
+    return withParams([&](link::LinkParams& params) {
+        return transfer::TransferSections(mode, sections, port_, session_.working(), params, then)
+            .allSucceeded;
+    });
 }
 
 bool LinkConfigTransfer::readInto(config::Tag_GlobalBuffer& image, transfer::SectionSet sections) {
-    return move(transfer::TransferMode::Read, sections, image, {});
+    return withParams([&](link::LinkParams& params) {
+        return transfer::TransferSections(transfer::TransferMode::Read, sections, port_, image,
+                                          params)
+            .allSucceeded;
+    });
 }
 
-bool LinkConfigTransfer::move(transfer::TransferMode mode, transfer::SectionSet sections,
-                              config::Tag_GlobalBuffer& image, const transfer::PanelStep& then) {
+bool LinkConfigTransfer::readEventLog() {
+    return withParams([&](link::LinkParams& params) {
+        return transfer::ReadIdentifiedEventLog(port_, session_.working(), params);
+    });
+}
+
+bool LinkConfigTransfer::withParams(const std::function<bool(link::LinkParams&)>& operation) {
     const ConsoleSettings& settings = session_.state().settings;
     config::Tag_Cliente& cliente = session_.cliente();
     // The serial dialog may have changed the port since the last transfer.
@@ -43,13 +56,12 @@ bool LinkConfigTransfer::move(transfer::TransferMode mode, transfer::SectionSet 
     };
     params.busyCursor = busyCursor_;
 
-    const transfer::TransferOutcome outcome =
-        transfer::TransferSections(mode, sections, port_, image, params, then);
+    const bool done = operation(params);
     // A refused identity stores the release without a title refresh.
     cliente.TipoCentrale = params.TipoCentrale;
     cliente.Rel_firmware = params.Rel_firmware;
     session_.syncSettingsFromHeader();
-    return outcome.allSucceeded;
+    return done;
 }
 
 }  // namespace talvo::console

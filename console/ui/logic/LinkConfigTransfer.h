@@ -26,10 +26,12 @@ public:
     bool run(transfer::TransferMode mode, transfer::SectionSet sections,
              const transfer::PanelStep& then = {}) override;
     bool readInto(config::Tag_GlobalBuffer& image, transfer::SectionSet sections) override;
+    bool readEventLog() override;
 
 private:
-    bool move(transfer::TransferMode mode, transfer::SectionSet sections,
-              config::Tag_GlobalBuffer& image, const transfer::PanelStep& then);
+    // Runs `operation` with the link's parameters from the current settings
+    // and header, then keeps what the identity check found in the header.
+    bool withParams(const std::function<bool(link::LinkParams&)>& operation);
 
     ConsoleSession& session_;
     link::TComm& port_;

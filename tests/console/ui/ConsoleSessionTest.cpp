@@ -193,6 +193,12 @@ public:
         idleDuringRun = idle ? *idle : true;
         return succeed;
     }
+    bool readEventLog() override {
+        ++logReads;
+        idleDuringRun = idle ? *idle : true;
+        return succeed;
+    }
+    int logReads = 0;
     bool succeed = true;
     const bool* idle = nullptr;
     bool idleDuringRun = true;
@@ -235,9 +241,11 @@ TEST_F(ConsoleSessionTest, OnlyOnePanelOperationRunsAtATime) {
         EXPECT_FALSE(session.transferSections(transfer::TransferMode::Read, inner,
                                               transfer::SectionSet{transfer::Section::Zones}));
         EXPECT_FALSE(session.runPanelOperation([] { return true; }));
+        EXPECT_FALSE(session.readEventLog(inner));
         return true;
     }));
     EXPECT_TRUE(inner.modes.empty());
+    EXPECT_EQ(inner.logReads, 0);
     EXPECT_FALSE(session.tree().marked(0)) << "a refused whole transfer marks nothing";
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 
@@ -253,6 +261,11 @@ TEST_F(ConsoleSessionTest, OnlyOnePanelOperationRunsAtATime) {
                                          transfer::SectionSet{transfer::Section::Zones}));
     ASSERT_EQ(inner.moved.size(), 1u);
     EXPECT_FALSE(inner.idleDuringRun) << "busy while the page's transfer runs";
+
+    inner.idleDuringRun = true;
+    EXPECT_TRUE(session.readEventLog(inner));
+    EXPECT_EQ(inner.logReads, 1);
+    EXPECT_FALSE(inner.idleDuringRun) << "busy while the log is read";
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
     });
     page.resize(800, 600);
     page.show();
-    EXPECT_EQ(page.linkLabel()->text(), state.texts.lookupText(10973));
+    EXPECT_EQ(page.linkLabel()->text(), state.texts.lookupText(10988));
     EXPECT_EQ(page.linkLabel()->cursor().shape(), Qt::PointingHandCursor);
     const QRect panel = page.panel()->geometry();
     EXPECT_EQ(panel.left(), (800 - panel.width()) / 2);
@@ -182,7 +182,7 @@ TEST_F(DialogsTest, TheProgressWindowFollowsItsMessages) {
     EXPECT_EQ(window.label()->text(), QStringLiteral("Panel - Extinguishing modules"));
     EXPECT_EQ(window.bar()->maximum(), 8);
     EXPECT_EQ(window.bar()->value(), 3);
-    EXPECT_EQ(window.stopButton()->text(), state.texts.lookupText(10970));
+    EXPECT_EQ(window.stopButton()->text(), state.texts.lookupText(10985));
 
     window.stopButton()->click();
     EXPECT_TRUE(flags.AbortRequested);

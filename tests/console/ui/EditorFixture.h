@@ -31,6 +31,13 @@ public:
         if (onRun) onRun(mode);
         return true;
     }
+    // The log read: plays `onReadLog` on the image, true unless it says no.
+    std::function<bool()> onReadLog;
+    int logReads = 0;
+    bool readEventLog() override {
+        ++logReads;
+        return onReadLog ? onReadLog() : true;
+    }
 };
 
 // An 8/24 customer with a reset image, firmware 1.1, the shipped English

@@ -346,6 +346,10 @@ public:
         if (onRun) onRun(mode);
         return true;
     }
+    bool readEventLog() override {
+        ADD_FAILURE() << "the zones page read the event log";
+        return false;
+    }
 };
 
 TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {

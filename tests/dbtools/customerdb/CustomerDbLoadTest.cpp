@@ -78,7 +78,7 @@ struct StoredOutOfRange {
     const char* expectedMessage;  // table|name|code|field|value|minimum|maximum
 };
 
-// Text 10952 as its arguments, so that the test sees what the message names.
+// Text 10983 as its arguments, so that the test sees what the message names.
 QString ArgumentsText(int number) {
     return number == customerdb::kTextStoredValueOutOfRange ? QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
                                                             : QStringLiteral("text %1").arg(number);

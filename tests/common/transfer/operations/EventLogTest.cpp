@@ -107,5 +107,46 @@ TEST(ReadEventLogFromPanel, FailureNamesTheAddressAndKeepsTheEntries) {
     EXPECT_TRUE(f.flags.AbortRequested);
 }
 
+struct GuessCase {
+    std::uint8_t panelRelease;
+    const char* headerRelease;  // what the customer's header guessed
+    int slotCount;              // what the panel holds
+};
+
+class IdentifiedEventLog : public ::testing::TestWithParam<GuessCase> {};
+
+// The port is closed afterwards, so what was said is read from the transcript.
+// The identity check comes first, so the header's guess never picks the
+// ring's size: a 50-slot panel is not read as 1000 slots, nor the reverse.
+TEST_P(IdentifiedEventLog, ReadsTheRingThePanelHas) {
+    const GuessCase c = GetParam();
+    SectionFixture f(8, c.panelRelease);
+    f.useRelease(QString::fromLatin1(c.headerRelease));
+    for (int k = 0; k < c.slotCount + 3; ++k)
+        f.panel().appendEvent({static_cast<std::uint16_t>(k % 1440), 9000, 2, 1});
+    ASSERT_TRUE(transfer::ReadIdentifiedEventLog(f.link.port, f.image, f.link.params));
+    EXPECT_EQ(f.link.params.Rel_firmware,
+              QStringLiteral("%1.%2").arg(c.panelRelease >> 4).arg(c.panelRelease & 0x0F));
+    EXPECT_EQ(BytesReadAt(SimulatedLine::ExchangesIn(f.link.transcript), 0xD4, 0x7FFF),
+              6 * c.slotCount);
+    EXPECT_EQ(f.image.Eventi[static_cast<std::size_t>(c.slotCount - 1)].Evento, 2);
+    EXPECT_FALSE(f.link.port.isOpen()) << "the port is closed afterwards";
+    EXPECT_FALSE(f.progress.visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guesses, IdentifiedEventLog,
+                         ::testing::Values(GuessCase{0x12, "1.3", 50},
+                                           GuessCase{0x13, "1.2", 1000}));
+
+TEST(IdentifiedEventLog, ARefusedIdentityReadsNothing) {
+    SectionFixture f(8, 0x14);
+    f.useRelease(QStringLiteral("1.3"));
+    f.image.Eventi[0].Evento = 42;
+    EXPECT_FALSE(transfer::ReadIdentifiedEventLog(f.link.port, f.image, f.link.params));
+    EXPECT_EQ(BytesReadAt(SimulatedLine::ExchangesIn(f.link.transcript), 0xD4, 0x7FFF), 0);
+    EXPECT_EQ(f.image.Eventi[0].Evento, 42);
+    EXPECT_FALSE(f.link.port.isOpen());
+}
+
 }  // namespace
 }  // namespace talvo::test

@@ -312,9 +312,9 @@ struct ValveTimeCase {
 
 class ValveTimeOnTheWire : public ::testing::TestWithParam<ValveTimeCase> {};
 
-// Text 10953 as its arguments, so that the test sees what the message names.
+// Text 10984 as its arguments, so that the test sees what the message names.
 QString ArgumentsText(int number) {
-    return number == 10953 ? QStringLiteral("%1|%2|%3|%4|%5|%6") : NumberedText(number);
+    return number == 10984 ? QStringLiteral("%1|%2|%3|%4|%5|%6") : NumberedText(number);
 }
 
 TEST_P(ValveTimeOnTheWire, SendsOnlyWhatTheFirmwaresByteHolds) {

@@ -88,7 +88,7 @@ TEST(TransferSections, RefusedModelMovesNothing) {
 TEST(TransferSections, ValveTimeTheFirmwareCannotHoldStopsTheSendBeforeTheFirstSection) {
     SectionFixture f(8, 0x10);
     f.link.params.text = [](int number) {
-        return number == 10953 ? QStringLiteral("T10953 %1|%2|%3|%4|%5|%6") : NumberedText(number);
+        return number == 10984 ? QStringLiteral("T10984 %1|%2|%3|%4|%5|%6") : NumberedText(number);
     };
     for (auto& board : f.image.Espansioni) board.Presente = 1;  // sent before the modules
     f.image.Zone[3].Sapri = 77;
@@ -106,7 +106,7 @@ TEST(TransferSections, ValveTimeTheFirmwareCannotHoldStopsTheSendBeforeTheFirstS
         EXPECT_TRUE(e.isRead) << "only the identity was read, at " << e.address;
     EXPECT_EQ(f.panel().memory, memoryBefore);
     ASSERT_EQ(f.dialogs.shown().size(), 1u);
-    EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10953 T10451 1 \"%1\"|300|ElettroOn|1.0|255|1")
+    EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10984 T10451 1 \"%1\"|300|ElettroOn|1.0|255|1")
                                         .arg(f.image.ModuliExt[0].Descrizione));
     EXPECT_TRUE(f.flags.TransferIdle);
     EXPECT_FALSE(f.link.port.isOpen());
