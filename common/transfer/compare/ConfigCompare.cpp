@@ -243,12 +243,12 @@ private:
             } else if (inStored) {
                 // The panel has not the board, so its zones could not be
                 // read; a send of the board must carry them.
-                differences_.push_back({Section::Zones,
-                                        QStringLiteral("Espansioni[%1].Zone").arg(board),
-                                        text_(i18n::kBoardZonesText)
-                                            .arg(first + 1)
-                                            .arg(first + config::kZonesPerBoard),
-                                        text_(i18n::kNotFittedText), text_(i18n::kFittedValueText)});
+                differences_.push_back(
+                    {Section::Zones, QStringLiteral("Espansioni[%1].Zone").arg(board),
+                     text_(i18n::kBoardZonesText)
+                         .arg(first + 1)
+                         .arg(first + config::kZonesPerBoard),
+                     text_(i18n::kNotFittedText), text_(i18n::kFittedValueText)});
             }
         }
     }

@@ -5,8 +5,8 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <span>
+#include <utility>
 
 namespace talvo::monitor {
 
