@@ -1,5 +1,7 @@
 #include "console/ui/TfrmCentrale.h"
 
+#include "console/ui/PageOperation.h"
+
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 
@@ -314,13 +316,9 @@ void TfrmCentrale::onSendClicked() {
 
 void TfrmCentrale::runTransfer(transfer::TransferMode mode) {
     if (!transfer_) return;
-    try {
-        // The link reports its own failures, the session refuses a second
-        // operation; only the outcome is left here.
-        static_cast<void>(transfer_(mode, transfer::SectionSet{transfer::Section::PanelSettings}));
-    } catch (const std::exception& e) {
-        ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
-    }
+    RunPageOperation(dialogs_, [&] {
+        return transfer_(mode, transfer::SectionSet{transfer::Section::PanelSettings});
+    });
     // The user code can be changed only before the first read or send.
     gbCodiceUtente_->setEnabled(false);
 }

@@ -1,5 +1,7 @@
 #include "console/ui/TfrmDispositivi.h"
 
+#include "console/ui/PageOperation.h"
+
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 
@@ -140,13 +142,8 @@ void TfrmDispositivi::onNameEdited(int row, int column) {
 
 void TfrmDispositivi::runTransfer(transfer::TransferMode mode) {
     if (!transfer_) return;
-    try {
-        // The link reports its own failures, the session refuses a second
-        // operation; only the outcome is left here.
-        static_cast<void>(transfer_(mode, transfer::SectionSet{logic_.section()}));
-    } catch (const std::exception& e) {
-        ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
-    }
+    RunPageOperation(dialogs_,
+                     [&] { return transfer_(mode, transfer::SectionSet{logic_.section()}); });
 }
 
 }  // namespace talvo::console

@@ -1,5 +1,7 @@
 #include "console/ui/TfrmEstinzione.h"
 
+#include "console/ui/PageOperation.h"
+
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 #include "console/ui/logic/PanelSettingsLogic.h"
@@ -351,13 +353,9 @@ void TfrmEstinzione::onNameEdited(int row, int column) {
 
 void TfrmEstinzione::runTransfer(transfer::TransferMode mode) {
     if (!transfer_) return;
-    try {
-        // The link reports its own failures, the session refuses a second
-        // operation; only the outcome is left here.
-        static_cast<void>(transfer_(mode, transfer::SectionSet{transfer::Section::Modules}));
-    } catch (const std::exception& e) {
-        ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
-    }
+    RunPageOperation(dialogs_, [&] {
+        return transfer_(mode, transfer::SectionSet{transfer::Section::Modules});
+    });
 }
 
 }  // namespace talvo::console

@@ -1,5 +1,7 @@
 #include "console/ui/TfrmZone.h"
 
+#include "console/ui/PageOperation.h"
+
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 #include "console/ui/TfrmLCDLettura.h"
@@ -308,13 +310,8 @@ void TfrmZone::onSendClicked() {
 
 void TfrmZone::runTransfer(transfer::TransferMode mode, const transfer::PanelStep& then) {
     if (!run_) return;
-    try {
-        // The link reports its own failures, the session refuses a second
-        // operation; only the outcome is left here.
-        static_cast<void>(run_(mode, transfer::SectionSet{transfer::Section::Zones}, then));
-    } catch (const std::exception& e) {
-        ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
-    }
+    RunPageOperation(
+        dialogs_, [&] { return run_(mode, transfer::SectionSet{transfer::Section::Zones}, then); });
 }
 
 void TfrmZone::boxClicked(ZoneBox which, bool on) {
