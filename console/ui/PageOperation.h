@@ -1,8 +1,15 @@
 #pragma once
 
+#include "common/i18n/LanguageTable.h"
 #include "common/platform/Dialogs.h"
 
+#include <QString>
+
 #include <functional>
+
+class QAction;
+class QToolBar;
+class QWidget;
 
 namespace talvo::console {
 
@@ -10,5 +17,27 @@ namespace talvo::console {
 // session refuses a second operation, so only an exception is left for the
 // page to show.
 void RunPageOperation(Dialogs& dialogs, const std::function<bool()>& operation);
+
+// What the buttons of an editor page's tool bar do.
+struct PageToolActions {
+    // Read and send work only when the page has a panel link to use.
+    bool linked = false;
+    std::function<void()> read;
+    std::function<void()> send;
+    // Empty: the build has no help documents and the button stays off.
+    std::function<void()> help;
+};
+
+// The tool bar every editor page opens with: Read, Send and Help, in that
+// order, text beside the icon. The bar belongs to `page`; the page places it.
+struct PageTools {
+    QToolBar* bar = nullptr;
+    QAction* read = nullptr;
+    QAction* send = nullptr;
+    QAction* help = nullptr;
+};
+
+[[nodiscard]] PageTools AddPageTools(QWidget& page, const QString& barName,
+                                     const i18n::LanguageTable& texts, PageToolActions actions);
 
 }  // namespace talvo::console

@@ -18,7 +18,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTimeEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -95,20 +94,16 @@ TfrmCentrale::~TfrmCentrale() {
 }
 
 void TfrmCentrale::createControls() {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("tbCentrale"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
-    actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
-    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
-    actRead_->setEnabled(static_cast<bool>(transfer_));
-    actSend_->setEnabled(static_cast<bool>(transfer_));
-    actHelp_->setEnabled(static_cast<bool>(openHelp_));
-    connect(actRead_, &QAction::triggered, this, &TfrmCentrale::onReadClicked);
-    connect(actSend_, &QAction::triggered, this, &TfrmCentrale::onSendClicked);
-    connect(actHelp_, &QAction::triggered, this, [this] {
-        if (openHelp_) openHelp_();
-    });
+    PageToolActions actions;
+    actions.linked = static_cast<bool>(transfer_);
+    actions.read = [this] { onReadClicked(); };
+    actions.send = [this] { onSendClicked(); };
+    actions.help = openHelp_;
+    const PageTools tools =
+        AddPageTools(*this, QStringLiteral("tbCentrale"), texts_, std::move(actions));
+    actRead_ = tools.read;
+    actSend_ = tools.send;
+    actHelp_ = tools.help;
 
     const auto store = [this] { storePage(false); };
 
@@ -200,15 +195,12 @@ void TfrmCentrale::createControls() {
     grid->addWidget(groupBox1_, 3, 0);
     grid->addWidget(groupBox2_, 3, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
+    layout->addWidget(tools.bar);
     layout->addLayout(grid);
     layout->addStretch();
 }
 
 void TfrmCentrale::applyTexts() {
-    actRead_->setText(text(i18n::kReadText));
-    actSend_->setText(text(i18n::kSendText));
-    actHelp_->setText(text(i18n::kHelpText));
     gbGiornoNotte_->setTitle(text(i18n::kDayNightGroupText));
     cbGiorno_->setText(text(i18n::kAutomaticText) + QLatin1Char(' ') + text(i18n::kDayToNightText));
     cbNotte_->setText(text(i18n::kAutomaticText) + QLatin1Char(' ') + text(i18n::kNightToDayText));

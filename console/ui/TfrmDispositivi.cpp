@@ -57,26 +57,20 @@ TfrmDispositivi::~TfrmDispositivi() {
 }
 
 void TfrmDispositivi::createControls() {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("tbDispositivi"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), text(i18n::kReadText));
-    actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), text(i18n::kSendText));
-    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion),
-                                text(i18n::kHelpText));
-    actRead_->setEnabled(static_cast<bool>(transfer_));
-    actSend_->setEnabled(static_cast<bool>(transfer_));
-    actHelp_->setEnabled(static_cast<bool>(openHelp_));
-    connect(actRead_, &QAction::triggered, this, [this] {
+    PageToolActions actions;
+    actions.linked = static_cast<bool>(transfer_);
+    actions.read = [this] {
         runTransfer(transfer::TransferMode::Read);
         // The identity check may have changed the model.
         fillGrid();
-    });
-    connect(actSend_, &QAction::triggered, this,
-            [this] { runTransfer(transfer::TransferMode::Send); });
-    connect(actHelp_, &QAction::triggered, this, [this] {
-        if (openHelp_) openHelp_();
-    });
+    };
+    actions.send = [this] { runTransfer(transfer::TransferMode::Send); };
+    actions.help = openHelp_;
+    const PageTools tools =
+        AddPageTools(*this, QStringLiteral("tbDispositivi"), texts_, std::move(actions));
+    actRead_ = tools.read;
+    actSend_ = tools.send;
+    actHelp_ = tools.help;
 
     caption_ = new QLabel(text(logic_.captionText()), this);
     caption_->setObjectName(QStringLiteral("caption"));
@@ -101,7 +95,7 @@ void TfrmDispositivi::createControls() {
     connect(sg_, &QTableWidget::cellChanged, this, &TfrmDispositivi::onNameEdited);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
+    layout->addWidget(tools.bar);
     layout->addWidget(caption_);
     layout->addWidget(sg_);
 }

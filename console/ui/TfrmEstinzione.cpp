@@ -92,30 +92,26 @@ TfrmEstinzione::~TfrmEstinzione() {
 }
 
 void TfrmEstinzione::createControls() {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("tbEstinzione"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
-    actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
-    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
-    actRead_->setEnabled(static_cast<bool>(transfer_));
-    actSend_->setEnabled(static_cast<bool>(transfer_));
-    actHelp_->setEnabled(static_cast<bool>(openHelp_));
-    connect(actRead_, &QAction::triggered, this, [this] {
+    PageToolActions actions;
+    actions.linked = static_cast<bool>(transfer_);
+    actions.read = [this] {
         runTransfer(transfer::TransferMode::Read);
         // The identity check may have changed the model or the firmware.
         applyVisibility();
         fillGrid();
         showModule(0);
-    });
-    connect(actSend_, &QAction::triggered, this, [this] {
+    };
+    actions.send = [this] {
         storeModule();
         showModule(0);
         runTransfer(transfer::TransferMode::Send);
-    });
-    connect(actHelp_, &QAction::triggered, this, [this] {
-        if (openHelp_) openHelp_();
-    });
+    };
+    actions.help = openHelp_;
+    const PageTools tools =
+        AddPageTools(*this, QStringLiteral("tbEstinzione"), texts_, std::move(actions));
+    actRead_ = tools.read;
+    actSend_ = tools.send;
+    actHelp_ = tools.help;
 
     sg_ = new QTableWidget(config::kModuleEntries, 2, this);
     sg_->setObjectName(QStringLiteral("sg"));
@@ -132,7 +128,7 @@ void TfrmEstinzione::createControls() {
     auto* area = new QWidget(this);
     createModuleControls(area);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
+    layout->addWidget(tools.bar);
     layout->addWidget(sg_);
     layout->addWidget(area);
     layout->addStretch();
@@ -234,9 +230,6 @@ void TfrmEstinzione::createModuleControls(QWidget* area) {
 }
 
 void TfrmEstinzione::applyTexts() {
-    actRead_->setText(text(i18n::kReadText));
-    actSend_->setText(text(i18n::kSendText));
-    actHelp_->setText(text(i18n::kHelpText));
     sg_->horizontalHeaderItem(kNameColumn)->setText(text(i18n::kZoneNameColumnText));
     gbTempi_->setTitle(text(i18n::kModuleTimesGroupText));
     lblValve_->setText(text(i18n::kValveTimeText));

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -98,26 +97,22 @@ QGroupBox* TfrmUscite::patternGroup(const char* name, std::initializer_list<Patt
 }
 
 void TfrmUscite::createControls(bool advancedMode) {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("tbUscite"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
-    actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
-    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
-    actRead_->setEnabled(static_cast<bool>(transfer_));
-    actSend_->setEnabled(static_cast<bool>(transfer_));
-    actHelp_->setEnabled(static_cast<bool>(openHelp_));
-    connect(actRead_, &QAction::triggered, this, [this] {
+    PageToolActions actions;
+    actions.linked = static_cast<bool>(transfer_);
+    actions.read = [this] {
         runTransfer(transfer::TransferMode::Read);
         showBoxes(logic_.show());
-    });
-    connect(actSend_, &QAction::triggered, this, [this] {
+    };
+    actions.send = [this] {
         storePage();
         runTransfer(transfer::TransferMode::Send);
-    });
-    connect(actHelp_, &QAction::triggered, this, [this] {
-        if (openHelp_) openHelp_();
-    });
+    };
+    actions.help = openHelp_;
+    const PageTools tools =
+        AddPageTools(*this, QStringLiteral("tbUscite"), texts_, std::move(actions));
+    actRead_ = tools.read;
+    actSend_ = tools.send;
+    actHelp_ = tools.help;
 
     gbPattNac1_ = patternGroup("gbPattNac1", {PatternRow::PreNac1, PatternRow::AllNac1});
     gbPattNac2_ = patternGroup("gbPattNac2", {PatternRow::PreNac2, PatternRow::AllNac2});
@@ -175,14 +170,11 @@ void TfrmUscite::createControls(bool advancedMode) {
     body->addLayout(left, 3);
     body->addLayout(right, 2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
+    layout->addWidget(tools.bar);
     layout->addLayout(body);
 }
 
 void TfrmUscite::applyTexts() {
-    actRead_->setText(text(i18n::kReadText));
-    actSend_->setText(text(i18n::kSendText));
-    actHelp_->setText(text(i18n::kHelpText));
     gbPattNac1_->setTitle(text(i18n::kNac1PatternGroupText));
     gbPattNac2_->setTitle(text(i18n::kNac2PatternGroupText));
     gbPattAll_->setTitle(text(i18n::kRelayPatternGroupText));

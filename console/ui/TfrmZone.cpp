@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -108,20 +107,16 @@ TfrmZone::~TfrmZone() {
 }
 
 void TfrmZone::createControls() {
-    auto* tools = new QToolBar(this);
-    tools->setObjectName(QStringLiteral("tbZone"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    actRead_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QString());
-    actSend_ = tools->addAction(style()->standardIcon(QStyle::SP_ArrowUp), QString());
-    actRead_->setEnabled(static_cast<bool>(run_));
-    actSend_->setEnabled(static_cast<bool>(run_));
-    connect(actRead_, &QAction::triggered, this, &TfrmZone::onReadClicked);
-    connect(actSend_, &QAction::triggered, this, &TfrmZone::onSendClicked);
-    actHelp_ = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), QString());
-    actHelp_->setEnabled(static_cast<bool>(openHelp_));
-    connect(actHelp_, &QAction::triggered, this, [this] {
-        if (openHelp_) openHelp_();
-    });
+    PageToolActions actions;
+    actions.linked = static_cast<bool>(run_);
+    actions.read = [this] { onReadClicked(); };
+    actions.send = [this] { onSendClicked(); };
+    actions.help = openHelp_;
+    const PageTools tools =
+        AddPageTools(*this, QStringLiteral("tbZone"), texts_, std::move(actions));
+    actRead_ = tools.read;
+    actSend_ = tools.send;
+    actHelp_ = tools.help;
 
     sgZone_ = new QTableWidget(0, 3, this);
     sgZone_->setObjectName(QStringLiteral("sgZone"));
@@ -195,7 +190,7 @@ void TfrmZone::createControls() {
     body->addWidget(sgZone_, 3);
     body->addLayout(right, 2);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
+    layout->addWidget(tools.bar);
     layout->addLayout(body);
 }
 
@@ -210,9 +205,6 @@ void TfrmZone::applyTexts() {
     gbSoglie_->setTitle(text(i18n::kThresholdsGroupText));
     wizardButton_->setText(text(i18n::kWizardText));
     unlockButton_->setText(text(i18n::kUnlockText));
-    actRead_->setText(text(i18n::kReadText));
-    actSend_->setText(text(i18n::kSendText));
-    actHelp_->setText(text(i18n::kHelpText));
 }
 
 void TfrmZone::fillGrid() {

@@ -89,8 +89,8 @@ QByteArray Bytes(std::span<const std::uint8_t> bytes) {
 }
 
 QByteArray Memory(const panelsim::PanelState& panel, int address, int length) {
-    return Bytes(std::span(panel.memory).subspan(static_cast<std::size_t>(address),
-                                                 static_cast<std::size_t>(length)));
+    return Bytes(std::span(panel.memory)
+                     .subspan(static_cast<std::size_t>(address), static_cast<std::size_t>(length)));
 }
 
 // A keypad text as the panel keeps it; an unset one is empty.
@@ -118,10 +118,10 @@ protected:
 
         panelFile = folder.file(QStringLiteral("panel.json"));
         QString error;
-        ASSERT_TRUE(panel.start({QStringLiteral("--model"), QStringLiteral("8"),
-                                 QStringLiteral("--baud"), QStringLiteral("0"),
-                                 QStringLiteral("--save"), panelFile},
-                                &error))
+        ASSERT_TRUE(
+            panel.start({QStringLiteral("--model"), QStringLiteral("8"), QStringLiteral("--baud"),
+                         QStringLiteral("0"), QStringLiteral("--save"), panelFile},
+                        &error))
             << error.toStdString();
         IniFile settings = UserSettings::open(QStringLiteral("Software\\Talvoi"));
         settings.writeString(QStringLiteral("Communication"), QStringLiteral("Device1"),
@@ -260,8 +260,9 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     ASSERT_NE(modules, nullptr);
     modules->onCellClicked(1, console::TfrmEstinzione::kPresenceColumn);
     ASSERT_EQ(modules->logic().current(), 1);
-    modules->grid()->item(1, console::TfrmEstinzione::kNameColumn)->setText(
-        QStringLiteral("Sala server"));
+    modules->grid()
+        ->item(1, console::TfrmEstinzione::kNameColumn)
+        ->setText(QStringLiteral("Sala server"));
     modules->zoneBox(12)->click();
     ASSERT_TRUE(modules->noValveLimit()->isChecked()) << "the reset module's valve has no limit";
     modules->noValveLimit()->click();
@@ -368,8 +369,8 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
 
     ASSERT_TRUE(panel.stop()) << panel.errorOutput().toStdString();
     QString error;
-    const auto sent = panelsim::LoadStateFile(
-        panelFile, panelsim::PanelState::factoryDefault(8, 0x13), &error);
+    const auto sent =
+        panelsim::LoadStateFile(panelFile, panelsim::PanelState::factoryDefault(8, 0x13), &error);
     ASSERT_TRUE(sent.has_value()) << error.toStdString();
 
     // Byte by byte where the panel keeps what the pages were given.
