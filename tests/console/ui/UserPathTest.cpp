@@ -242,7 +242,8 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     expected.Zone[12].TRicognizione = 6;
     EXPECT_EQ(session->working().Zone, expected.Zone);
 
-    // Outputs: a pattern step of two rows, a PGM function, the delay.
+    // Outputs: a step of two patterns, an output that cannot be silenced,
+    // the telecommunication delay.
     auto* outputs = showNode<console::TfrmUscite>(kOutputsNode);
     ASSERT_NE(outputs, nullptr);
     LeftClick(outputs->square(PatternRow::PreNac1, 2));
@@ -301,7 +302,7 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     expected.Lcds[2] = {1, QStringLiteral("Reception")};
     expected.Sinottici[1] = {1, QStringLiteral("Portineria")};
 
-    // Nothing else moved: no page writes what it was not given.
+    // Nothing else moved: no page writes more than its rules say.
     EXPECT_EQ(WithoutClock(session->working()), WithoutClock(expected));
     EXPECT_TRUE(session->unsavedChanges());
 
