@@ -81,6 +81,10 @@ QString UserAutostartEntry(const AutostartPlaces& places) {
 }
 
 bool AutostartEnabled(const AutostartPlaces& places) {
+    if (!QDir::isAbsolutePath(places.configHome)) {
+        const auto system = SystemEntry(places);
+        return system && Starts(*system);
+    }
     if (const auto user = ReadEntry(UserAutostartEntry(places))) return Starts(*user);
     const auto system = SystemEntry(places);
     return system && Starts(*system);
@@ -108,6 +112,9 @@ QString AutostartExecLine(const QString& program, const QString& folder) {
 
 std::optional<QString> SetAutostart(const AutostartPlaces& places, bool on, const QString& program,
                                     const QString& folder) {
+    // Never a path taken from the working folder.
+    if (!QDir::isAbsolutePath(places.configHome))
+        return QStringLiteral("No configuration folder for the autostart entry");
     const QString path = UserAutostartEntry(places);
     QString error;
     if (on || SystemEntry(places).has_value()) {

@@ -40,7 +40,8 @@ inline constexpr auto kAutostartEntryName = "talvo-monitor.desktop";
 // an entry that starts `program` on `folder`. Off: the user's entry is
 // removed, unless a system-wide entry would still start the monitor; then
 // the user's entry says Hidden=true, which masks it. Returns why it could
-// not, naming the file; nothing when the entry now reads as asked.
+// not, naming the file; nothing when the entry now reads as asked. Without
+// an absolute configHome nothing is written.
 [[nodiscard]] std::optional<QString> SetAutostart(const AutostartPlaces& places, bool on,
                                                   const QString& program, const QString& folder);
 

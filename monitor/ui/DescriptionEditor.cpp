@@ -30,8 +30,12 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const MonitorTexts& texts,
                                      Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), panel_(std::clamp(panel, 0, kPanelCount - 1)),
-      texts_(texts), dialogs_(dialogs), procedures_(state.procedures),
+    : QDialog(parent),
+      state_(state),
+      panel_(std::clamp(panel, 0, kPanelCount - 1)),
+      texts_(texts),
+      dialogs_(dialogs),
+      procedures_(state.procedures),
       mailFlags_(state.mailFlags) {
     setObjectName(QStringLiteral("TStrEditForm"));
     setModal(true);
@@ -103,8 +107,8 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
     layout->addWidget(pages_);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(texts_.text(6709, QStringLiteral("OK")),
-                                         QDialogButtonBox::AcceptRole);
+    QPushButton* ok =
+        buttons->addButton(texts_.text(6709, QStringLiteral("OK")), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     QPushButton* cancel = buttons->addButton(texts_.text(6710, QStringLiteral("Cancel")),
                                              QDialogButtonBox::RejectRole);
@@ -120,8 +124,8 @@ void DescriptionEditor::onEventChosen(int row) {
     selected_ = row;
     if (row < 0) return;
     const QString key = ProcedureKey(panel_, row);
-    memo_->setPlainText(FindProcedure(procedures_, key).value_or(QStringList{}).join(
-        QLatin1Char('\n')));
+    memo_->setPlainText(
+        FindProcedure(procedures_, key).value_or(QStringList{}).join(QLatin1Char('\n')));
     for (int k = 0; k < kDestinationCount; ++k)
         mail_[At(k)]->setChecked(mailFlags_.sends(panel_, row, k));
 }

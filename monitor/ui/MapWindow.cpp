@@ -128,8 +128,7 @@ void ZoneMarker::mousePressEvent(QMouseEvent* event) {
 
 MapWindow::MapWindow(MonitorState& state, StatusOf status, const MonitorTexts& texts,
                      Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), state_(state), status_(std::move(status)), texts_(texts),
-      dialogs_(dialogs) {
+    : QDialog(parent), state_(state), status_(std::move(status)), texts_(texts), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TGestMap"));
     setModal(true);
     timer_.setInterval(kTickMs);
@@ -202,8 +201,7 @@ void MapWindow::rebuild() {
         const QSignalBlocker blocker(tabs_);
         while (tabs_->count() > 0) tabs_->removeTab(0);
         const int count = PictureCount(maps());
-        for (int j = 0; j < count; ++j)
-            tabs_->addTab(QFileInfo(maps().Pictures[At(j)]).fileName());
+        for (int j = 0; j < count; ++j) tabs_->addTab(QFileInfo(maps().Pictures[At(j)]).fileName());
         tabs_->setCurrentIndex(count > 0 ? 0 : -1);
     }
     onTabChanged(tabs_->currentIndex());
@@ -221,7 +219,8 @@ void MapWindow::onTabChanged(int index) {
         const QImage image = reader.read();
         picture->setPicture(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
         if (image.isNull())
-            ShowMessageBox(dialogs_, texts_.text(1102, QStringLiteral("The picture cannot be loaded")),
+            ShowMessageBox(dialogs_,
+                           texts_.text(1102, QStringLiteral("The picture cannot be loaded")),
                            MessageKind::Information);
     }
     placeMarkers();
@@ -275,9 +274,9 @@ bool MapWindow::addPicture(const QString& path) {
                            MessageKind::Information);
             return false;
         case AddPicture::PathTooLong:
-            ShowMessageBox(dialogs_,
-                           texts_.text(6501, QStringLiteral("The path of %1 is too long")).arg(path),
-                           MessageKind::Warning);
+            ShowMessageBox(
+                dialogs_, texts_.text(6501, QStringLiteral("The path of %1 is too long")).arg(path),
+                MessageKind::Warning);
             return false;
         case AddPicture::Added:
             break;
@@ -295,10 +294,10 @@ bool MapWindow::addPicture(const QString& path) {
 bool MapWindow::removePicture() {
     const int tab = tabs_->currentIndex();
     if (tab < 0) return false;
-    if (ShowMessageBox(dialogs_,
-                       texts_.text(6503, QStringLiteral("Remove the picture %1?"))
-                           .arg(tabs_->tabText(tab)),
-                       MessageKind::Confirmation, MessageButtons::YesNo) != DialogAnswer::Yes)
+    if (ShowMessageBox(
+            dialogs_,
+            texts_.text(6503, QStringLiteral("Remove the picture %1?")).arg(tabs_->tabText(tab)),
+            MessageKind::Confirmation, MessageButtons::YesNo) != DialogAnswer::Yes)
         return false;
     if (!RemoveMapPicture(maps(), tab)) return false;
     state_.flags.Dirty = 1;

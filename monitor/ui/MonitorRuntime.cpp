@@ -194,8 +194,8 @@ void MonitorRuntime::chooseLanguage() {
         const ChooserFolder folder(own ? setup_.programFolder : setup_.resourceFolder);
         chosen = AskLanguage(setup_.chooser, state_.language);
     }
-    const LanguageSwitchResult result = SwitchLanguage(state_, language_, chosen,
-                                                       setup_.programFolder, setup_.resourceFolder);
+    const LanguageSwitchResult result =
+        SwitchLanguage(state_, language_, chosen, setup_.programFolder, setup_.resourceFolder);
     if (result.outcome == LanguageSwitch::Failed) {
         const QString reason =
             result.notice ? texts_.text(result.notice->text).arg(result.notice->detail) : QString();

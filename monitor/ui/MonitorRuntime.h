@@ -36,7 +36,7 @@ struct MonitorRuntimeSetup {
     SettingsKeys settingsKeys;      // where Communication/Device<n> names COMn
     Dialogs* dialogs = nullptr;
     AlertSound* sound = nullptr;
-    bool useTray = true;  // false: no tray icon, the mimic minimises on close
+    bool useTray = true;                // false: no tray icon, the mimic minimises on close
     LanguageChooser chooser = nullptr;  // the chooser library's
     QString resourceFolder;             // the installed language files
     AutostartPlaces autostart;          // where the desktop's autostart entries are

@@ -23,7 +23,10 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, Dialogs& dialogs,
                                AutostartTarget autostart, QWidget* parent)
-    : QDialog(parent), state_(state), texts_(texts), dialogs_(dialogs),
+    : QDialog(parent),
+      state_(state),
+      texts_(texts),
+      dialogs_(dialogs),
       autostart_(std::move(autostart)) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(texts_.text(159, QStringLiteral("Settings")));
@@ -44,7 +47,8 @@ SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, D
         auto* port = new QComboBox;
         port->setObjectName(QStringLiteral("ComboBox%1").arg(p + 1));
         port->addItem(texts_.text(163, QStringLiteral("None")));
-        for (int com = 1; com <= kPanelCount; ++com) port->addItem(QStringLiteral("Com%1").arg(com));
+        for (int com = 1; com <= kPanelCount; ++com)
+            port->addItem(QStringLiteral("Com%1").arg(com));
         connect(port, &QComboBox::activated, this, [this, p] { onPortChosen(p); });
         auto* name = new QLineEdit;
         name->setObjectName(QStringLiteral("Edit%1").arg(p + 1));
@@ -165,8 +169,8 @@ SettingsForm SettingsDialog::read() const {
 
 QString SettingsDialog::panelLabel(int panel) const {
     const QString name = names_[At(panel)]->text().trimmed();
-    const QString number = texts_.text(144, QStringLiteral("Panel")) + QLatin1Char(' ') +
-                           QString::number(panel + 1);
+    const QString number =
+        texts_.text(144, QStringLiteral("Panel")) + QLatin1Char(' ') + QString::number(panel + 1);
     return name.isEmpty() ? number : number + QStringLiteral(" (") + name + QLatin1Char(')');
 }
 
@@ -205,7 +209,8 @@ void SettingsDialog::accept() {
     if (!problems.empty()) {
         QStringList lines{texts_.text(6701, QStringLiteral("Nothing was applied:"))};
         for (const int p : problems.badCodes)
-            lines.append(texts_.text(6702, QStringLiteral("%1: bad level-2 code")).arg(panelLabel(p)));
+            lines.append(
+                texts_.text(6702, QStringLiteral("%1: bad level-2 code")).arg(panelLabel(p)));
         for (const int p : problems.sharedPorts) {
             const int com = form.com[At(p)];
             int owner = 0;
@@ -222,11 +227,12 @@ void SettingsDialog::accept() {
     }
     applied_ = *ApplySettings(form, state_);
     if (AutostartEnabled(autostart_.places) != form.autoStart) {
-        if (const auto error =
-                SetAutostart(autostart_.places, form.autoStart, autostart_.program, autostart_.folder))
-            ShowMessageBox(dialogs_,
-                           texts_.text(6706, QStringLiteral("Autostart not changed: %1")).arg(*error),
-                           MessageKind::Error);
+        if (const auto error = SetAutostart(autostart_.places, form.autoStart, autostart_.program,
+                                            autostart_.folder))
+            ShowMessageBox(
+                dialogs_,
+                texts_.text(6706, QStringLiteral("Autostart not changed: %1")).arg(*error),
+                MessageKind::Error);
     }
     // The flag tells what the desktop will do, whatever was asked.
     state_.flags.AutoStart = AutostartEnabled(autostart_.places) ? 1 : 0;

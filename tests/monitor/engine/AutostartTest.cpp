@@ -111,3 +111,19 @@ TEST_F(AutostartTest, AFolderThatCannotBeWrittenIsReported) {
 
 }  // namespace
 }  // namespace talvo::test
+
+namespace talvo::test {
+namespace {
+
+TEST(AutostartPlacesTest, WithoutAUserFolderNothingIsWritten) {
+    TestFolder folder;
+    const CurrentDirScope here(folder.path());
+    const monitor::AutostartPlaces places{QString(), {}};
+    EXPECT_TRUE(monitor::SetAutostart(places, true, QStringLiteral("/bin/true"), folder.path())
+                    .has_value());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("autostart/talvo-monitor.desktop"))));
+    EXPECT_FALSE(monitor::AutostartEnabled(places));
+}
+
+}  // namespace
+}  // namespace talvo::test
