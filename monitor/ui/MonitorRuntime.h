@@ -75,6 +75,7 @@ public:
     [[nodiscard]] MimicWindow& mimic() { return *mimic_; }
     [[nodiscard]] AlertPopup& popup() { return *popup_; }
     [[nodiscard]] const MonitorTexts& texts() const { return texts_; }
+    [[nodiscard]] Dialogs* dialogs() const { return setup_.dialogs; }
     [[nodiscard]] QSystemTrayIcon* tray() const { return tray_.get(); }
     [[nodiscard]] QMenu* trayMenu() const { return trayMenu_.get(); }
     [[nodiscard]] AlertLevel worstUnseenAlert() const { return worstUnseen_; }
