@@ -61,7 +61,11 @@ void MonitorRuntime::buildTray() {
     connect(settings, &QAction::triggered, this, &MonitorRuntime::openSettings);
     QAction* show = trayMenu_->addAction(texts_.text(164, QStringLiteral("Monitor")));
     show->setObjectName(QStringLiteral("mnuShow"));
-    connect(show, &QAction::triggered, this, [this] { showMimic(state_.flags.ViewPanel); });
+    connect(show, &QAction::triggered, this, [this] {
+        // The mimic takes the place of the site maps.
+        if (map_) map_->reject();
+        showMimic(state_.flags.ViewPanel);
+    });
     QAction* quit = trayMenu_->addAction(texts_.text(165, QStringLiteral("Exit")));
     quit->setObjectName(QStringLiteral("mnuExit"));
     connect(quit, &QAction::triggered, this, &MonitorRuntime::exit);
@@ -165,6 +169,7 @@ void MonitorRuntime::openMap() {
         state_, [this](int panel) -> const PanelStatus& { return poller_->status(panel); }, texts_,
         *setup_.dialogs, mimic_.get());
     window.setWindowState(Qt::WindowMaximized);
+    map_ = &window;
     window.exec();
 }
 

@@ -13,6 +13,7 @@
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -27,6 +28,7 @@ namespace talvo::monitor {
 
 class AlertPopup;
 class AlertSound;
+class MapWindow;
 class MimicWindow;
 
 struct MonitorRuntimeSetup {
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
     AlertLevel worstUnseen_ = AlertLevel::None;
     QStringList shownNotices_;
+    QPointer<MapWindow> map_;  // while the site maps are open
 };
 
 }  // namespace talvo::monitor
