@@ -40,13 +40,9 @@ public:
     std::vector<QString> played;
 };
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_monitor_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The application is tests/support's QtTestEnvironment: one made before the
+// first test and destroyed after the last, while Qt's own globals exist.
+QApplication& App() { return *qApp; }
 
 // The monitor with two panels (Office on COM1, Warehouse on COM3) on fake
 // RS-485 lines, polled in virtual time.
