@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace talvo::monitor {
 
 namespace {
@@ -102,7 +104,12 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
     secondLayout->addLayout(right, 2);
     pages_->addTab(second, texts_.text(184, QStringLiteral("Procedures")));
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 1 && events_->currentRow() < 0) events_->setCurrentRow(0);
+        if (page != 1 || selected_ >= 0) return;
+        // The list may already show a current row that was never loaded.
+        if (events_->currentRow() < 0)
+            events_->setCurrentRow(0);
+        else
+            onEventChosen(events_->currentRow());
     });
     layout->addWidget(pages_);
 

@@ -165,6 +165,7 @@ TEST_F(MonitorWindowsTest, DescriptionsProceduresAndMailFlagsAreStoredWithOk) {
     editor.grid()->item(1, 1)->setText(QStringLiteral("Kitchen"));
     editor.pages()->setCurrentIndex(1);
     EXPECT_EQ(editor.events()->currentRow(), 0);
+    editor.procedure()->setPlainText(QStringLiteral("Evacuate the hall"));
     editor.events()->setCurrentRow(11);
     editor.procedure()->setPlainText(QStringLiteral("Open the gate\nCall the brigade"));
     editor.mailBox(0)->setChecked(true);
@@ -181,6 +182,8 @@ TEST_F(MonitorWindowsTest, DescriptionsProceduresAndMailFlagsAreStoredWithOk) {
     EXPECT_EQ(monitor::FindProcedure(state_.procedures, monitor::ProcedureKey(2, 11)),
               (QStringList{QStringLiteral("Open the gate"), QStringLiteral("Call the brigade")}));
     EXPECT_EQ(state_.procedures.count(QStringLiteral("+++++0212+++++")), 1);
+    EXPECT_EQ(monitor::FindProcedure(state_.procedures, monitor::ProcedureKey(2, 0)),
+              QStringList{QStringLiteral("Evacuate the hall")});
     EXPECT_TRUE(state_.mailFlags.sends(2, 11, 0));
     EXPECT_FALSE(state_.mailFlags.sends(2, 11, 1));
     EXPECT_EQ(state_.flags.Dirty, 1);
