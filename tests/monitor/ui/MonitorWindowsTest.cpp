@@ -138,6 +138,20 @@ TEST_F(MonitorWindowsTest, DefaultNamesAskFirstAndSayTheProceduresGo) {
     EXPECT_EQ(state_.panels[2].Zone[0], QStringLiteral("Zone  1"));
 }
 
+TEST_F(MonitorWindowsTest, TheSettingsAskForDescriptionsAndTheMailServer) {
+    monitor::SettingsDialog dialog(state_, texts_, dialogs_, autostart_);
+    std::vector<int> descriptions;
+    int mailServer = 0;
+    QObject::connect(&dialog, &monitor::SettingsDialog::descriptionsRequested,
+                     [&](int panel) { descriptions.push_back(panel); });
+    QObject::connect(&dialog, &monitor::SettingsDialog::mailServerRequested, [&] { ++mailServer; });
+    dialog.descriptionButton(5)->click();
+    EXPECT_EQ(descriptions, std::vector<int>{5});
+    EXPECT_EQ(state_.flags.EditPanel, 5);
+    dialog.mailServerButton()->click();
+    EXPECT_EQ(mailServer, 1);
+}
+
 TEST_F(MonitorWindowsTest, UntickingAutostartOfASystemWideEntryMasksIt) {
     folder_.write(QStringLiteral("xdg/autostart/talvo-monitor.desktop"),
                   "[Desktop Entry]\nType=Application\nExec=talvo-monitor\n");
@@ -299,6 +313,15 @@ TEST_F(MapWindowTest, PicturesAndMarkers) {
     EXPECT_EQ(state_.flags.Dirty, 1);
     EXPECT_EQ(state_.maps[4].Zones[4].Picture, monitor::kNotPlaced);
     EXPECT_EQ(window_->marker(5)->parentWidget(), window_->sidePanel());
+}
+
+TEST_F(MapWindowTest, WithNoPanelChosenTheMapsOfPanelZeroShow) {
+    state_.flags.MapPanel = -1;
+    state_.panels[0].Zone[6] = QStringLiteral("Boiler room");
+    window_->rebuild();
+    EXPECT_EQ(window_->panel(), 0);
+    EXPECT_EQ(window_->label(7)->text(), QStringLiteral("Boiler room"));
+    EXPECT_EQ(window_->label(8)->text(), QStringLiteral("Zone  8"));
 }
 
 TEST_F(MapWindowTest, APathThatWouldBeCutIsRefused) {
