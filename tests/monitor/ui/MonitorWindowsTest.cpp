@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -397,6 +398,9 @@ TEST_F(MonitorWindowsTest, ChoosingALanguageReCaptionsTheOpenWindows) {
     EXPECT_TRUE(menuTitles().contains(QStringLiteral("Lingua")));
     EXPECT_EQ(runtime.trayMenu()->actions().first()->text(), QStringLiteral("Impostazioni"));
     EXPECT_EQ(runtime.popup().closeButton()->text(), QStringLiteral("Chiudi"));
+    // The mimic's front is built again in the new language, still working.
+    EXPECT_EQ(runtime.mimic().silenceKey()->text(), QStringLiteral("Tacitazione"));
+    EXPECT_EQ(runtime.mimic().zoneKey(24)->text(), QStringLiteral("24"));
     gAnswer = nullptr;
 }
 
