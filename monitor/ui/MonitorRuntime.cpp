@@ -148,6 +148,13 @@ void MonitorRuntime::showMimic(int panel) {
 }
 
 void MonitorRuntime::openSettings() {
+    // The tray's menu stays within reach while the window is open: a second
+    // choice brings the open one forward instead of stacking another.
+    if (settings_) {
+        settings_->raise();
+        settings_->activateWindow();
+        return;
+    }
     pollTimer_.stop();
     SettingsDialog dialog(state_, texts_, *setup_.dialogs,
                           {setup_.autostart, setup_.programFile, setup_.programFolder},
@@ -158,6 +165,7 @@ void MonitorRuntime::openSettings() {
     });
     connect(&dialog, &SettingsDialog::mailServerRequested, this,
             &MonitorRuntime::mailServerRequested);
+    settings_ = &dialog;
     const bool accepted = dialog.exec() == QDialog::Accepted;
     assignPorts();
     pollTimer_.start();
@@ -165,6 +173,11 @@ void MonitorRuntime::openSettings() {
 }
 
 void MonitorRuntime::openMap() {
+    if (map_) {
+        map_->raise();
+        map_->activateWindow();
+        return;
+    }
     MapWindow window(
         state_, [this](int panel) -> const PanelStatus& { return poller_->status(panel); }, texts_,
         *setup_.dialogs, mimic_.get());

@@ -30,6 +30,7 @@ class AlertPopup;
 class AlertSound;
 class MapWindow;
 class MimicWindow;
+class SettingsDialog;
 
 struct MonitorRuntimeSetup {
     QString programFolder;
@@ -116,7 +117,8 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
     AlertLevel worstUnseen_ = AlertLevel::None;
     QStringList shownNotices_;
-    QPointer<MapWindow> map_;  // while the site maps are open
+    QPointer<MapWindow> map_;            // while the site maps are open
+    QPointer<SettingsDialog> settings_;  // while the settings are open
 };
 
 }  // namespace talvo::monitor

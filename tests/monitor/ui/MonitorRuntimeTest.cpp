@@ -316,6 +316,9 @@ TEST_F(MonitorRuntimeTest, TraySettingsPausePollingAndHandOutThePortsAgain) {
         if (!dialog) return;
         sawDialog = true;
         pollingWhileOpen = runtime_->polling();
+        // Chosen again while open: the same window, no second one.
+        runtime_->openSettings();
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         dialog->portBox(2)->setCurrentIndex(4);
         emit dialog->portBox(2)->activated(4);
         dialog->okButton()->click();
