@@ -1,12 +1,18 @@
 #include "monitor/app/Screenshots.h"
 
+#include "monitor/engine/Autostart.h"
 #include "monitor/ui/AlertPopup.h"
+#include "monitor/ui/DescriptionEditor.h"
+#include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
+#include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/logic/AlertContent.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -34,6 +40,72 @@ bool Save(QWidget& widget, const QString& path) {
     return saved;
 }
 
+// A floor plan drawn for the map's picture: rooms, doors and their names.
+QString DrawFloorPlan(const QString& folder) {
+    QImage plan(1000, 640, QImage::Format_RGB32);
+    plan.fill(QColor(0xF4, 0xF1, 0xE8));
+    QPainter painter(&plan);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 6));
+    painter.drawRect(20, 20, 960, 600);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 3));
+    const QRect rooms[] = {{20, 20, 320, 280},
+                           {340, 20, 320, 280},
+                           {660, 20, 320, 280},
+                           {20, 300, 480, 320},
+                           {500, 300, 480, 320}};
+    const char* names[] = {"Office", "Meeting room", "Kitchen", "Warehouse", "Loading bay"};
+    QFont font(QStringLiteral("Sans"));
+    font.setPointSize(16);
+    painter.setFont(font);
+    for (std::size_t i = 0; i < std::size(rooms); ++i) {
+        painter.drawRect(rooms[i]);
+        painter.drawText(rooms[i].adjusted(12, 12, -12, -12), Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromLatin1(names[i]));
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("ground-floor.png"));
+    return plan.save(path) ? path : QString();
+}
+
+// The settings window, the description editor and the site map of `panel`,
+// each on a copy of the state so that nothing the program holds changes.
+bool SaveSettingsWindows(MonitorRuntime& runtime, int panel, const QDir& dir) {
+    const MonitorTexts& texts = runtime.texts();
+    bool saved = true;
+    {
+        MonitorState copy = runtime.state();
+        SettingsDialog settings(copy, texts, *runtime.dialogs(),
+                                {AutostartPlacesOfProcess(), QString(), QString()});
+        settings.show();
+        saved = Save(settings, dir.filePath(QStringLiteral("monitor-settings.png"))) && saved;
+    }
+    {
+        MonitorState copy = runtime.state();
+        DescriptionEditor editor(copy, std::max(panel, 0), texts, *runtime.dialogs());
+        editor.show();
+        saved = Save(editor, dir.filePath(QStringLiteral("monitor-descriptions.png"))) && saved;
+    }
+    QTemporaryDir pictures;
+    const QString plan = DrawFloorPlan(pictures.path());
+    MonitorState copy = runtime.state();
+    copy.flags.MapPanel = std::max(panel, 0);
+    PanelMaps& maps = copy.maps[static_cast<std::size_t>(copy.flags.MapPanel)];
+    maps = PanelMaps{};
+    maps.Pictures[0] = plan;
+    const QPoint spots[] = {{120, 140}, {460, 140}, {780, 140}, {200, 420}, {380, 540}, {680, 420}};
+    for (int zone = 1; zone <= static_cast<int>(std::size(spots)); ++zone)
+        maps.Zones[static_cast<std::size_t>(zone - 1)] = {spots[zone - 1].x(), spots[zone - 1].y(),
+                                                          0};
+    MapWindow map(
+        copy, [&runtime](int p) -> const PanelStatus& { return runtime.poller().status(p); }, texts,
+        *runtime.dialogs());
+    map.resize(1280, 800);
+    map.show();
+    map.colourTick();
+    saved = !plan.isEmpty() && Save(map, dir.filePath(QStringLiteral("monitor-map.png"))) && saved;
+    return saved;
+}
+
 }  // namespace
 
 void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
@@ -55,6 +127,7 @@ void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
                         saved;
             }
         }
+        saved = SaveSettingsWindows(runtime, panel, dir) && saved;
         QCoreApplication::exit(saved ? 0 : 1);
     });
 }

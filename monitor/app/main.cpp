@@ -2,12 +2,14 @@
 // state is read before any window exists, then the tray icon (or, without a
 // tray, the mimic) stays until the operator exits.
 
+#include "common/harbo32/Harbo32.h"
 #include "common/helpers/MessageBox.h"
 #include "common/platform/ProgramHome.h"
 #include "common/platform/ProgramVersion.h"
 #include "common/platform/ResourceDir.h"
 #include "common/widgets/MessageBoxDialogs.h"
 #include "monitor/app/Screenshots.h"
+#include "monitor/engine/Autostart.h"
 #include "monitor/engine/InstanceLock.h"
 #include "monitor/engine/MonitorLanguage.h"
 #include "monitor/engine/MonitorState.h"
@@ -79,6 +81,11 @@ int main(int argc, char* argv[]) {
         talvo::ShowMessageBox(dialogs, language.lookupText(notice.text).arg(notice.detail),
                               talvo::MessageKind::Warning);
 
+    // Whether the monitor starts with the desktop session is the desktop's
+    // autostart entry, read where the settings window writes it.
+    const AutostartPlaces autostart = AutostartPlacesOfProcess();
+    loaded.state.flags.AutoStart = AutostartEnabled(autostart) ? 1 : 0;
+
     talvo::SystemClock clock;
     SilentAlertSound sound;
     MonitorRuntimeSetup setup;
@@ -91,6 +98,10 @@ int main(int argc, char* argv[]) {
     setup.dialogs = &dialogs;
     setup.sound = &sound;
     setup.useTray = QSystemTrayIcon::isSystemTrayAvailable();
+    setup.chooser = &DoSceltaLingua;
+    setup.resourceFolder = talvo::ResourceDir();
+    setup.autostart = autostart;
+    setup.programFile = QApplication::applicationFilePath();
     MonitorRuntime runtime(std::move(loaded.state), language, std::move(setup));
     QObject::connect(&runtime, &MonitorRuntime::finished, &app, &QApplication::quit);
     runtime.start();

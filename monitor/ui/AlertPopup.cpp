@@ -80,6 +80,11 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void AlertPopup::retranslate() {
+    showMimic_->setText(texts_.text(155, QStringLiteral("Show")));
+    close_->setText(texts_.text(154, QStringLiteral("Close")));
+}
+
 void AlertPopup::showAlert(const AlertContent& alert, const QString& soundFile) {
     if (isVisible()) close();
     alert_ = alert;

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] QString panelLabel() const;
     [[nodiscard]] QString eventLabel() const;
     [[nodiscard]] QString memoText() const;
+    // Takes the buttons' captions from the language texts again.
+    void retranslate();
     [[nodiscard]] QPushButton* showMimicButton() const { return showMimic_; }
     [[nodiscard]] QPushButton* closeButton() const { return close_; }
 

@@ -61,7 +61,8 @@ MimicWindow::MimicWindow(MonitorState& state, Poller& poller, const MonitorTexts
     tree_->setFixedWidth(180);
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MimicWindow::onTreeSelection);
     left->addWidget(tree_, 1);
-    left->addWidget(Caption(texts_.text(121, QStringLiteral("Link"))));
+    linkCaption_ = Caption(texts_.text(121, QStringLiteral("Link")));
+    left->addWidget(linkCaption_);
     link_ = new QLabel;
     link_->setObjectName(QStringLiteral("StaticText1"));
     left->addWidget(link_);
@@ -78,8 +79,10 @@ MimicWindow::MimicWindow(MonitorState& state, Poller& poller, const MonitorTexts
 
 void MimicWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    // The settings dialog is not part of this window yet.
-    file->addAction(texts_.text(159, QStringLiteral("Settings")))->setEnabled(false);
+    connect(file->addAction(texts_.text(159, QStringLiteral("Settings"))), &QAction::triggered,
+            this, &MimicWindow::settingsRequested);
+    connect(file->addAction(texts_.text(179, QStringLiteral("Language"))), &QAction::triggered,
+            this, &MimicWindow::languageRequested);
     connect(file->addAction(texts_.text(183, QStringLiteral("Save"))), &QAction::triggered, this,
             &MimicWindow::saveRequested);
     connect(file->addAction(texts_.text(165, QStringLiteral("Exit"))), &QAction::triggered, this,
@@ -93,6 +96,29 @@ void MimicWindow::buildMenus() {
     QMenu* maps = menuBar()->addMenu(texts_.text(181, QStringLiteral("Maps")));
     maps_ = maps->addAction(texts_.text(182, QStringLiteral("Maps")));
     maps_->setEnabled(false);
+    connect(maps_, &QAction::triggered, this, &MimicWindow::mapsRequested);
+}
+
+void MimicWindow::retranslate() {
+    menuBar()->clear();
+    buildMenus();
+    linkCaption_->setText(texts_.text(121, QStringLiteral("Link")));
+    if (QTreeWidgetItem* root = tree_->topLevelItem(0))
+        root->setText(0, texts_.text(189, QStringLiteral("Panels")));
+    leds_.clear();
+    zoneKeys_.clear();
+    zoneAlarm_.clear();
+    zoneFault_.clear();
+    stateColumn_.clear();
+    faultColumn_.clear();
+    powerTitles_.clear();
+    extinguishingTitles_.clear();
+    QWidget* old = front_;
+    front_ = buildFront();
+    front_->setObjectName(QStringLiteral("Panel1"));
+    delete centralWidget()->layout()->replaceWidget(old, front_);
+    delete old;
+    choosePanel(state_.flags.ViewPanel);
 }
 
 QWidget* MimicWindow::buildFront() {

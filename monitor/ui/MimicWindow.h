@@ -39,6 +39,9 @@ public:
     void choosePanel(int panel);
     // One step of the display timer.
     void displayTick();
+    // Takes every caption from the language texts again (after a language
+    // change): the menus and the front are built anew in place.
+    void retranslate();
 
     // Without a tray, closing minimises instead of hiding.
     void setHideOnClose(bool hide) { hideOnClose_ = hide; }
@@ -61,6 +64,9 @@ public:
 signals:
     void saveRequested();
     void exitRequested();
+    void settingsRequested();
+    void languageRequested();
+    void mapsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -97,6 +103,7 @@ private:
     bool hideOnClose_ = true;
 
     QTreeWidget* tree_ = nullptr;
+    QLabel* linkCaption_ = nullptr;
     QLabel* link_ = nullptr;
     QLabel* clock_ = nullptr;
     QWidget* front_ = nullptr;

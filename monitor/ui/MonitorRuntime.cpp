@@ -3,7 +3,10 @@
 #include "common/helpers/MessageBox.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
+#include "monitor/ui/DescriptionEditor.h"
+#include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
+#include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/TrayIconPicture.h"
 
 #include <QCoreApplication>
@@ -22,7 +25,7 @@ constexpr int kPollIntervalMs = 200;
 
 MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& language,
                                MonitorRuntimeSetup setup)
-    : state_(std::move(state)), texts_(language), setup_(std::move(setup)) {
+    : state_(std::move(state)), language_(language), texts_(language_), setup_(std::move(setup)) {
     PollerSetup pollerSetup;
     pollerSetup.clock = setup_.clock;
     pollerSetup.opener = setup_.opener;
@@ -41,6 +44,9 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
             ShowMessageBox(*setup_.dialogs, *error, MessageKind::Error);
     });
     connect(mimic_.get(), &MimicWindow::exitRequested, this, &MonitorRuntime::exit);
+    connect(mimic_.get(), &MimicWindow::settingsRequested, this, &MonitorRuntime::openSettings);
+    connect(mimic_.get(), &MimicWindow::languageRequested, this, &MonitorRuntime::chooseLanguage);
+    connect(mimic_.get(), &MimicWindow::mapsRequested, this, &MonitorRuntime::openMap);
     popup_ = std::make_unique<AlertPopup>(texts_, *setup_.sound);
     connect(popup_.get(), &AlertPopup::showPanelRequested, this, &MonitorRuntime::showMimic);
     if (setup_.useTray) buildTray();
@@ -52,11 +58,14 @@ void MonitorRuntime::buildTray() {
     trayMenu_ = std::make_unique<QMenu>();
     QAction* settings = trayMenu_->addAction(texts_.text(159, QStringLiteral("Settings")));
     settings->setObjectName(QStringLiteral("mnuImposta"));
-    // The settings dialog is not part of the tray yet.
-    settings->setEnabled(false);
+    connect(settings, &QAction::triggered, this, &MonitorRuntime::openSettings);
     QAction* show = trayMenu_->addAction(texts_.text(164, QStringLiteral("Monitor")));
     show->setObjectName(QStringLiteral("mnuShow"));
-    connect(show, &QAction::triggered, this, [this] { showMimic(state_.flags.ViewPanel); });
+    connect(show, &QAction::triggered, this, [this] {
+        // The mimic takes the place of the site maps.
+        if (map_) map_->reject();
+        showMimic(state_.flags.ViewPanel);
+    });
     QAction* quit = trayMenu_->addAction(texts_.text(165, QStringLiteral("Exit")));
     quit->setObjectName(QStringLiteral("mnuExit"));
     connect(quit, &QAction::triggered, this, &MonitorRuntime::exit);
@@ -72,10 +81,14 @@ void MonitorRuntime::buildTray() {
     tray_->show();
 }
 
-void MonitorRuntime::start() {
+void MonitorRuntime::assignPorts() {
     assignment_ = AssignPortSlots(state_.panels);
     poller_->assignPorts(assignment_);
     mimic_->rebuildTree(assignment_);
+}
+
+void MonitorRuntime::start() {
+    assignPorts();
     if (state_.flags.AutoStart == 0 || !setup_.useTray) showMimic(-1);
     pollTimer_.start();
 }
@@ -132,6 +145,101 @@ void MonitorRuntime::showMimic(int panel) {
     mimic_->activateWindow();
     mimic_->choosePanel(panel);
     setWorstUnseen(AlertLevel::None);
+}
+
+void MonitorRuntime::openSettings() {
+    // The tray's menu stays within reach while the window is open: a second
+    // choice brings the open one forward instead of stacking another.
+    if (settings_) {
+        settings_->raise();
+        settings_->activateWindow();
+        return;
+    }
+    pollTimer_.stop();
+    SettingsDialog dialog(state_, texts_, *setup_.dialogs,
+                          {setup_.autostart, setup_.programFile, setup_.programFolder},
+                          mimic_->isVisible() ? mimic_.get() : nullptr);
+    connect(&dialog, &SettingsDialog::descriptionsRequested, &dialog, [this, &dialog](int panel) {
+        DescriptionEditor editor(state_, panel, texts_, *setup_.dialogs, &dialog);
+        editor.exec();
+    });
+    connect(&dialog, &SettingsDialog::mailServerRequested, this,
+            &MonitorRuntime::mailServerRequested);
+    settings_ = &dialog;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    assignPorts();
+    pollTimer_.start();
+    if (accepted && dialog.applied().backLoggingSwitchedOn) emit backLoggingSwitchedOn();
+}
+
+void MonitorRuntime::openMap() {
+    if (map_) {
+        map_->raise();
+        map_->activateWindow();
+        return;
+    }
+    MapWindow window(
+        state_, [this](int panel) -> const PanelStatus& { return poller_->status(panel); }, texts_,
+        *setup_.dialogs, mimic_.get());
+    window.setWindowState(Qt::WindowMaximized);
+    map_ = &window;
+    window.exec();
+}
+
+namespace {
+
+// The chooser lists the LANGUAGE folder of the current folder: the
+// monitor's own when it has one, else the installed one.
+class ChooserFolder {
+public:
+    explicit ChooserFolder(const QString& folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~ChooserFolder() { QDir::setCurrent(previous_); }
+    ChooserFolder(const ChooserFolder&) = delete;
+    ChooserFolder& operator=(const ChooserFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+}  // namespace
+
+void MonitorRuntime::chooseLanguage() {
+    QString chosen;
+    {
+        const bool own = QDir(setup_.programFolder).exists(QStringLiteral("Language"));
+        const ChooserFolder folder(own ? setup_.programFolder : setup_.resourceFolder);
+        chosen = AskLanguage(setup_.chooser, state_.language);
+    }
+    const LanguageSwitchResult result =
+        SwitchLanguage(state_, language_, chosen, setup_.programFolder, setup_.resourceFolder);
+    if (result.outcome == LanguageSwitch::Failed) {
+        const QString reason =
+            result.notice ? texts_.text(result.notice->text).arg(result.notice->detail) : QString();
+        ShowMessageBox(*setup_.dialogs,
+                       texts_.text(6713, QStringLiteral("The language %1 cannot be loaded: %3"))
+                           .arg(chosen, state_.language, reason),
+                       MessageKind::Error);
+    }
+    if (result.outcome == LanguageSwitch::Switched) retranslate();
+}
+
+void MonitorRuntime::retranslate() {
+    if (trayMenu_) {
+        for (QAction* action : trayMenu_->actions()) {
+            if (action->objectName() == QStringLiteral("mnuImposta"))
+                action->setText(texts_.text(159, QStringLiteral("Settings")));
+            else if (action->objectName() == QStringLiteral("mnuShow"))
+                action->setText(texts_.text(164, QStringLiteral("Monitor")));
+            else if (action->objectName() == QStringLiteral("mnuExit"))
+                action->setText(texts_.text(165, QStringLiteral("Exit")));
+        }
+    }
+    if (tray_) tray_->setToolTip(texts_.text(164, QStringLiteral("Monitor")));
+    mimic_->retranslate();
+    popup_->retranslate();
+    emit languageChanged();
 }
 
 void MonitorRuntime::exit() {

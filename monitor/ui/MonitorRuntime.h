@@ -4,13 +4,16 @@
 #include "common/link/SerialPort.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
+#include "monitor/engine/Autostart.h"
 #include "monitor/engine/MonitorState.h"
 #include "monitor/engine/PortSlots.h"
 #include "monitor/engine/poll/Poller.h"
 #include "monitor/ui/logic/AlertContent.h"
+#include "monitor/ui/logic/LanguageChoice.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -25,7 +28,9 @@ namespace talvo::monitor {
 
 class AlertPopup;
 class AlertSound;
+class MapWindow;
 class MimicWindow;
+class SettingsDialog;
 
 struct MonitorRuntimeSetup {
     QString programFolder;
@@ -34,7 +39,11 @@ struct MonitorRuntimeSetup {
     SettingsKeys settingsKeys;      // where Communication/Device<n> names COMn
     Dialogs* dialogs = nullptr;
     AlertSound* sound = nullptr;
-    bool useTray = true;  // false: no tray icon, the mimic minimises on close
+    bool useTray = true;                // false: no tray icon, the mimic minimises on close
+    LanguageChooser chooser = nullptr;  // the chooser library's
+    QString resourceFolder;             // the installed language files
+    AutostartPlaces autostart;          // where the desktop's autostart entries are
+    QString programFile;                // what the autostart entry starts
 };
 
 // The running monitor: its state, the polling engine on the 200 ms timer,
@@ -56,12 +65,20 @@ public:
     void showMimic(int panel);
     // The one way out: asks whether to save changed settings, then quits.
     void exit();
+    // The settings window, with polling stopped while it is open; the
+    // ports are handed out again afterwards.
+    void openSettings();
+    // The site maps of the panel chosen in the mimic.
+    void openMap();
+    // The language chooser; a language that loads re-captions every window.
+    void chooseLanguage();
 
     [[nodiscard]] MonitorState& state() { return state_; }
     [[nodiscard]] Poller& poller() { return *poller_; }
     [[nodiscard]] MimicWindow& mimic() { return *mimic_; }
     [[nodiscard]] AlertPopup& popup() { return *popup_; }
     [[nodiscard]] const MonitorTexts& texts() const { return texts_; }
+    [[nodiscard]] Dialogs* dialogs() const { return setup_.dialogs; }
     [[nodiscard]] QSystemTrayIcon* tray() const { return tray_.get(); }
     [[nodiscard]] QMenu* trayMenu() const { return trayMenu_.get(); }
     [[nodiscard]] AlertLevel worstUnseenAlert() const { return worstUnseen_; }
@@ -70,15 +87,24 @@ public:
 
 signals:
     void finished();
+    // Every window is to take its captions again.
+    void languageChanged();
+    // Background archiving was switched on: the archive is to be scanned.
+    void backLoggingSwitchedOn();
+    // The settings window asks for the mail server's settings.
+    void mailServerRequested();
 
 private:
     void buildTray();
     void raiseAlert(int panel, const NewEventFlags& events);
     void showNotice(const QString& text);
     void setWorstUnseen(AlertLevel level);
+    void retranslate();
+    void assignPorts();
     [[nodiscard]] bool mimicInSight() const;
 
     MonitorState state_;
+    i18n::LanguageTable language_;  // replaced when another language is chosen
     MonitorTexts texts_;
     MonitorRuntimeSetup setup_;
     PortAssignment assignment_;
@@ -91,6 +117,8 @@ private:
     std::unique_ptr<QSystemTrayIcon> tray_;
     AlertLevel worstUnseen_ = AlertLevel::None;
     QStringList shownNotices_;
+    QPointer<MapWindow> map_;            // while the site maps are open
+    QPointer<SettingsDialog> settings_;  // while the settings are open
 };
 
 }  // namespace talvo::monitor

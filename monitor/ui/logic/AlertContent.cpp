@@ -51,6 +51,24 @@ std::optional<QStringList> FindProcedure(const QStringList& procedures, const QS
     return lines;
 }
 
+QString ProcedureStartLine(const QString& key) { return kBlockStart + key + kBlockStart; }
+
+QString ProcedureEndLine(const QString& key) { return kBlockEnd + key + kBlockEnd; }
+
+void RemoveProcedureBlocks(QStringList& procedures, const QString& key) {
+    const QString start = ProcedureStartLine(key);
+    const QString end = ProcedureEndLine(key);
+    for (qsizetype at = procedures.indexOf(start); at >= 0; at = procedures.indexOf(start, at)) {
+        qsizetype last = at + 1;
+        while (last < procedures.size() && procedures[last] != end &&
+               !IsStartLine(procedures[last]))
+            ++last;
+        // The end line goes with its block; a next block's start stays.
+        if (last < procedures.size() && procedures[last] == end) ++last;
+        procedures.remove(at, last - at);
+    }
+}
+
 AlertContent BuildAlert(int panel, const NewEventFlags& events, const MonitorState& state,
                         const MonitorTexts& texts) {
     AlertContent alert;

@@ -29,6 +29,12 @@ enum class AlertLevel { None, Fault, PreAlarm, Alarm };
 // there is no such block.
 [[nodiscard]] std::optional<QStringList> FindProcedure(const QStringList& procedures,
                                                        const QString& key);
+// The lines that open and close the block with `key`.
+[[nodiscard]] QString ProcedureStartLine(const QString& key);
+[[nodiscard]] QString ProcedureEndLine(const QString& key);
+// Removes every block with `key`, as far as FindProcedure reads it, with
+// its start and end lines.
+void RemoveProcedureBlocks(QStringList& procedures, const QString& key);
 
 // What an alert for one panel shows and sends.
 struct AlertContent {

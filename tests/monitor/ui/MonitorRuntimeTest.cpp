@@ -4,14 +4,18 @@
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/LedWidget.h"
+#include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
+#include "monitor/ui/SettingsDialog.h"
 #include "tests/monitor/engine/poll/FakeRs485Panel.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -36,13 +40,9 @@ public:
     std::vector<QString> played;
 };
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_monitor_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The application is tests/support's QtTestEnvironment: one made before the
+// first test and destroyed after the last, while Qt's own globals exist.
+QApplication& App() { return *qApp; }
 
 // The monitor with two panels (Office on COM1, Warehouse on COM3) on fake
 // RS-485 lines, polled in virtual time.
@@ -304,6 +304,55 @@ TEST_F(MonitorRuntimeTest, WithoutATrayTheMimicStaysWithinReach) {
     raiseZoneAlarm(1, 0x01);
     ticks(10);
     EXPECT_TRUE(runtime_->popup().isVisible());
+}
+
+TEST_F(MonitorRuntimeTest, TraySettingsPausePollingAndHandOutThePortsAgain) {
+    startMonitor(false);
+    ticks(5);
+    bool pollingWhileOpen = true;
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<monitor::SettingsDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        sawDialog = true;
+        pollingWhileOpen = runtime_->polling();
+        // Chosen again while open: the same window, no second one.
+        runtime_->openSettings();
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        dialog->portBox(2)->setCurrentIndex(4);
+        emit dialog->portBox(2)->activated(4);
+        dialog->okButton()->click();
+    });
+    QAction* settings = runtime_->trayMenu()->findChild<QAction*>(QStringLiteral("mnuImposta"));
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(settings->isEnabled());
+    settings->trigger();
+    ASSERT_TRUE(sawDialog);
+    EXPECT_FALSE(pollingWhileOpen);
+    EXPECT_TRUE(runtime_->polling());
+    EXPECT_EQ(runtime_->state().panels[2].Com, 4);
+    EXPECT_EQ(runtime_->state().flags.Dirty, 1);
+    EXPECT_EQ(runtime_->poller().slot(3).panel, 2);
+    EXPECT_EQ(runtime_->poller().slot(2).panel, monitor::kNoPanel);
+    QTreeWidgetItem* root = mimic().tree()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->childCount(), 2);
+}
+
+TEST_F(MonitorRuntimeTest, TheMapsShowTheChosenPanelAndTrayShowClosesThem) {
+    startMonitor(false);
+    mimic().choosePanel(2);
+    int shownPanel = -1;
+    QTimer::singleShot(0, [&] {
+        auto* map = qobject_cast<monitor::MapWindow*>(QApplication::activeModalWidget());
+        if (!map) return;
+        shownPanel = map->panel();
+        runtime_->trayMenu()->findChild<QAction*>(QStringLiteral("mnuShow"))->trigger();
+    });
+    emit mimic().mapsRequested();
+    EXPECT_EQ(shownPanel, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(mimic().isVisible());
 }
 
 }  // namespace
