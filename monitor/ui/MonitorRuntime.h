@@ -7,6 +7,7 @@
 #include "monitor/engine/MonitorState.h"
 #include "monitor/engine/PortSlots.h"
 #include "monitor/engine/poll/Poller.h"
+#include "monitor/engine/session/MonitorSession.h"
 #include "monitor/ui/logic/AlertContent.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
@@ -25,7 +26,10 @@ namespace talvo::monitor {
 
 class AlertPopup;
 class AlertSound;
+class ArchiveWindow;
+class LogViewer;
 class MimicWindow;
+class PrintSetupDialog;
 
 struct MonitorRuntimeSetup {
     QString programFolder;
@@ -34,12 +38,14 @@ struct MonitorRuntimeSetup {
     SettingsKeys settingsKeys;      // where Communication/Device<n> names COMn
     Dialogs* dialogs = nullptr;
     AlertSound* sound = nullptr;
-    bool useTray = true;  // false: no tray icon, the mimic minimises on close
+    bool useTray = true;          // false: no tray icon, the mimic minimises on close
+    int archiveEveryTicks = 150;  // ticks between background passes, less one
 };
 
-// The running monitor: its state, the polling engine on the 200 ms timer,
-// the tray icon with its menu, the mimic and the alert popup.
-class MonitorRuntime : public QObject {
+// The running monitor: a MonitorSession (state, ports, polling and
+// background archiving) on the 200 ms timer, the tray icon with its menu,
+// the mimic, the alert popup and the log windows.
+class MonitorRuntime : public QObject, private MonitorListener {
     Q_OBJECT
 public:
     MonitorRuntime(MonitorState state, const i18n::LanguageTable& language,
@@ -57,9 +63,17 @@ public:
     // The one way out: asks whether to save changed settings, then quits.
     void exit();
 
-    [[nodiscard]] MonitorState& state() { return state_; }
-    [[nodiscard]] Poller& poller() { return *poller_; }
+    [[nodiscard]] MonitorState& state() { return session_->state(); }
+    [[nodiscard]] Poller& poller() { return session_->poller(); }
+    [[nodiscard]] MonitorSession& session() { return *session_; }
     [[nodiscard]] MimicWindow& mimic() { return *mimic_; }
+    [[nodiscard]] LogViewer& logViewer() { return *logViewer_; }
+    [[nodiscard]] ArchiveWindow& archiveWindow() { return *archive_; }
+    [[nodiscard]] PrintSetupDialog& printSetup() { return *printSetup_; }
+    // The log menu's windows.
+    void showLogViewer(int panel);
+    void showArchive();
+    void showPrintSetup();
     [[nodiscard]] AlertPopup& popup() { return *popup_; }
     [[nodiscard]] const MonitorTexts& texts() const { return texts_; }
     [[nodiscard]] QSystemTrayIcon* tray() const { return tray_.get(); }
@@ -72,21 +86,30 @@ signals:
     void finished();
 
 private:
+    // What the session tells as it ticks.
+    void linkChanged(int port, int panel, PortCondition before, PortCondition after,
+                     const QString& reason) override;
+    void newEvent(int panel, int event) override;
+    void archived(const LogRecord& record) override;
+    void notice(const PollNotice& notice) override;
+
     void buildTray();
     void raiseAlert(int panel, const NewEventFlags& events);
     void showNotice(const QString& text);
     void setWorstUnseen(AlertLevel level);
     [[nodiscard]] bool mimicInSight() const;
 
-    MonitorState state_;
     MonitorTexts texts_;
     MonitorRuntimeSetup setup_;
-    PortAssignment assignment_;
-    std::unique_ptr<Poller> poller_;
+    std::unique_ptr<MonitorSession> session_;
     std::vector<std::pair<int, NewEventFlags>> newEvents_;
     QTimer pollTimer_;
     std::unique_ptr<MimicWindow> mimic_;
     std::unique_ptr<AlertPopup> popup_;
+    // Children of the mimic, which opens them.
+    LogViewer* logViewer_ = nullptr;
+    ArchiveWindow* archive_ = nullptr;
+    PrintSetupDialog* printSetup_ = nullptr;
     std::unique_ptr<QMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     AlertLevel worstUnseen_ = AlertLevel::None;
