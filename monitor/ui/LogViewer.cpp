@@ -113,7 +113,11 @@ void LogViewer::feed() {
             addRow(rows_.rows().back());
     }
     const LogCursor& cursor = poller_.cursor(panel_);
-    if (cursor.fgNext != kUnknownIndex)
+    // Once every position is read the cursor is back at its end, which the
+    // gauge's count would take for none.
+    if (cursor.fgComplete)
+        gauge_->setValue(kRingPositions);
+    else if (cursor.fgNext != kUnknownIndex)
         gauge_->setValue(ViewerGaugeValue(cursor.fgNext, cursor.fgEnd));
     if (cursor.fgState == ForegroundRead::Idle)
         endReading(cursor.fgComplete);

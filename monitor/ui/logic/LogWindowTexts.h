@@ -52,7 +52,6 @@ inline constexpr int kRecordsFound = 6422;       // %1 records
 inline constexpr int kOk = 6423;
 inline constexpr int kCancel = 6424;
 inline constexpr int kPrintedAt = 6425;    // %1 date and time
-inline constexpr int kReadStopped = 6426;  // the viewer closed before the end
 }  // namespace log_text
 
 }  // namespace talvo::monitor
