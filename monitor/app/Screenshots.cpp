@@ -1,12 +1,15 @@
 #include "monitor/app/Screenshots.h"
 
 #include "monitor/ui/AlertPopup.h"
+#include "monitor/ui/ArchiveWindow.h"
+#include "monitor/ui/LogViewer.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/logic/AlertContent.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,6 +19,8 @@ namespace talvo::monitor {
 namespace {
 
 constexpr int kSettleMs = 4000;
+constexpr int kLogCheckMs = 250;
+constexpr int kLogChecks = 600;  // two and a half minutes for the whole ring
 
 int PanelToShow(MonitorRuntime& runtime) {
     int first = -1;
@@ -32,6 +37,31 @@ bool Save(QWidget& widget, const QString& path) {
     const bool saved = widget.grab().save(path);
     std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(path));
     return saved;
+}
+
+// The viewer once it has read `panel`'s ring (or given up), then the rows
+// archived and the archive window with the query's result; ends the program.
+void ShootLogWindows(MonitorRuntime& runtime, const QDir& dir, int panel, bool saved) {
+    runtime.showLogViewer(panel);
+    auto* check = new QTimer(&runtime);
+    check->setInterval(kLogCheckMs);
+    QObject::connect(
+        check, &QTimer::timeout, &runtime, [&runtime, dir, saved, check, checks = 0]() mutable {
+            LogViewer& viewer = runtime.logViewer();
+            if (viewer.reading() && ++checks < kLogChecks) return;
+            check->stop();
+            check->deleteLater();
+            saved = Save(viewer, dir.filePath(QStringLiteral("monitor-log-viewer.png"))) && saved;
+            if (viewer.archiveButton()->isEnabled()) viewer.archiveButton()->click();
+            viewer.closeButton()->click();
+            ArchiveWindow& archive = runtime.archiveWindow();
+            runtime.showArchive();
+            archive.resize(1000, 600);
+            archive.queryButton()->click();
+            saved = Save(archive, dir.filePath(QStringLiteral("monitor-archive.png"))) && saved;
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    check->start();
 }
 
 }  // namespace
@@ -55,7 +85,11 @@ void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
                         saved;
             }
         }
-        QCoreApplication::exit(saved ? 0 : 1);
+        if (panel < 0) {
+            QCoreApplication::exit(saved ? 0 : 1);
+            return;
+        }
+        ShootLogWindows(runtime, dir, panel, saved);
     });
 }
 

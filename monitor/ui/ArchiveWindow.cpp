@@ -27,7 +27,8 @@ namespace talvo::monitor {
 
 namespace {
 
-constexpr int kColumnWidths[] = {60, 141, 103, 247, 185};
+// The time column is wider than the form had it, so "dd/mm/yyyy hh.mm" fits on one line.
+constexpr int kColumnWidths[] = {60, 141, 125, 247, 185};
 const QString kPickerFormat = QStringLiteral("dd/MM/yyyy hh:mm");
 
 QDateTimeEdit* Picker(const QDateTime& value, const QString& name) {
