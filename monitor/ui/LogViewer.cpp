@@ -157,6 +157,7 @@ void LogViewer::archiveRows() {
     }
     note_->setText(texts_.text(log_text::kArchivedCount).arg(result.appended));
     note_->show();
+    if (result.appended > 0) emit rowsArchived();
 }
 
 QString LogViewer::noteText() const { return note_->isHidden() ? QString() : note_->text(); }

@@ -45,6 +45,10 @@ public:
 
     void done(int result) override;
 
+signals:
+    // Rows were appended to the archive.
+    void rowsArchived();
+
 private:
     void addRow(const ViewerRow& row);
     void endReading(bool complete);

@@ -53,6 +53,8 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     archive_ = new ArchiveWindow(session_->state(), texts_, setup_.programFolder, *setup_.clock,
                                  *setup_.dialogs, mimic_.get());
     printSetup_ = new PrintSetupDialog(texts_, setup_.programFolder, *setup_.dialogs, mimic_.get());
+    connect(logViewer_, &LogViewer::rowsArchived, this,
+            [this] { session_->archiveWrittenElsewhere(); });
     connect(mimic_.get(), &MimicWindow::readLogRequested, this, &MonitorRuntime::showLogViewer);
     connect(mimic_.get(), &MimicWindow::archiveRequested, this, &MonitorRuntime::showArchive);
     connect(mimic_.get(), &MimicWindow::printSetupRequested, this, &MonitorRuntime::showPrintSetup);

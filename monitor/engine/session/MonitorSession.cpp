@@ -62,6 +62,11 @@ void MonitorSession::reportConditions() {
     }
 }
 
+void MonitorSession::archiveWrittenElsewhere() {
+    // A scan that fails now is made again before the next append.
+    (void)writer_.rescan();
+}
+
 std::optional<QString> MonitorSession::save() { return SaveState(setup_.programFolder, state_); }
 
 }  // namespace talvo::monitor

@@ -65,6 +65,10 @@ public:
     [[nodiscard]] Poller& poller() { return *poller_; }
     // Hands the ports out again after the panels' `Com` changed.
     void reassignPorts();
+    // Another writer (the log viewer) appended to the archive: background
+    // archiving takes what the archive now holds as archived, so that a
+    // record the viewer stored is not written a second time.
+    void archiveWrittenElsewhere();
 
     // One step of the 200 ms timer, then what it brought to the listener.
     void tick();

@@ -276,6 +276,25 @@ TEST_F(LogWindowsTest, TheTrayMonitorArchivesInTheBackground) {
     EXPECT_EQ(records.back().code, 11);
 }
 
+TEST_F(LogWindowsTest, RowsTheViewerArchivedAreNotArchivedAgainInTheBackground) {
+    for (int i = 1; i <= 4; ++i) panelOn(1).logEvent(10, static_cast<std::uint8_t>(i), kDay, i);
+    startMonitor(true);
+    runtime_->showMimic(0);
+    ASSERT_TRUE(ticksUntil([&] { return archived().size() == 4; }));
+    panelOn(1).logEvent(11, 5, kDay, 5);
+    runtime_->showLogViewer(0);
+    ASSERT_TRUE(ticksUntil([&] { return !viewer().reading(); }));
+    ASSERT_EQ(archived().size(), 4u) << "the viewer's read came first";
+    viewer().archiveButton()->click();
+    EXPECT_EQ(archived().size(), 5u);
+    viewer().closeButton()->click();
+    ticks(300);
+    EXPECT_EQ(archived().size(), 5u);
+    panelOn(1).logEvent(12, 6, kDay, 6);
+    ASSERT_TRUE(ticksUntil([&] { return archived().size() == 6; }));
+    EXPECT_EQ(archived().back().code, 12);
+}
+
 // Records of Office (panel 0) and Warehouse (panel 2) over three days.
 std::vector<LogRecord> SampleArchive() {
     std::vector<LogRecord> records;
