@@ -51,7 +51,7 @@ inline constexpr int kPictureNotLoaded = 6421;   // %1 path
 inline constexpr int kRecordsFound = 6422;       // %1 records
 inline constexpr int kOk = 6423;
 inline constexpr int kCancel = 6424;
-inline constexpr int kPrintedAt = 6425;    // %1 date and time
+inline constexpr int kPrintedAt = 6425;  // %1 date and time
 }  // namespace log_text
 
 }  // namespace talvo::monitor
