@@ -5,7 +5,6 @@ namespace talvo::monitor {
 // Numbers of the .ln6 texts of the log viewer, the archive window, its
 // printout and the print set-up.
 namespace log_text {
-inline constexpr int kPanel = 144;  // panel column, panel criterion
 inline constexpr int kReportTitle = 145;
 inline constexpr int kPanelLabel = 146;
 inline constexpr int kFromLabel = 147;
@@ -16,8 +15,6 @@ inline constexpr int kPrint = 151;
 inline constexpr int kArchiveCaption = 152;
 inline constexpr int kAllPanels = 153;
 inline constexpr int kClose = 154;
-inline constexpr int kReadLog = 175;
-inline constexpr int kArchiveMenu = 180;
 inline constexpr int kDeleteAllQuestion = 198;
 inline constexpr int kDelete = 199;
 inline constexpr int kPrintSetup = 1000;
