@@ -2,7 +2,9 @@
 
 #include "monitor/engine/Autostart.h"
 #include "monitor/ui/AlertPopup.h"
+#include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/DescriptionEditor.h"
+#include "monitor/ui/LogViewer.h"
 #include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -22,6 +25,8 @@ namespace talvo::monitor {
 namespace {
 
 constexpr int kSettleMs = 4000;
+constexpr int kLogCheckMs = 250;
+constexpr int kLogChecks = 600;  // two and a half minutes for the whole ring
 
 int PanelToShow(MonitorRuntime& runtime) {
     int first = -1;
@@ -106,6 +111,31 @@ bool SaveSettingsWindows(MonitorRuntime& runtime, int panel, const QDir& dir) {
     return saved;
 }
 
+// The viewer once it has read `panel`'s ring (or given up), then the rows
+// archived and the archive window with the query's result; ends the program.
+void ShootLogWindows(MonitorRuntime& runtime, const QDir& dir, int panel, bool saved) {
+    runtime.showLogViewer(panel);
+    auto* check = new QTimer(&runtime);
+    check->setInterval(kLogCheckMs);
+    QObject::connect(
+        check, &QTimer::timeout, &runtime, [&runtime, dir, saved, check, checks = 0]() mutable {
+            LogViewer& viewer = runtime.logViewer();
+            if (viewer.reading() && ++checks < kLogChecks) return;
+            check->stop();
+            check->deleteLater();
+            saved = Save(viewer, dir.filePath(QStringLiteral("monitor-log-viewer.png"))) && saved;
+            if (viewer.archiveButton()->isEnabled()) viewer.archiveButton()->click();
+            viewer.closeButton()->click();
+            ArchiveWindow& archive = runtime.archiveWindow();
+            runtime.showArchive();
+            archive.resize(1000, 600);
+            archive.queryButton()->click();
+            saved = Save(archive, dir.filePath(QStringLiteral("monitor-archive.png"))) && saved;
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    check->start();
+}
+
 }  // namespace
 
 void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
@@ -128,7 +158,11 @@ void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
             }
         }
         saved = SaveSettingsWindows(runtime, panel, dir) && saved;
-        QCoreApplication::exit(saved ? 0 : 1);
+        if (panel < 0) {
+            QCoreApplication::exit(saved ? 0 : 1);
+            return;
+        }
+        ShootLogWindows(runtime, dir, panel, saved);
     });
 }
 

@@ -88,10 +88,18 @@ void MimicWindow::buildMenus() {
     connect(file->addAction(texts_.text(165, QStringLiteral("Exit"))), &QAction::triggered, this,
             &MimicWindow::exitRequested);
     QMenu* log = menuBar()->addMenu(texts_.text(152, QStringLiteral("Log")));
+    log->setObjectName(QStringLiteral("About1"));
+    QAction* printSetup = log->addAction(texts_.text(1000, QStringLiteral("Print settings")));
+    printSetup->setObjectName(QStringLiteral("ImpostazioniStampa1"));
+    connect(printSetup, &QAction::triggered, this, &MimicWindow::printSetupRequested);
+    QAction* archive = log->addAction(texts_.text(180, QStringLiteral("Archive")));
+    archive->setObjectName(QStringLiteral("Visualizza1"));
+    connect(archive, &QAction::triggered, this, &MimicWindow::archiveRequested);
     readLog_ = log->addAction(texts_.text(175, QStringLiteral("Read")));
+    readLog_->setObjectName(QStringLiteral("Leggi1"));
     readLog_->setEnabled(false);
     connect(readLog_, &QAction::triggered, this, [this] {
-        if (state_.flags.LogPanel >= 0) poller_.requestForegroundRead(state_.flags.LogPanel);
+        if (state_.flags.LogPanel >= 0) emit readLogRequested(state_.flags.LogPanel);
     });
     QMenu* maps = menuBar()->addMenu(texts_.text(181, QStringLiteral("Maps")));
     maps_ = maps->addAction(texts_.text(182, QStringLiteral("Maps")));
@@ -102,6 +110,9 @@ void MimicWindow::buildMenus() {
 void MimicWindow::retranslate() {
     menuBar()->clear();
     buildMenus();
+    // The rebuilt menus keep serving the panel chosen in the tree.
+    readLog_->setEnabled(state_.flags.LogPanel >= 0);
+    maps_->setEnabled(state_.flags.MapPanel >= 0);
     linkCaption_->setText(texts_.text(121, QStringLiteral("Link")));
     if (QTreeWidgetItem* root = tree_->topLevelItem(0))
         root->setText(0, texts_.text(189, QStringLiteral("Panels")));

@@ -54,6 +54,7 @@ public:
     [[nodiscard]] QToolButton* testToggle() const { return testToggle_; }
     [[nodiscard]] QToolButton* evacuationKey() const { return evacuate_; }
     [[nodiscard]] QToolButton* silenceKey() const { return silence_; }
+    [[nodiscard]] QAction* readLogAction() const { return readLog_; }
     [[nodiscard]] LedWidget* zoneAlarmLed(int zone) const;
     [[nodiscard]] LedWidget* zoneFaultLed(int zone) const;
     [[nodiscard]] LedWidget* stateLed(int index) const;
@@ -67,6 +68,11 @@ signals:
     void settingsRequested();
     void languageRequested();
     void mapsRequested();
+    // The log menu: read `panel`'s event log, the archive window, the
+    // printout's set-up.
+    void readLogRequested(int panel);
+    void archiveRequested();
+    void printSetupRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

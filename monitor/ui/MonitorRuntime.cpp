@@ -3,9 +3,12 @@
 #include "common/helpers/MessageBox.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
+#include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/DescriptionEditor.h"
+#include "monitor/ui/LogViewer.h"
 #include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
+#include "monitor/ui/PrintSetupDialog.h"
 #include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/TrayIconPicture.h"
 
@@ -14,6 +17,8 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+
+#include <algorithm>
 
 namespace talvo::monitor {
 
@@ -25,28 +30,40 @@ constexpr int kPollIntervalMs = 200;
 
 MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& language,
                                MonitorRuntimeSetup setup)
-    : state_(std::move(state)), language_(language), texts_(language_), setup_(std::move(setup)) {
-    PollerSetup pollerSetup;
-    pollerSetup.clock = setup_.clock;
-    pollerSetup.opener = setup_.opener;
-    pollerSetup.settingsKeys = setup_.settingsKeys;
-    pollerSetup.onNewEvents = [this](int panel, const NewEventFlags& events) {
-        newEvents_.emplace_back(panel, events);
-    };
-    poller_ = std::make_unique<Poller>(state_.panels, state_.flags, std::move(pollerSetup));
+    : language_(language), texts_(language_), setup_(std::move(setup)) {
+    MonitorSessionSetup sessionSetup;
+    sessionSetup.programFolder = setup_.programFolder;
+    sessionSetup.clock = setup_.clock;
+    sessionSetup.opener = setup_.opener;
+    sessionSetup.settingsKeys = setup_.settingsKeys;
+    sessionSetup.archiveEveryTicks = setup_.archiveEveryTicks;
+    sessionSetup.state = std::move(state);
+    MonitorListener& listener = *this;
+    session_ = std::make_unique<MonitorSession>(std::move(sessionSetup), listener);
     pollTimer_.setInterval(kPollIntervalMs);
     connect(&pollTimer_, &QTimer::timeout, this, &MonitorRuntime::pollTick);
 
-    mimic_ = std::make_unique<MimicWindow>(state_, *poller_, texts_, *setup_.dialogs);
+    mimic_ = std::make_unique<MimicWindow>(session_->state(), session_->poller(), texts_,
+                                           *setup_.dialogs);
     mimic_->setHideOnClose(setup_.useTray);
     connect(mimic_.get(), &MimicWindow::saveRequested, this, [this] {
-        if (const auto error = SaveState(setup_.programFolder, state_))
+        if (const auto error = session_->save())
             ShowMessageBox(*setup_.dialogs, *error, MessageKind::Error);
     });
     connect(mimic_.get(), &MimicWindow::exitRequested, this, &MonitorRuntime::exit);
     connect(mimic_.get(), &MimicWindow::settingsRequested, this, &MonitorRuntime::openSettings);
     connect(mimic_.get(), &MimicWindow::languageRequested, this, &MonitorRuntime::chooseLanguage);
     connect(mimic_.get(), &MimicWindow::mapsRequested, this, &MonitorRuntime::openMap);
+    logViewer_ = new LogViewer(session_->state(), session_->poller(), texts_, setup_.programFolder,
+                               *setup_.dialogs, mimic_.get());
+    archive_ = new ArchiveWindow(session_->state(), texts_, setup_.programFolder, *setup_.clock,
+                                 *setup_.dialogs, mimic_.get());
+    printSetup_ = new PrintSetupDialog(texts_, setup_.programFolder, *setup_.dialogs, mimic_.get());
+    connect(logViewer_, &LogViewer::rowsArchived, this,
+            [this] { session_->archiveWrittenElsewhere(); });
+    connect(mimic_.get(), &MimicWindow::readLogRequested, this, &MonitorRuntime::showLogViewer);
+    connect(mimic_.get(), &MimicWindow::archiveRequested, this, &MonitorRuntime::showArchive);
+    connect(mimic_.get(), &MimicWindow::printSetupRequested, this, &MonitorRuntime::showPrintSetup);
     popup_ = std::make_unique<AlertPopup>(texts_, *setup_.sound);
     connect(popup_.get(), &AlertPopup::showPanelRequested, this, &MonitorRuntime::showMimic);
     if (setup_.useTray) buildTray();
@@ -64,7 +81,7 @@ void MonitorRuntime::buildTray() {
     connect(show, &QAction::triggered, this, [this] {
         // The mimic takes the place of the site maps.
         if (map_) map_->reject();
-        showMimic(state_.flags.ViewPanel);
+        showMimic(state().flags.ViewPanel);
     });
     QAction* quit = trayMenu_->addAction(texts_.text(165, QStringLiteral("Exit")));
     quit->setObjectName(QStringLiteral("mnuExit"));
@@ -76,41 +93,81 @@ void MonitorRuntime::buildTray() {
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-                    showMimic(state_.flags.ViewPanel);
+                    showMimic(state().flags.ViewPanel);
             });
     tray_->show();
 }
 
 void MonitorRuntime::assignPorts() {
-    assignment_ = AssignPortSlots(state_.panels);
-    poller_->assignPorts(assignment_);
-    mimic_->rebuildTree(assignment_);
+    session_->reassignPorts();
+    mimic_->rebuildTree(session_->ports());
 }
 
 void MonitorRuntime::start() {
     assignPorts();
-    if (state_.flags.AutoStart == 0 || !setup_.useTray) showMimic(-1);
+    if (state().flags.AutoStart == 0 || !setup_.useTray) showMimic(-1);
     pollTimer_.start();
 }
 
 bool MonitorRuntime::mimicInSight() const { return mimic_->isVisible() && !mimic_->isMinimized(); }
 
 void MonitorRuntime::pollTick() {
-    poller_->tick();
-    for (const PollNotice& notice : poller_->takeNotices())
-        showNotice(texts_.text(notice.text).arg(notice.port).arg(notice.panel));
-    if (state_.flags.TreeDirty) {
+    session_->tick();
+    if (state().flags.TreeDirty) {
         mimic_->recolourTree();
-        state_.flags.TreeDirty = 0;
+        state().flags.TreeDirty = 0;
     }
+    logViewer_->feed();
     const auto events = std::exchange(newEvents_, {});
     // Events that come while the operator watches the mimic are seen there.
     if (mimicInSight()) return;
     for (const auto& [panel, flags] : events) raiseAlert(panel, flags);
 }
 
+void MonitorRuntime::linkChanged(int port, int panel, PortCondition before, PortCondition after,
+                                 const QString& /*reason*/) {
+    // A panel's first good answer is no news; an answer after a fault is.
+    if (after == PortCondition::Answering && before == PortCondition::Unknown) return;
+    const int text = NoticeTextOf(after);
+    if (text != 0) showNotice(texts_.text(text).arg(port).arg(panel + 1));
+}
+
+void MonitorRuntime::newEvent(int panel, int event) {
+    // The session tells the events one by one; an alert names a reply's
+    // events together.
+    auto entry = std::find_if(newEvents_.begin(), newEvents_.end(),
+                              [panel](const auto& pending) { return pending.first == panel; });
+    if (entry == newEvents_.end()) entry = newEvents_.insert(newEvents_.end(), {panel, {}});
+    entry->second[static_cast<std::size_t>(event / 8)] |=
+        static_cast<std::uint8_t>(1U << (event % 8));
+}
+
+void MonitorRuntime::archived(const LogRecord& /*record*/) {
+    // Nothing to show: the archive window reads the file when it queries.
+}
+
+void MonitorRuntime::notice(const PollNotice& notice) {
+    showNotice(texts_.text(notice.text).arg(notice.port).arg(notice.panel));
+}
+
+void MonitorRuntime::showLogViewer(int panel) {
+    if (panel < 0) return;
+    logViewer_->startReading(panel);
+}
+
+void MonitorRuntime::showArchive() {
+    archive_->show();
+    archive_->raise();
+    archive_->activateWindow();
+}
+
+void MonitorRuntime::showPrintSetup() {
+    printSetup_->load();
+    printSetup_->open();
+}
+
 void MonitorRuntime::raiseAlert(int panel, const NewEventFlags& events) {
-    const AlertContent alert = BuildAlert(panel, events, state_, texts_);
+    const AlertContent alert = BuildAlert(panel, events, state(), texts_);
     if (alert.empty()) return;
     const QString sound =
         QDir(setup_.programFolder)
@@ -156,11 +213,11 @@ void MonitorRuntime::openSettings() {
         return;
     }
     pollTimer_.stop();
-    SettingsDialog dialog(state_, texts_, *setup_.dialogs,
+    SettingsDialog dialog(state(), texts_, *setup_.dialogs,
                           {setup_.autostart, setup_.programFile, setup_.programFolder},
                           mimic_->isVisible() ? mimic_.get() : nullptr);
     connect(&dialog, &SettingsDialog::descriptionsRequested, &dialog, [this, &dialog](int panel) {
-        DescriptionEditor editor(state_, panel, texts_, *setup_.dialogs, &dialog);
+        DescriptionEditor editor(state(), panel, texts_, *setup_.dialogs, &dialog);
         editor.exec();
     });
     connect(&dialog, &SettingsDialog::mailServerRequested, this,
@@ -169,7 +226,8 @@ void MonitorRuntime::openSettings() {
     const bool accepted = dialog.exec() == QDialog::Accepted;
     assignPorts();
     pollTimer_.start();
-    if (accepted && dialog.applied().backLoggingSwitchedOn) emit backLoggingSwitchedOn();
+    // The archive may have grown while background archiving was off.
+    if (accepted && dialog.applied().backLoggingSwitchedOn) session_->archiveWrittenElsewhere();
 }
 
 void MonitorRuntime::openMap() {
@@ -179,7 +237,7 @@ void MonitorRuntime::openMap() {
         return;
     }
     MapWindow window(
-        state_, [this](int panel) -> const PanelStatus& { return poller_->status(panel); }, texts_,
+        state(), [this](int panel) -> const PanelStatus& { return poller().status(panel); }, texts_,
         *setup_.dialogs, mimic_.get());
     window.setWindowState(Qt::WindowMaximized);
     map_ = &window;
@@ -210,16 +268,16 @@ void MonitorRuntime::chooseLanguage() {
     {
         const bool own = QDir(setup_.programFolder).exists(QStringLiteral("Language"));
         const ChooserFolder folder(own ? setup_.programFolder : setup_.resourceFolder);
-        chosen = AskLanguage(setup_.chooser, state_.language);
+        chosen = AskLanguage(setup_.chooser, state().language);
     }
     const LanguageSwitchResult result =
-        SwitchLanguage(state_, language_, chosen, setup_.programFolder, setup_.resourceFolder);
+        SwitchLanguage(state(), language_, chosen, setup_.programFolder, setup_.resourceFolder);
     if (result.outcome == LanguageSwitch::Failed) {
         const QString reason =
             result.notice ? texts_.text(result.notice->text).arg(result.notice->detail) : QString();
         ShowMessageBox(*setup_.dialogs,
                        texts_.text(6713, QStringLiteral("The language %1 cannot be loaded: %3"))
-                           .arg(chosen, state_.language, reason),
+                           .arg(chosen, state().language, reason),
                        MessageKind::Error);
     }
     if (result.outcome == LanguageSwitch::Switched) retranslate();
@@ -243,10 +301,10 @@ void MonitorRuntime::retranslate() {
 }
 
 void MonitorRuntime::exit() {
-    if (state_.flags.Dirty &&
+    if (state().flags.Dirty &&
         ShowMessageBox(*setup_.dialogs, texts_.text(203), MessageKind::Confirmation,
                        MessageButtons::YesNo) == DialogAnswer::Yes) {
-        if (const auto error = SaveState(setup_.programFolder, state_)) {
+        if (const auto error = session_->save()) {
             ShowMessageBox(*setup_.dialogs, *error, MessageKind::Error);
             return;
         }
@@ -254,6 +312,8 @@ void MonitorRuntime::exit() {
     if (tray_) tray_->hide();
     pollTimer_.stop();
     popup_->close();
+    logViewer_->hide();
+    archive_->hide();
     mimic_->hide();
     emit finished();
 }

@@ -8,6 +8,7 @@
 #include "monitor/engine/MonitorState.h"
 #include "monitor/engine/PortSlots.h"
 #include "monitor/engine/poll/Poller.h"
+#include "monitor/engine/session/MonitorSession.h"
 #include "monitor/ui/logic/AlertContent.h"
 #include "monitor/ui/logic/LanguageChoice.h"
 #include "monitor/ui/logic/MonitorTexts.h"
@@ -28,8 +29,11 @@ namespace talvo::monitor {
 
 class AlertPopup;
 class AlertSound;
+class ArchiveWindow;
+class LogViewer;
 class MapWindow;
 class MimicWindow;
+class PrintSetupDialog;
 class SettingsDialog;
 
 struct MonitorRuntimeSetup {
@@ -44,11 +48,13 @@ struct MonitorRuntimeSetup {
     QString resourceFolder;             // the installed language files
     AutostartPlaces autostart;          // where the desktop's autostart entries are
     QString programFile;                // what the autostart entry starts
+    int archiveEveryTicks = 150;        // ticks between background passes, less one
 };
 
-// The running monitor: its state, the polling engine on the 200 ms timer,
-// the tray icon with its menu, the mimic and the alert popup.
-class MonitorRuntime : public QObject {
+// The running monitor: a MonitorSession (state, ports, polling and
+// background archiving) on the 200 ms timer, the tray icon with its menu,
+// the mimic, the alert popup and the log windows.
+class MonitorRuntime : public QObject, private MonitorListener {
     Q_OBJECT
 public:
     MonitorRuntime(MonitorState state, const i18n::LanguageTable& language,
@@ -73,9 +79,17 @@ public:
     // The language chooser; a language that loads re-captions every window.
     void chooseLanguage();
 
-    [[nodiscard]] MonitorState& state() { return state_; }
-    [[nodiscard]] Poller& poller() { return *poller_; }
+    [[nodiscard]] MonitorState& state() { return session_->state(); }
+    [[nodiscard]] Poller& poller() { return session_->poller(); }
+    [[nodiscard]] MonitorSession& session() { return *session_; }
     [[nodiscard]] MimicWindow& mimic() { return *mimic_; }
+    [[nodiscard]] LogViewer& logViewer() { return *logViewer_; }
+    [[nodiscard]] ArchiveWindow& archiveWindow() { return *archive_; }
+    [[nodiscard]] PrintSetupDialog& printSetup() { return *printSetup_; }
+    // The log menu's windows.
+    void showLogViewer(int panel);
+    void showArchive();
+    void showPrintSetup();
     [[nodiscard]] AlertPopup& popup() { return *popup_; }
     [[nodiscard]] const MonitorTexts& texts() const { return texts_; }
     [[nodiscard]] Dialogs* dialogs() const { return setup_.dialogs; }
@@ -89,12 +103,17 @@ signals:
     void finished();
     // Every window is to take its captions again.
     void languageChanged();
-    // Background archiving was switched on: the archive is to be scanned.
-    void backLoggingSwitchedOn();
     // The settings window asks for the mail server's settings.
     void mailServerRequested();
 
 private:
+    // What the session tells as it ticks.
+    void linkChanged(int port, int panel, PortCondition before, PortCondition after,
+                     const QString& reason) override;
+    void newEvent(int panel, int event) override;
+    void archived(const LogRecord& record) override;
+    void notice(const PollNotice& notice) override;
+
     void buildTray();
     void raiseAlert(int panel, const NewEventFlags& events);
     void showNotice(const QString& text);
@@ -103,16 +122,18 @@ private:
     void assignPorts();
     [[nodiscard]] bool mimicInSight() const;
 
-    MonitorState state_;
     i18n::LanguageTable language_;  // replaced when another language is chosen
     MonitorTexts texts_;
     MonitorRuntimeSetup setup_;
-    PortAssignment assignment_;
-    std::unique_ptr<Poller> poller_;
+    std::unique_ptr<MonitorSession> session_;
     std::vector<std::pair<int, NewEventFlags>> newEvents_;
     QTimer pollTimer_;
     std::unique_ptr<MimicWindow> mimic_;
     std::unique_ptr<AlertPopup> popup_;
+    // Children of the mimic, which opens them.
+    LogViewer* logViewer_ = nullptr;
+    ArchiveWindow* archive_ = nullptr;
+    PrintSetupDialog* printSetup_ = nullptr;
     std::unique_ptr<QMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     AlertLevel worstUnseen_ = AlertLevel::None;

@@ -24,6 +24,7 @@ ForegroundOutcome HandleForegroundRecord(LogCursor& cursor, const EventRecord& r
     cursor.fgNext = following(cursor.fgNext);
     if (cursor.fgNext != cursor.fgEnd) return {RecordStep::NextRequest, true};
     cursor.fgState = ForegroundRead::Idle;
+    cursor.fgComplete = true;
     return {RecordStep::Finished, true};
 }
 

@@ -23,6 +23,9 @@ struct LogCursor {
     int fgEnd = kUnknownIndex;
     int fgNext = kUnknownIndex;
     bool recordReady = false;  // the viewer has a record to show
+    // The foreground read got every ring position; a read that stopped
+    // before (no answer, port lost, records not served, closed) did not.
+    bool fgComplete = false;
     int bgEnd = kUnknownIndex;
     int bgNext = kUnknownIndex;
     int lastArchived = kUnknownIndex;         // ring index of the newest record archived

@@ -246,6 +246,21 @@ void Poller::requestForegroundRead(int panel) {
     LogCursor& cursor = cursors_.at(static_cast<std::size_t>(panel));
     cursor.fgState = ForegroundRead::Requested;
     cursor.fgNext = cursor.fgEnd = kUnknownIndex;
+    cursor.fgComplete = false;
+    cursor.recordReady = false;
+}
+
+void Poller::endForegroundRead(int panel) {
+    LogCursor& cursor = cursors_.at(static_cast<std::size_t>(panel));
+    cursor.fgState = ForegroundRead::Idle;
+    cursor.recordReady = false;
+    for (int k = 0; k < kPortCount; ++k) {
+        const PollSlot& slot = slots_[static_cast<std::size_t>(k)];
+        const int state = static_cast<int>(slot.state);
+        if (slot.panel == panel && state >= static_cast<int>(PortState::FgRequest) &&
+            state <= static_cast<int>(PortState::FgAwaitRecord))
+            reopen(k);
+    }
 }
 
 }  // namespace talvo::monitor

@@ -76,6 +76,9 @@ public:
     void reopen(int slot);
     // The viewer asks for the panel's whole ring, oldest first.
     void requestForegroundRead(int panel);
+    // The viewer closes: its read stops, and a port still in the middle of
+    // it is opened afresh so no half exchange is left on the line.
+    void endForegroundRead(int panel);
     // Keys and evacuation for `panel`; commands waiting for another panel
     // are dropped, with a notice.
     void pressKeys(int panel, const KeyBytes& keys);

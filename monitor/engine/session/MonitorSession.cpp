@@ -12,9 +12,14 @@ MonitorSession::MonitorSession(MonitorSessionSetup setup, MonitorListener& liste
       writer_(ArchiveFile::inProgramFolder(setup_.programFolder)),
       sink_(writer_, [this](const LogRecord& record) { listener_.archived(record); }) {
     assert(setup_.clock != nullptr);
-    LoadedState loaded = LoadState(setup_.programFolder);
-    state_ = std::move(loaded.state);
-    loadNotices_ = std::move(loaded.notices);
+    if (setup_.state) {
+        state_ = *std::move(setup_.state);
+        setup_.state.reset();
+    } else {
+        LoadedState loaded = LoadState(setup_.programFolder);
+        state_ = std::move(loaded.state);
+        loadNotices_ = std::move(loaded.notices);
+    }
     reported_.fill(PortCondition::Unknown);
 
     PollerSetup poll;
@@ -27,6 +32,10 @@ MonitorSession::MonitorSession(MonitorSessionSetup setup, MonitorListener& liste
         for (const int event : NewEventIndexes(events)) listener_.newEvent(panel, event);
     };
     poller_ = std::make_unique<Poller>(state_.panels, state_.flags, std::move(poll));
+    reassignPorts();
+}
+
+void MonitorSession::reassignPorts() {
     ports_ = AssignPortSlots(state_.panels);
     poller_->assignPorts(ports_);
 }
@@ -51,6 +60,11 @@ void MonitorSession::reportConditions() {
             slot.comm.openFailure != link::OpenFailure::None ? slot.comm.lastError : QString();
         listener_.linkChanged(port + 1, slot.panel, before, slot.condition, reason);
     }
+}
+
+void MonitorSession::archiveWrittenElsewhere() {
+    // A scan that fails now is made again before the next append.
+    (void)writer_.rescan();
 }
 
 std::optional<QString> MonitorSession::save() { return SaveState(setup_.programFolder, state_); }

@@ -39,6 +39,9 @@ struct MonitorSessionSetup {
     link::CommDeviceOpener opener;
     SettingsKeys settingsKeys;
     int archiveEveryTicks = 150;  // ticks between background passes, less one
+    // The state as the program already loaded it; none: loaded from
+    // `programFolder` by the session.
+    std::optional<MonitorState> state;
 };
 
 // One monitor over a program folder: loads its state, hands the ports out
@@ -56,6 +59,16 @@ public:
     [[nodiscard]] const MonitorState& state() const { return state_; }
     [[nodiscard]] const PortAssignment& ports() const { return ports_; }
     [[nodiscard]] const Poller& poller() const { return *poller_; }
+    // The windows change the selections and settings and give the poller
+    // their keys and log reads; the session stays the one owner.
+    [[nodiscard]] MonitorState& state() { return state_; }
+    [[nodiscard]] Poller& poller() { return *poller_; }
+    // Hands the ports out again after the panels' `Com` changed.
+    void reassignPorts();
+    // Another writer (the log viewer) appended to the archive: background
+    // archiving takes what the archive now holds as archived, so that a
+    // record the viewer stored is not written a second time.
+    void archiveWrittenElsewhere();
 
     // One step of the 200 ms timer, then what it brought to the listener.
     void tick();

@@ -15,6 +15,8 @@ public:
     [[nodiscard]] QString text(int number, const QString& fallback = {}) const {
         return table_.findText(number).value_or(fallback);
     }
+    // The table itself, for the engine's event texts.
+    [[nodiscard]] const i18n::LanguageTable& table() const { return table_; }
 
 private:
     const i18n::LanguageTable& table_;

@@ -161,5 +161,50 @@ TEST(PollerLog, EachPortCountsItsOwnReReads) {
     }
 }
 
+TEST(PollerLog, OnlyAReadThatGotEveryPositionIsComplete) {
+    for (const bool mutedHalfway : {false, true}) {
+        SCOPED_TRACE(mutedHalfway ? "muted halfway" : "answering");
+        LogFixture fixture(10);
+        fixture.flags.LogPanel = 0;
+        fixture.poller->requestForegroundRead(0);
+        int shown = 0;
+        fixture.ticksUntil([&] {
+            if (fixture.poller->takeShownRecord(0)) ++shown;
+            if (mutedHalfway && shown == 20) fixture.panel.mute = true;
+            return fixture.poller->cursor(0).fgState == ForegroundRead::Idle;
+        });
+        EXPECT_EQ(fixture.poller->cursor(0).fgState, ForegroundRead::Idle);
+        EXPECT_EQ(fixture.poller->cursor(0).fgComplete, !mutedHalfway);
+        // A new read starts incomplete.
+        fixture.poller->requestForegroundRead(0);
+        EXPECT_FALSE(fixture.poller->cursor(0).fgComplete);
+    }
+}
+
+TEST(PollerLog, EndingTheForegroundReadReopensOnlyAPortInTheMiddleOfIt) {
+    LogFixture fixture(10);
+    fixture.flags.LogPanel = 0;
+    fixture.poller->requestForegroundRead(0);
+    fixture.ticksUntil([&] {
+        const int state = static_cast<int>(fixture.poller->slot(0).state);
+        return state >= static_cast<int>(PortState::FgRequest) &&
+               state <= static_cast<int>(PortState::FgAwaitRecord);
+    });
+    fixture.poller->endForegroundRead(0);
+    EXPECT_EQ(fixture.poller->cursor(0).fgState, ForegroundRead::Idle);
+    EXPECT_FALSE(fixture.poller->cursor(0).recordReady);
+    EXPECT_EQ(fixture.poller->slot(0).state, PortState::Open);
+    const int opens = fixture.panel.opens();
+    fixture.ticks(10);
+    EXPECT_EQ(fixture.panel.opens(), opens + 1);
+    EXPECT_EQ(fixture.poller->slot(0).condition, monitor::PortCondition::Answering);
+
+    // Polling the status only: nothing to abandon, the port stays open.
+    fixture.poller->endForegroundRead(0);
+    EXPECT_NE(fixture.poller->slot(0).state, PortState::Open);
+    fixture.ticks(10);
+    EXPECT_EQ(fixture.panel.opens(), opens + 1);
+}
+
 }  // namespace
 }  // namespace talvo::test
