@@ -44,14 +44,14 @@ bool SetCondition(PanelState& state, Condition condition, int index, bool raised
             if (!change(c.alarmZones, zoneBit(index), raised)) return false;
             // An alarm supersedes the zone's pre-alarm.
             if (raised) c.preAlarmZones &= ~zoneBit(index);
-            logEvent(state, raised ? event_code::kAlarm : event_code::kAlarmCleared, index - 1,
+            logEvent(state, raised ? event_code::kAlarm : event_code::kZoneRestored, index - 1,
                      panelTime);
             return true;
         case Condition::PreAlarm:
             if (raised && (c.alarmZones & zoneBit(index)) != 0) return false;
             if (!change(c.preAlarmZones, zoneBit(index), raised)) return false;
-            logEvent(state, raised ? event_code::kPreAlarm : event_code::kPreAlarmCleared,
-                     index - 1, panelTime);
+            logEvent(state, raised ? event_code::kPreAlarm : event_code::kZoneRestored, index - 1,
+                     panelTime);
             return true;
         case Condition::ZoneFault:
             if (!change(c.faultZones, zoneBit(index), raised)) return false;
@@ -63,8 +63,9 @@ bool SetCondition(PanelState& state, Condition condition, int index, bool raised
             const auto bit = static_cast<std::uint8_t>(1u << index);
             if (!change(c.generalFaults, bit, raised)) return false;
             if (raised) c.rememberedGeneralFaults |= bit;
-            logEvent(state, raised ? event_code::kGeneralFault : event_code::kGeneralFaultRestored,
-                     index, panelTime);
+            const std::uint8_t code =
+                event_code::kGeneralFaultRaised[static_cast<std::size_t>(index)];
+            logEvent(state, raised ? code : static_cast<std::uint8_t>(code + 1), 0, panelTime);
             return true;
         }
     }
@@ -100,12 +101,12 @@ void PressKeys(PanelState& state, std::span<const std::uint8_t, 7> keys,
     if (panelKeys & 0x40) c.nacDisabled = !c.nacDisabled;
 }
 
-void StartEvacuation(PanelState& state, const QDateTime& panelTime) {
+void StartEvacuation(PanelState& state, const QDateTime& /*panelTime*/) {
     PanelConditions& c = state.conditions;
     if (c.evacuating) return;
     c.evacuating = true;
+    // The panel's event names hold no evacuation, so the ring gets none.
     c.silenced = false;
-    logEvent(state, event_code::kEvacuation, 0, panelTime);
 }
 
 std::array<std::uint8_t, kStatusBlockBytes> StatusBlock(const PanelConditions& c,

@@ -18,19 +18,21 @@ enum class Condition {
     GeneralFault,  // bit 0-7 of the general fault byte
 };
 
-// Event codes the simulated panel writes into its ring. The argument is the
-// zone counted from 0, or the bit of the general fault byte.
+// Event codes the simulated panel writes into its ring: those whose names
+// the console and the monitor show (their language files), so a simulated
+// history reads as it would from a panel. The argument is the zone counted
+// from 0, or 0 for a reset and for a general fault.
 namespace event_code {
 inline constexpr std::uint8_t kAlarm = 0;
-inline constexpr std::uint8_t kPreAlarm = 1;
-inline constexpr std::uint8_t kZoneFault = 2;
-inline constexpr std::uint8_t kZoneFaultRestored = 3;
-inline constexpr std::uint8_t kReset = 4;
-inline constexpr std::uint8_t kEvacuation = 5;
-inline constexpr std::uint8_t kGeneralFault = 24;
-inline constexpr std::uint8_t kGeneralFaultRestored = 28;
-inline constexpr std::uint8_t kAlarmCleared = 30;
-inline constexpr std::uint8_t kPreAlarmCleared = 31;
+inline constexpr std::uint8_t kZoneFault = 1;
+inline constexpr std::uint8_t kZoneFaultRestored = 2;
+inline constexpr std::uint8_t kReset = 28;
+inline constexpr std::uint8_t kZoneRestored = 56;  // an alarm or a pre-alarm ended
+inline constexpr std::uint8_t kPreAlarm = 57;
+// A general fault's own pair of codes (raised, then raised + 1 cleared), by
+// its bit: mains, warning-device output, earth, 24 V supply 1, 24 V supply 2,
+// battery, NAC output 1, NAC output 2.
+inline constexpr std::array<std::uint8_t, 8> kGeneralFaultRaised{12, 16, 14, 8, 10, 6, 18, 20};
 }  // namespace event_code
 
 inline constexpr int kStatusZones = 24;

@@ -68,9 +68,9 @@ TEST(Control, EachChangeIsLoggedAtThePanelsTime) {
     const std::vector<PanelEvent> expected{
         {780, 9497, event_code::kAlarm, 2},
         {782, 9497, event_code::kZoneFault, 23},
-        {782, 9497, event_code::kAlarmCleared, 2},
-        {782, 9497, event_code::kGeneralFault, 2},
-        {782, 9497, event_code::kGeneralFaultRestored, 2},
+        {782, 9497, event_code::kZoneRestored, 2},
+        {782, 9497, 14, 0},  // earth fault
+        {782, 9497, 15, 0},  // earth fault cleared
     };
     EXPECT_EQ(panel.state.events(), expected);
     EXPECT_EQ(panel.state.conditions.alarmZones, 0u);
