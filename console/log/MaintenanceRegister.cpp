@@ -63,11 +63,11 @@ QString RegisterDateText(QDate date, const QLocale& locale) {
 }
 
 std::optional<QDate> RegisterDateOfText(const QString& text, const QLocale& locale) {
-    // Day and month with one or two digits; the year only with four, so a
-    // date is never read a century off.
+    // Day and month with one or two digits (names stay names); the year
+    // only with four, so a date is never read a century off.
     QString format = FourDigitYearDateFormat(locale);
-    static const QRegularExpression days(QStringLiteral("d{1,2}"));
-    static const QRegularExpression months(QStringLiteral("M{1,2}"));
+    static const QRegularExpression days(QStringLiteral("(?<!d)d{1,2}(?!d)"));
+    static const QRegularExpression months(QStringLiteral("(?<!M)M{1,2}(?!M)"));
     format.replace(days, QStringLiteral("d")).replace(months, QStringLiteral("M"));
     const QDate date = locale.toDate(text.trimmed(), format);
     if (!date.isValid()) return std::nullopt;
