@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,30 @@ TEST_P(RegisterPageTest, TypedLinesAreSavedWholeAndComeBackByDate) {
     EXPECT_EQ(Cell(*reopened, 1, 2), QStringLiteral("Smoke detectors tested"));
     EXPECT_TRUE(Cell(*reopened, 1, 1).contains(QStringLiteral("2005")));
     EXPECT_FALSE(reopened->unsaved());
+}
+
+TEST_P(RegisterPageTest, TextStillInItsEditorIsSavedAndTheEditorTakesAtMost255) {
+    const auto page = open();
+    page->show();
+    Type(*page, 0, 1, Date(day));
+    QTableWidget* grid = page->grid();
+    Type(*page, 0, 3, QString());
+    grid->setCurrentCell(0, 3);
+    grid->editItem(grid->item(0, 3));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), console::kRegisterTextLimit);
+    editor->setText(QStringLiteral("typed, not yet left"));
+    // Down-arrow while typing on the last row adds a row too.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+    EXPECT_EQ(grid->rowCount(), 2);
+
+    page->saveAction()->trigger();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    const std::vector<RegisterLine> stored = store().load(12);
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].texts[1], QStringLiteral("typed, not yet left"));
 }
 
 TEST_P(RegisterPageTest, ABadDateRefusesTheSaveNamingItsLine) {
