@@ -208,6 +208,40 @@ TEST_P(RegisterPageTest, DeleteAsksToSaveFirstAndCancelKeepsTheLines) {
     EXPECT_EQ(store().load(12).size(), 1U);
 }
 
+TEST_P(RegisterPageTest, AMissingTableIsShownAndTheTypedLinesStay) {
+    state.settings.DataPath = folder.path() + QStringLiteral("/nowhere");
+    int runs = 0;
+    const auto page = open([&](console::TfrmDeleteLogger& dialog) {
+        ++runs;
+        dialog.onOkClicked();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << "a failed delete keeps the dialog open";
+        dialog.reject();
+    });
+    ASSERT_EQ(dialogs.shown().size(), 1U) << "the load on show";
+    EXPECT_EQ(dialogs.shown()[0].kind, MessageKind::Error);
+
+    // Nothing typed: the delete runs and fails with its error.
+    page->deleteAction()->trigger();
+    EXPECT_EQ(runs, 1);
+    ASSERT_EQ(dialogs.shown().size(), 2U);
+    EXPECT_EQ(dialogs.shown()[1].kind, MessageKind::Error);
+
+    Type(*page, 0, 1, Date(day));
+    Type(*page, 0, 2, QStringLiteral("typed"));
+    page->saveAction()->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 3U);
+    EXPECT_EQ(dialogs.shown()[2].kind, MessageKind::Error);
+    EXPECT_TRUE(page->unsaved()) << "a failed save is no save";
+
+    // Saving first fails, so nothing is deleted and the lines stay.
+    dialogs.answerNext(DialogAnswer::Yes);
+    page->deleteAction()->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Cell(*page, 0, 2), QStringLiteral("typed"));
+    for (const auto& shown : dialogs.shown())
+        EXPECT_NE(shown.kind, MessageKind::Information) << shown.text.toStdString();
+}
+
 TEST_P(RegisterPageTest, ANeverStoredCustomerShowsOneLineAndCannotSaveOrDelete) {
     store().replace(0, std::vector<RegisterLine>{{day, {"stray", "", ""}}});
     session.cliente().SerialCli = 0;
