@@ -2,7 +2,6 @@
 
 #include "common/i18n/ConsoleText.h"
 #include "console/log/LogLines.h"
-#include "console/log/LoggedEvent.h"
 #include "dbtools/engine/DatabaseError.h"
 #include "dbtools/engine/Table.h"
 
@@ -18,9 +17,14 @@ namespace {
 // Dates are stored as the ISO text of their midnight, as the event log
 // stores its moments, so they order and compare as the dates do.
 QString StoredDate(QDate date) { return QDateTime(date, QTime(0, 0)).toString(Qt::ISODate); }
-QString StoredMoment(const QDateTime& when) { return when.toString(Qt::ISODate); }
-QDate DateOfStored(const QVariant& value) {
-    return QDateTime::fromString(value.toString(), Qt::ISODate).date();
+// Also a bare ISO date, as a date-only value of another program arrives.
+std::optional<QDate> DateOfStored(const QVariant& value) {
+    const QString text = value.toString();
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (moment.isValid()) return moment.date();
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (day.isValid()) return day;
+    return std::nullopt;
 }
 
 QString ColumnList(const RegisterLayout& layout) {
@@ -118,7 +122,17 @@ std::vector<RegisterLine> RegisterStore::load(int serialCli) const {
                                 "ORDER BY Data, Progress")
                      .arg(ColumnList(layout), table.quotedName()),
                  {serialCli}, [&](const QSqlQuery& row) {
-                     lines.push_back({DateOfStored(row.value(0)),
+                     const std::optional<QDate> date = DateOfStored(row.value(0));
+                     // Shown without its date the line would be dropped by
+                     // the next save: refuse rather than lose it.
+                     if (!date)
+                         throw db::DatabaseError(
+                             QStringLiteral("%1: a line of customer %2 has a date that cannot "
+                                            "be read (%3).")
+                                 .arg(layout.table)
+                                 .arg(serialCli)
+                                 .arg(row.value(0).toString()));
+                     lines.push_back({*date,
                                       {row.value(1).toString(), row.value(2).toString(),
                                        row.value(3).toString()}});
                      return true;
@@ -156,12 +170,14 @@ void RegisterStore::replace(int serialCli, std::span<const RegisterLine> lines) 
 
 int RegisterStore::removeDays(int serialCli, QDate from, QDate to) {
     db::Table table = db::Table::open(folder_, LayoutOf(kind_).table);
-    const MomentRange range = WholeDays(from, to);
     db::Transaction transaction(table);
     const qint64 before = CustomerRows(table, serialCli);
-    table.execute(QStringLiteral("DELETE FROM %1 WHERE SerialCli = ? AND Data >= ? AND Data <= ?")
+    // By the day part of the stored text, so a line stored as a bare date
+    // or with a time of day goes with its day (whole days, 00:00 to 23:59).
+    table.execute(QStringLiteral("DELETE FROM %1 WHERE SerialCli = ? AND substr(Data, 1, 10) >= ? "
+                                 "AND substr(Data, 1, 10) <= ?")
                       .arg(table.quotedName()),
-                  {serialCli, StoredMoment(range.from), StoredMoment(range.to)});
+                  {serialCli, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
     const qint64 after = CustomerRows(table, serialCli);
     transaction.commit();
     return static_cast<int>(before - after);

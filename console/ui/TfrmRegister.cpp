@@ -197,13 +197,17 @@ void TfrmRegister::load() {
         const std::vector<RegisterLine> lines =
             RegisterStore(session_.state().settings.DataPath, kind_).load(customer());
         showRows(RegisterRowsOfLines(lines));
+        actSave_->setEnabled(true);
     } catch (const db::DatabaseError& e) {
+        // The grid does not hold what is stored, and a save replaces the
+        // stored lines by the grid's: no save until a load succeeds.
+        actSave_->setEnabled(false);
         ShowMessageBox(dialogs_, e.text(), MessageKind::Error);
     }
 }
 
 bool TfrmRegister::save() {
-    if (customer() <= 0) return false;
+    if (customer() <= 0 || !actSave_->isEnabled()) return false;
     commitEditing();
     const RegisterSave result = RegisterLinesOfRows(rows());
     if (result.fault) {
@@ -246,6 +250,8 @@ void TfrmRegister::onDeleteClicked() {
     // would be lost, so they are saved first or nothing is deleted.
     commitEditing();
     if (unsaved_) {
+        // Lines that cannot be saved are not thrown away by a reload either.
+        if (!actSave_->isEnabled()) return;
         if (ShowMessageBox(dialogs_, text(i18n::kRegisterSaveBeforeDeleteText),
                            MessageKind::Confirmation, MessageButtons::YesNo) != DialogAnswer::Yes ||
             !save())

@@ -169,6 +169,25 @@ TEST_P(RegisterStoreTest, RemovesWholeDaysOfOneCustomerOnly) {
     EXPECT_EQ(store.removeDays(7, day, day), 0);
 }
 
+TEST_P(RegisterStoreTest, ReadsTheDatesOtherProgramsStoreAndRefusesTheRest) {
+    store.replace(7, std::vector<RegisterLine>{{day, {"line", "", ""}}});
+    for (const char* stored : {"2005-02-01", "2005-02-01T00:00:00.000", "2005-02-01T10:30:00"}) {
+        table().execute(QStringLiteral("UPDATE %1 SET Data = ?").arg(table().quotedName()),
+                        {QString::fromLatin1(stored)});
+        const std::vector<RegisterLine> lines = store.load(7);
+        ASSERT_EQ(lines.size(), 1U) << stored;
+        EXPECT_EQ(lines[0].date, day) << stored;
+    }
+    EXPECT_EQ(store.removeDays(7, day, day), 1) << "a time of day goes with its day";
+    store.replace(7, std::vector<RegisterLine>{{day, {"line", "", ""}}});
+    table().execute(QStringLiteral("UPDATE %1 SET Data = '2005-02-01'").arg(table().quotedName()));
+    EXPECT_EQ(store.removeDays(7, day, day), 1) << "a bare date goes with its day";
+
+    store.replace(7, std::vector<RegisterLine>{{day, {"line", "", ""}}});
+    table().execute(QStringLiteral("UPDATE %1 SET Data = '0'").arg(table().quotedName()));
+    EXPECT_THROW((void)store.load(7), db::DatabaseError);
+}
+
 TEST(RegisterStore, AMissingTableIsAnErrorNamingIt) {
     test::TestFolder empty;
     try {

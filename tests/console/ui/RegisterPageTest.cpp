@@ -5,6 +5,7 @@
 #include "console/ui/TfrmLogger.h"
 #include "console/ui/TfrmPrintLogger.h"
 #include "console/ui/TfrmRegister.h"
+#include "dbtools/engine/Table.h"
 #include "tests/console/ui/EditorFixture.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/PdfText.h"
@@ -65,6 +66,11 @@ protected:
     }
 
     RegisterStore store() const { return RegisterStore(folder.path(), GetParam()); }
+    qint64 storedRows() const {
+        return db::Table::open(folder.path() + QStringLiteral("\\Talvo"),
+                               console::LayoutOf(GetParam()).table)
+            .count();
+    }
 
     test::TestFolder folder;
     const QDate day{2005, 2, 1};
@@ -226,20 +232,31 @@ TEST_P(RegisterPageTest, AMissingTableIsShownAndTheTypedLinesStay) {
     ASSERT_EQ(dialogs.shown().size(), 2U);
     EXPECT_EQ(dialogs.shown()[1].kind, MessageKind::Error);
 
+    // The grid does not hold what is stored: no save may replace it.
+    EXPECT_FALSE(page->saveAction()->isEnabled());
     Type(*page, 0, 1, Date(day));
     Type(*page, 0, 2, QStringLiteral("typed"));
-    page->saveAction()->trigger();
-    ASSERT_EQ(dialogs.shown().size(), 3U);
-    EXPECT_EQ(dialogs.shown()[2].kind, MessageKind::Error);
-    EXPECT_TRUE(page->unsaved()) << "a failed save is no save";
-
-    // Saving first fails, so nothing is deleted and the lines stay.
-    dialogs.answerNext(DialogAnswer::Yes);
+    page->onSaveClicked();
     page->deleteAction()->trigger();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 1) << "no delete that would reload over the typed lines";
+    EXPECT_EQ(dialogs.shown().size(), 2U);
     EXPECT_EQ(Cell(*page, 0, 2), QStringLiteral("typed"));
-    for (const auto& shown : dialogs.shown())
-        EXPECT_NE(shown.kind, MessageKind::Information) << shown.text.toStdString();
+    EXPECT_TRUE(page->unsaved());
+}
+
+TEST_P(RegisterPageTest, AStoredDateThatCannotBeReadStopsTheLoadAndTheSave) {
+    store().replace(12, std::vector<RegisterLine>{{day, {"kept", "", ""}}});
+    {
+        db::Table table = db::Table::open(folder.path() + QStringLiteral("\\Talvo"),
+                                          console::LayoutOf(GetParam()).table);
+        table.execute(QStringLiteral("UPDATE %1 SET Data = 'soon'").arg(table.quotedName()));
+    }
+    const auto page = open();
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_TRUE(dialogs.lastText().contains(QStringLiteral("soon")));
+    EXPECT_FALSE(page->saveAction()->isEnabled());
+    page->onSaveClicked();
+    EXPECT_EQ(storedRows(), 1) << "the line is still stored";
 }
 
 TEST_P(RegisterPageTest, ANeverStoredCustomerShowsOneLineAndCannotSaveOrDelete) {
