@@ -94,6 +94,21 @@ enum ConsoleText : int {
     kToDateText = 10484,
     kEventsDeletedText = 10485,
     kFirstPanelEventText = 10900,  // + the event's code, 0-73
+    kPrintDateRangeText = 10633,
+
+    // The maintenance registers (line number, date and first text column
+    // headings: kZoneColumnText, kDateColumnText, kZoneNameColumnText)
+    kInspectionsTitleText = 10110,
+    kOccasionalTitleText = 10111,
+    kInspectionNotesText = 10491,
+    kInspectionDeficienciesText = 10492,
+    kInterventionFaultText = 10493,
+    kInterventionReplacedText = 10494,
+    kInterventionOtherText = 10495,
+    kRegisterLinesDeletedText = 10496,
+    kRegisterNotADateText = 10630,     // %1 line, %2 the text typed
+    kRegisterTextTooLongText = 10631,  // %1 line, %2 the limit
+    kRegisterSaveBeforeDeleteText = 10632,
 
     // The zones page
     kZoneColumnText = 10030,

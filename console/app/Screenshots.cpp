@@ -4,8 +4,10 @@
 #include "common/transfer/compare/ConfigCompare.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCompare.h"
+#include "console/ui/TfrmImpStampa.h"
 #include "console/ui/TfrmLCD.h"
 #include "console/ui/TfrmLCDLettura.h"
+#include "console/ui/TfrmLogger.h"
 #include "console/ui/TfrmMain.h"
 #include "console/ui/TfrmProgress.h"
 #include "console/ui/TfrmSerial.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +29,8 @@ namespace talvo::console {
 namespace {
 
 constexpr int kZonesPosition = 6;
+constexpr int kInspectionsPosition = 11;
+constexpr int kInterventionsPosition = 12;
 
 // The editor pages besides the zones page, by tree node.
 struct EditorShot {
@@ -71,6 +76,26 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
         window.pageTree()->setCurrentItem(window.nodeItem(shot.position));
         Save(window, folder, QString::fromLatin1(shot.file));
     }
+
+    // The event log with the customer's stored events, then both registers.
+    window.pageTree()->setCurrentItem(window.nodeItem(kEventLogPosition));
+    if (auto* log = qobject_cast<TfrmLogger*>(window.currentPage())) log->onLoadClicked();
+    Save(window, folder, QStringLiteral("event-log.png"));
+    window.pageTree()->setCurrentItem(window.nodeItem(kInspectionsPosition));
+    Save(window, folder, QStringLiteral("inspections-register.png"));
+    window.pageTree()->setCurrentItem(window.nodeItem(kInterventionsPosition));
+    Save(window, folder, QStringLiteral("occasional-register.png"));
+
+    // The print set-up filled in as an installer would; nothing is stored.
+    ConsoleSettings shownSettings = session.state().settings;
+    TfrmImpStampa printSetup(shownSettings, session.state().texts, dialogs, &window);
+    const char* const installer[] = {"Sicurfire S.r.l.", "Via dei Mille 12", "0321 456789",
+                                     "347 1234567"};
+    for (int line = 0; line < 4; ++line)
+        printSetup.lineEdit(line)->setText(QString::fromUtf8(installer[line]));
+    printSetup.show();
+    Save(printSetup, folder, QStringLiteral("print-setup.png"));
+    printSetup.reject();
 
     // The wizard at its first step; no panel is asked.
     const config::Tag_Zona& zone = session.working().Zone.front();

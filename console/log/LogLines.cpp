@@ -28,4 +28,17 @@ std::vector<LogLine> LogLines(std::span<const LoggedEvent> events, TimeShown tim
     return lines;
 }
 
+std::vector<LogLine> LinesOfDays(std::span<const LoggedEvent> events,
+                                 std::span<const LogLine> lines,
+                                 const std::optional<DayRange>& days) {
+    std::vector<LogLine> kept;
+    kept.reserve(lines.size());
+    for (std::size_t row = 0; row < lines.size() && row < events.size(); ++row) {
+        const QDate day = events[row].when.date();
+        if (days && (day < days->from || day > days->to)) continue;
+        kept.push_back(lines[row]);
+    }
+    return kept;
+}
+
 }  // namespace talvo::console

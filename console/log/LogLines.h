@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,5 +30,17 @@ enum class TimeShown { Minutes, Seconds };
 [[nodiscard]] std::vector<LogLine> LogLines(std::span<const LoggedEvent> events, TimeShown time,
                                             const std::function<QString(int)>& text,
                                             const QLocale& locale = QLocale());
+
+// Whole days a printout is limited to.
+struct DayRange {
+    QDate from;
+    QDate to;
+};
+
+// The lines of the events whose day lies within `days` (every line when
+// none); `lines` are the lines of `events`, row by row.
+[[nodiscard]] std::vector<LogLine> LinesOfDays(std::span<const LoggedEvent> events,
+                                               std::span<const LogLine> lines,
+                                               const std::optional<DayRange>& days);
 
 }  // namespace talvo::console

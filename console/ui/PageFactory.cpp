@@ -6,6 +6,7 @@
 #include "console/ui/TfrmEstinzione.h"
 #include "console/ui/TfrmLogger.h"
 #include "console/ui/TfrmLogo.h"
+#include "console/ui/TfrmRegister.h"
 #include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
 #include "console/ui/logic/ConsoleSession.h"
@@ -69,6 +70,12 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
                                         parent);
             case PageKind::EventLog:
                 return new TfrmLogger(session, dialogs, transfer, std::move(help), {}, parent);
+            case PageKind::InspectionsRegister:
+                return new TfrmRegister(RegisterKind::Inspections, session, dialogs,
+                                        std::move(help), {}, {}, parent);
+            case PageKind::OccasionalRegister:
+                return new TfrmRegister(RegisterKind::Occasional, session, dialogs, std::move(help),
+                                        {}, {}, parent);
             default:
                 return new TfrmLogo(texts, parent);
         }

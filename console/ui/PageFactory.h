@@ -20,8 +20,8 @@ using PageFactory = std::function<QWidget*(PageKind page, QWidget* parent)>;
 // The splash page for every node.
 [[nodiscard]] PageFactory SplashPageFactory(const i18n::LanguageTable& texts);
 
-// The pages this build carries: the editors and the event log; the splash
-// page stands in for the registers until they join. An editor reads and
+// The pages of the nodes: the editors, the event log and the two
+// maintenance registers (the splash page for the rest). An editor reads and
 // sends its own section with `transfer`, through the session (the log reads
 // the panel's events the same way), and opens the help document with
 // `documents` (none: those are off).

@@ -34,4 +34,24 @@ report::PagedReport ConsolePrintout(const std::vector<printouts::PrintSection>& 
         printouts::ConfigurationReport(sections, cliente, image, frame, text));
 }
 
+report::PagedReport PortraitTablePrintout(const report::TableRecords& table,
+                                          const config::Tag_Cliente& cliente,
+                                          const Tag_ImpStampa& settings, const QDateTime& printedAt,
+                                          const printouts::TextLookup& text) {
+    report::ReportFrame frame = printouts::ConsoleReportFrame(
+        cliente, settings, ProductPicture().toImage(), printedAt, text);
+    frame.orientation = report::Orientation::Portrait;
+    return report::PagedReport(report::BuildTableReport({table}, frame));
+}
+
+void ShowReport(const report::PagedReport& report, const ReportShower& show,
+                const printouts::TextLookup& text, Dialogs& dialogs, QWidget* parent) {
+    if (show) {
+        show(report);
+        return;
+    }
+    ReportPreview preview(report, ConsolePreviewTexts(text), dialogs, parent);
+    preview.exec();
+}
+
 }  // namespace talvo::console

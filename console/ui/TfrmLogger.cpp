@@ -2,14 +2,10 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
-#include "common/printouts/ConfigPrintouts.h"
-#include "common/report/TableReport.h"
-#include "common/widgets/ReportPreview.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/log/EventLogStore.h"
-#include "console/ui/PrintPreview.h"
-#include "console/ui/ProductPicture.h"
 #include "console/ui/TfrmDeleteLogger.h"
+#include "console/ui/TfrmPrintLogger.h"
 #include "console/ui/logic/ConsoleSession.h"
 #include "dbtools/engine/DatabaseError.h"
 
@@ -175,7 +171,7 @@ void TfrmLogger::onDeleteClicked() {
     dialog.exec();
 }
 
-report::PagedReport TfrmLogger::printout() const {
+report::PagedReport TfrmLogger::printout(const std::optional<DayRange>& days) const {
     const auto lookup = [this](int number) { return text(number); };
     report::TableRecords table;
     table.title = text(i18n::kEventLogTitleText);
@@ -183,25 +179,23 @@ report::PagedReport TfrmLogger::printout() const {
                                         i18n::kTimeColumnText, i18n::kEventColumnText};
     for (int column = 0; column < kColumnCount; ++column)
         table.columns.push_back({text(headings[column]), kPrintWidths[column]});
-    table.lines.reserve(lines_.size());
-    for (const LogLine& line : lines_)
+    const std::vector<LogLine> printed = LinesOfDays(events_, lines_, days);
+    table.lines.reserve(printed.size());
+    for (const LogLine& line : printed)
         table.lines.push_back({line.number, line.date, line.time, line.event});
-    report::ReportFrame frame = printouts::ConsoleReportFrame(
-        session_.cliente(), session_.state().settings.printHeader, ProductPicture().toImage(),
-        session_.clock().currentDateTime(), lookup);
-    frame.orientation = report::Orientation::Portrait;
-    return report::PagedReport(report::BuildTableReport({table}, frame));
+    return PortraitTablePrintout(table, session_.cliente(), session_.state().settings.printHeader,
+                                 session_.clock().currentDateTime(), lookup);
 }
 
 void TfrmLogger::onPrintClicked() {
-    const report::PagedReport report = printout();
-    if (showReport_) {
-        showReport_(report);
-        return;
-    }
-    ReportPreview preview(report, ConsolePreviewTexts([this](int number) { return text(number); }),
-                          dialogs_, this);
-    preview.exec();
+    const QDate today = session_.clock().currentDateTime().date();
+    TfrmPrintLogger setup(session_.state().texts,
+                          events_.empty() ? today : events_.front().when.date(),
+                          events_.empty() ? today : events_.back().when.date(), this);
+    if (setup.exec() != QDialog::Accepted) return;
+    ShowReport(
+        printout(setup.days()), showReport_, [this](int number) { return text(number); }, dialogs_,
+        this);
 }
 
 }  // namespace talvo::console

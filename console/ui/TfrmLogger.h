@@ -4,11 +4,13 @@
 #include "common/report/PagedReport.h"
 #include "console/log/LogLines.h"
 #include "console/log/LoggedEvent.h"
+#include "console/ui/PrintPreview.h"
 #include "console/ui/logic/ConfigTransfer.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -17,9 +19,6 @@ class QTableWidget;
 namespace talvo::console {
 
 class ConsoleSession;
-
-// Shows a printout; empty: the print preview, modal.
-using ReportShower = std::function<void(const report::PagedReport&)>;
 
 // The event log page: the events of the working image (read from the panel
 // through the session) or the customer's stored events. Each grid row keeps
@@ -45,8 +44,8 @@ public:
     void onSaveClicked();
     // The delete dialog's work: the customer's events of whole days.
     bool deleteDays(QDate from, QDate to);
-    // The printout of the grid's rows.
-    [[nodiscard]] report::PagedReport printout() const;
+    // The printout of the grid's rows, of those of `days` only when given.
+    [[nodiscard]] report::PagedReport printout(const std::optional<DayRange>& days = {}) const;
 
 private:
     void createControls();

@@ -3,6 +3,7 @@
 
 #include "dbtools/engine/Restructure.h"
 #include "dbtools/engine/ShippedStructure.h"
+#include "dbtools/engine/Table.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 
@@ -44,6 +45,15 @@ TEST(DemoSeedRun, ACustomerStoredOnlyInPartIsAFailureAndIsNotCounted) {
         EXPECT_EQ(run.exitCode, damaged ? 1 : 0) << damaged;
         EXPECT_EQ(run.output.trimmed(), damaged ? QStringLiteral("0 demo customers stored")
                                                 : QStringLiteral("1 demo customers stored"));
+        if (damaged) continue;
+        // The stored customer has an event history and lines in both registers.
+        const QString folderOfLogs = data + QStringLiteral("/Talvo");
+        const auto rowsOf = [&](const QString& table) {
+            return db::Table::open(folderOfLogs, table).count();
+        };
+        EXPECT_GT(rowsOf(QStringLiteral("Logger.DB")), 20);
+        EXPECT_EQ(rowsOf(QStringLiteral("Ispezioni.DB")), 3);
+        EXPECT_EQ(rowsOf(QStringLiteral("Occasionale.DB")), 2);
     }
 }
 
