@@ -12,8 +12,9 @@
 #include "monitor/engine/MonitorLanguage.h"
 #include "monitor/engine/MonitorState.h"
 #include "monitor/engine/ProgramFolder.h"
-#include "monitor/ui/AlertSound.h"
+#include "monitor/mail/KeychainSecretStore.h"
 #include "monitor/ui/MonitorRuntime.h"
+#include "monitor/ui/SoundEffectAlertSound.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -80,7 +81,8 @@ int main(int argc, char* argv[]) {
                               talvo::MessageKind::Warning);
 
     talvo::SystemClock clock;
-    SilentAlertSound sound;
+    SoundEffectAlertSound sound;
+    KeychainSecretStore secrets;
     MonitorRuntimeSetup setup;
     setup.programFolder = folder.folder;
     setup.clock = &clock;
@@ -90,6 +92,8 @@ int main(int argc, char* argv[]) {
                           QStringLiteral("Software\\Talvoi")};
     setup.dialogs = &dialogs;
     setup.sound = &sound;
+    setup.resourceFolder = talvo::ResourceDir();
+    setup.secrets = &secrets;
     setup.useTray = QSystemTrayIcon::isSystemTrayAvailable();
     MonitorRuntime runtime(std::move(loaded.state), language, std::move(setup));
     QObject::connect(&runtime, &MonitorRuntime::finished, &app, &QApplication::quit);

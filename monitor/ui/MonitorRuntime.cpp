@@ -1,13 +1,18 @@
 #include "monitor/ui/MonitorRuntime.h"
 
 #include "common/helpers/MessageBox.h"
+#include "monitor/mail/CurlMailTransport.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
+#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/TrayIconPicture.h"
+#include "monitor/ui/logic/MailNotifier.h"
+#include "monitor/ui/logic/MailTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -17,6 +22,16 @@ namespace talvo::monitor {
 namespace {
 
 constexpr int kPollIntervalMs = 200;
+
+// The program folder's own sound first, else the one shipped with the
+// programs.
+QString AlertSoundFile(const MonitorRuntimeSetup& setup, AlertLevel level) {
+    const QString name =
+        level == AlertLevel::Fault ? QStringLiteral("Fault.wav") : QStringLiteral("Alarm.wav");
+    const QString own = QDir(setup.programFolder).filePath(QStringLiteral("Data/") + name);
+    if (setup.resourceFolder.isEmpty() || QFileInfo::exists(own)) return own;
+    return QDir(setup.resourceFolder).filePath(QStringLiteral("sounds/") + name);
+}
 
 }  // namespace
 
@@ -43,10 +58,18 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     connect(mimic_.get(), &MimicWindow::exitRequested, this, &MonitorRuntime::exit);
     popup_ = std::make_unique<AlertPopup>(texts_, *setup_.sound);
     connect(popup_.get(), &AlertPopup::showPanelRequested, this, &MonitorRuntime::showMimic);
+    if (!setup_.mailClock) {
+        ownMailClock_ = std::make_unique<SystemClock>();
+        setup_.mailClock = ownMailClock_.get();
+    }
+    if (!setup_.mailTransport) setup_.mailTransport = std::make_shared<CurlMailTransport>();
+    mail_ = std::make_unique<MailNotifier>(state_.flags, texts_, *setup_.secrets,
+                                           setup_.mailTransport, *setup_.mailClock);
+    connect(mail_.get(), &MailNotifier::notice, this, &MonitorRuntime::showNotice);
     if (setup_.useTray) buildTray();
 }
 
-MonitorRuntime::~MonitorRuntime() = default;
+MonitorRuntime::~MonitorRuntime() { delete mailDialog_.data(); }
 
 void MonitorRuntime::buildTray() {
     trayMenu_ = std::make_unique<QMenu>();
@@ -54,6 +77,9 @@ void MonitorRuntime::buildTray() {
     settings->setObjectName(QStringLiteral("mnuImposta"));
     // The settings dialog is not part of the tray yet.
     settings->setEnabled(false);
+    QAction* mailServer = trayMenu_->addAction(texts_.text(mail_text::kMenuEntry));
+    mailServer->setObjectName(QStringLiteral("mnuMailServer"));
+    connect(mailServer, &QAction::triggered, this, &MonitorRuntime::showMailServerDialog);
     QAction* show = trayMenu_->addAction(texts_.text(164, QStringLiteral("Monitor")));
     show->setObjectName(QStringLiteral("mnuShow"));
     connect(show, &QAction::triggered, this, [this] { showMimic(state_.flags.ViewPanel); });
@@ -76,6 +102,8 @@ void MonitorRuntime::start() {
     assignment_ = AssignPortSlots(state_.panels);
     poller_->assignPorts(assignment_);
     mimic_->rebuildTree(assignment_);
+    if (QString error; !mail_->loadPassword(&error))
+        showNotice(texts_.text(mail_text::kStoreUnreadable).arg(error));
     if (state_.flags.AutoStart == 0 || !setup_.useTray) showMimic(-1);
     pollTimer_.start();
 }
@@ -99,12 +127,9 @@ void MonitorRuntime::pollTick() {
 void MonitorRuntime::raiseAlert(int panel, const NewEventFlags& events) {
     const AlertContent alert = BuildAlert(panel, events, state_, texts_);
     if (alert.empty()) return;
-    const QString sound =
-        QDir(setup_.programFolder)
-            .filePath(alert.level == AlertLevel::Fault ? QStringLiteral("Data/Fault.wav")
-                                                       : QStringLiteral("Data/Alarm.wav"));
-    popup_->showAlert(alert, sound);
+    popup_->showAlert(alert, AlertSoundFile(setup_, alert.level));
     mimic_->choosePanel(panel);
+    mail_->sendAlert(alert);
     setWorstUnseen(std::max(worstUnseen_, alert.level));
     if (tray_)
         tray_->showMessage(alert.panelName, alert.firstEventName,
@@ -134,6 +159,18 @@ void MonitorRuntime::showMimic(int panel) {
     setWorstUnseen(AlertLevel::None);
 }
 
+MailServerDialog* MonitorRuntime::mailServerDialog() const { return mailDialog_.data(); }
+
+void MonitorRuntime::showMailServerDialog() {
+    if (!mailDialog_) {
+        mailDialog_ = new MailServerDialog(state_.flags, *mail_, texts_, *setup_.dialogs);
+        mailDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    mailDialog_->show();
+    mailDialog_->raise();
+    mailDialog_->activateWindow();
+}
+
 void MonitorRuntime::exit() {
     if (state_.flags.Dirty &&
         ShowMessageBox(*setup_.dialogs, texts_.text(203), MessageKind::Confirmation,
@@ -146,6 +183,7 @@ void MonitorRuntime::exit() {
     if (tray_) tray_->hide();
     pollTimer_.stop();
     popup_->close();
+    if (mailDialog_) mailDialog_->close();
     mimic_->hide();
     emit finished();
 }

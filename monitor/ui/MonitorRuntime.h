@@ -11,6 +11,7 @@
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -25,7 +26,11 @@ namespace talvo::monitor {
 
 class AlertPopup;
 class AlertSound;
+class MailNotifier;
+class MailServerDialog;
+class MailTransport;
 class MimicWindow;
+class SecretStore;
 
 struct MonitorRuntimeSetup {
     QString programFolder;
@@ -34,6 +39,10 @@ struct MonitorRuntimeSetup {
     SettingsKeys settingsKeys;      // where Communication/Device<n> names COMn
     Dialogs* dialogs = nullptr;
     AlertSound* sound = nullptr;
+    QString resourceFolder;          // shipped alert sounds in sounds/, used when Data has none
+    SecretStore* secrets = nullptr;  // the mail password's store
+    std::shared_ptr<MailTransport> mailTransport;  // empty: SMTP through libcurl
+    Clock* mailClock = nullptr;                    // pauses of the mail worker; empty: the system's
     bool useTray = true;  // false: no tray icon, the mimic minimises on close
 };
 
@@ -56,6 +65,8 @@ public:
     void showMimic(int panel);
     // The one way out: asks whether to save changed settings, then quits.
     void exit();
+    // Opens the mail server dialog (one at a time).
+    void showMailServerDialog();
 
     [[nodiscard]] MonitorState& state() { return state_; }
     [[nodiscard]] Poller& poller() { return *poller_; }
@@ -67,6 +78,8 @@ public:
     [[nodiscard]] AlertLevel worstUnseenAlert() const { return worstUnseen_; }
     [[nodiscard]] bool polling() const { return pollTimer_.isActive(); }
     [[nodiscard]] QStringList shownNotices() const { return shownNotices_; }
+    [[nodiscard]] MailNotifier& mail() { return *mail_; }
+    [[nodiscard]] MailServerDialog* mailServerDialog() const;
 
 signals:
     void finished();
@@ -87,6 +100,9 @@ private:
     QTimer pollTimer_;
     std::unique_ptr<MimicWindow> mimic_;
     std::unique_ptr<AlertPopup> popup_;
+    std::unique_ptr<Clock> ownMailClock_;
+    std::unique_ptr<MailNotifier> mail_;
+    QPointer<MailServerDialog> mailDialog_;
     std::unique_ptr<QMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     AlertLevel worstUnseen_ = AlertLevel::None;
