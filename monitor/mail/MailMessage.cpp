@@ -42,16 +42,16 @@ bool IsMailAddress(const QString& address) {
     // The dot-atom form only: what installers type, and nothing the SMTP
     // dialogue or a header could read as more than one address.
     static const QRegularExpression form(QStringLiteral(
-        R"(^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
-        R"(@[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$)"));
+        R"(\A[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
+        R"(@[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\z)"));
     return address.size() <= 254 && address.indexOf(QLatin1Char('@')) <= 64 &&
            form.match(address).hasMatch();
 }
 
 bool IsServerName(const QString& host) {
     static const QRegularExpression name(QStringLiteral(
-        R"(^([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$)"));
-    static const QRegularExpression ipv6(QStringLiteral(R"(^\[[0-9A-Fa-f:.]+\]$)"));
+        R"(\A([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\z)"));
+    static const QRegularExpression ipv6(QStringLiteral(R"(\A\[[0-9A-Fa-f:.]+\]\z)"));
     return host.size() <= 253 && (name.match(host).hasMatch() || ipv6.match(host).hasMatch());
 }
 
