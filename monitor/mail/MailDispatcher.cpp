@@ -32,6 +32,7 @@ void MailDispatcher::post(MailJob job) {
     {
         const std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
+        ++posted_;
     }
     wake_.notify_one();
 }
@@ -39,6 +40,11 @@ void MailDispatcher::post(MailJob job) {
 bool MailDispatcher::idle() const {
     const std::lock_guard lock(mutex_);
     return queue_.empty() && !busy_;
+}
+
+int MailDispatcher::posted() const {
+    const std::lock_guard lock(mutex_);
+    return posted_;
 }
 
 void MailDispatcher::run() {

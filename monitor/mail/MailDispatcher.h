@@ -47,6 +47,8 @@ public:
     void post(MailJob job);
     // No mail waiting or on its way.
     [[nodiscard]] bool idle() const;
+    // Mails posted since the start.
+    [[nodiscard]] int posted() const;
 
 signals:
     void reported(const talvo::monitor::MailReport& report);
@@ -63,6 +65,7 @@ private:
     std::condition_variable wake_;
     std::deque<MailJob> queue_;
     bool busy_ = false;
+    int posted_ = 0;
     bool stopping_ = false;
     std::thread worker_;
 };

@@ -25,6 +25,16 @@ public:
     [[nodiscard]] virtual Status remove(const QString& key, QString* error) = 0;
 };
 
+// A desktop without a store: every request says so.
+class NoSecretStore final : public SecretStore {
+public:
+    [[nodiscard]] Read read(const QString&) override { return {Status::NoStore, {}, {}}; }
+    [[nodiscard]] Status write(const QString&, const QString&, QString*) override {
+        return Status::NoStore;
+    }
+    [[nodiscard]] Status remove(const QString&, QString*) override { return Status::NoStore; }
+};
+
 // The key of the mail server's password: one per user and server.
 [[nodiscard]] QString MailPasswordKey(const QString& user, const QString& host);
 

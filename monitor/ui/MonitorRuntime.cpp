@@ -2,6 +2,7 @@
 
 #include "common/helpers/MessageBox.h"
 #include "monitor/mail/CurlMailTransport.h"
+#include "monitor/mail/SecretStore.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/MailServerDialog.h"
@@ -61,6 +62,10 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     if (!setup_.mailClock) {
         ownMailClock_ = std::make_unique<SystemClock>();
         setup_.mailClock = ownMailClock_.get();
+    }
+    if (!setup_.secrets) {
+        noSecrets_ = std::make_unique<NoSecretStore>();
+        setup_.secrets = noSecrets_.get();
     }
     if (!setup_.mailTransport) setup_.mailTransport = std::make_shared<CurlMailTransport>();
     mail_ = std::make_unique<MailNotifier>(state_.flags, texts_, *setup_.secrets,

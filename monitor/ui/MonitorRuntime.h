@@ -101,6 +101,7 @@ private:
     std::unique_ptr<MimicWindow> mimic_;
     std::unique_ptr<AlertPopup> popup_;
     std::unique_ptr<Clock> ownMailClock_;
+    std::unique_ptr<SecretStore> noSecrets_;
     std::unique_ptr<MailNotifier> mail_;
     QPointer<MailServerDialog> mailDialog_;
     std::unique_ptr<QMenu> trayMenu_;
