@@ -1,6 +1,7 @@
 #include "monitor/app/Screenshots.h"
 
 #include "monitor/ui/AlertPopup.h"
+#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/logic/AlertContent.h"
@@ -55,6 +56,9 @@ void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
                         saved;
             }
         }
+        runtime.showMailServerDialog();
+        if (MailServerDialog* dialog = runtime.mailServerDialog())
+            saved = Save(*dialog, dir.filePath(QStringLiteral("monitor-mail-server.png"))) && saved;
         QCoreApplication::exit(saved ? 0 : 1);
     });
 }
