@@ -14,7 +14,10 @@ SoundEffectAlertSound::~SoundEffectAlertSound() = default;
 
 void SoundEffectAlertSound::play(const QString& file) {
     effect_->stop();
-    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        effect_->setSource(QUrl());
+        return;
+    }
     const QUrl source = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     if (effect_->source() != source) effect_->setSource(source);
     // Loading is asynchronous; play() waits for it, and an effect that
@@ -23,5 +26,7 @@ void SoundEffectAlertSound::play(const QString& file) {
 }
 
 void SoundEffectAlertSound::stop() { effect_->stop(); }
+
+QString SoundEffectAlertSound::file() const { return effect_->source().toLocalFile(); }
 
 }  // namespace talvo::monitor

@@ -17,6 +17,8 @@ public:
 
     void play(const QString& file) override;
     void stop() override;
+    // The file set to play, empty when the last one could not be.
+    [[nodiscard]] QString file() const;
 
 private:
     std::unique_ptr<QSoundEffect> effect_;

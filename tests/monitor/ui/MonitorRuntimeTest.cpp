@@ -6,6 +6,7 @@
 #include "monitor/ui/LedWidget.h"
 #include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MimicWindow.h"
+#include "monitor/ui/SoundEffectAlertSound.h"
 #include "monitor/ui/logic/MailNotifier.h"
 #include "tests/monitor/engine/poll/FakeRs485Panel.h"
 #include "tests/monitor/mail/FakeSecretStore.h"
@@ -15,7 +16,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -76,6 +79,7 @@ protected:
         setup.dialogs = &dialogs_;
         setup.sound = &sound_;
         setup.secrets = &secrets_;
+        setup.resourceFolder = resourceFolder_;
         setup.useTray = useTray;
         runtime_ = std::make_unique<monitor::MonitorRuntime>(std::move(state), language_,
                                                              std::move(setup));
@@ -140,6 +144,7 @@ protected:
     ScriptedDialogs dialogs_;
     RecordingSound sound_;
     FakeSecretStore secrets_;
+    QString resourceFolder_;
     std::function<void(monitor::MonitorState&)> adjustState_;
     std::map<int, std::unique_ptr<FakeRs485Panel>> fakes_;
     std::unique_ptr<monitor::MonitorRuntime> runtime_;
@@ -506,6 +511,41 @@ TEST_F(MonitorRuntimeTest, TestMailGoesToEveryDestinationAndTheDialogSaysHowItEn
         << dialog->statusText().toStdString();
     ASSERT_TRUE(server.waitForMails(1));
     EXPECT_EQ(MailHeader(server.mails()[0], "Subject"), language_.lookupText(6617).toLatin1());
+}
+
+TEST_F(MonitorRuntimeTest, TheProgramFolderSoundWinsOverTheShippedOne) {
+    resourceFolder_ = ResourcesFolder();
+    startMonitor(true);
+    ticks(10);
+    raiseZoneAlarm(3, 0x02);
+    ticks(10);
+    ASSERT_TRUE(runtime_->popup().isVisible());
+    EXPECT_EQ(sound_.playing, QDir(ResourcesFolder()).filePath(QStringLiteral("sounds/Alarm.wav")));
+    EXPECT_TRUE(QFileInfo::exists(sound_.playing)) << "the shipped tone is there";
+    runtime_->popup().close();
+    folder_.write(QStringLiteral("Data/Fault.wav"), "RIFF");
+    panelOn(1).status[19] |= 0x20;  // battery fault
+    ticks(10);
+    ASSERT_TRUE(runtime_->popup().isVisible());
+    EXPECT_EQ(sound_.playing, QDir(folder_.path()).filePath(QStringLiteral("Data/Fault.wav")));
+}
+
+TEST(SoundEffectAlertSound, PlaysTheShippedTonesAndIgnoresWhatCannotBePlayed) {
+    // Test machines have no audio output: the effect stays silent, and
+    // nothing else changes.
+    monitor::SoundEffectAlertSound sound;
+    const QString alarm =
+        QFileInfo(QDir(ResourcesFolder()).filePath(QStringLiteral("sounds/Alarm.wav")))
+            .absoluteFilePath();
+    sound.play(alarm);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sound.file(), alarm);
+    sound.play(QStringLiteral("/nonexistent/Fault.wav"));
+    EXPECT_TRUE(sound.file().isEmpty()) << "a missing file replaces what played with silence";
+    sound.play(alarm);
+    sound.stop();
+    sound.stop();
+    EXPECT_EQ(sound.file(), alarm);
 }
 
 }  // namespace
