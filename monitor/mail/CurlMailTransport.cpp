@@ -48,6 +48,11 @@ bool IsTransientWithoutReply(CURLcode code) {
     }
 }
 
+// Non-zero aborts the transfer.
+int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
 struct CurlFree {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
@@ -64,6 +69,7 @@ CurlMailTransport::CurlMailTransport(std::chrono::seconds connectTimeout,
 
 SendResult CurlMailTransport::send(const MailServer& server, const QString& password,
                                    const QString& from, const QString& to, const QByteArray& mail) {
+    if (cancelled_) return {SendOutcome::Permanent, 0, QStringLiteral("the monitor is ending")};
     std::unique_ptr<CURL, CurlFree> curl(curl_easy_init());
     if (!curl) return {SendOutcome::Transient, 0, QStringLiteral("libcurl could not start")};
     CURL* c = curl.get();
@@ -97,6 +103,9 @@ SendResult CurlMailTransport::send(const MailServer& server, const QString& pass
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &KeepReply);
     curl_easy_setopt(c, CURLOPT_DEBUGDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &CheckCancelled);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancelled_);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (server.security == MailSecurity::StartTls)

@@ -2,6 +2,7 @@
 
 #include "monitor/mail/MailTransport.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace talvo::monitor {
@@ -16,10 +17,12 @@ public:
     [[nodiscard]] SendResult send(const MailServer& server, const QString& password,
                                   const QString& from, const QString& to,
                                   const QByteArray& mail) override;
+    void cancel() override { cancelled_ = true; }
 
 private:
     std::chrono::seconds connectTimeout_;
     std::chrono::seconds totalTimeout_;
+    std::atomic<bool> cancelled_{false};
 };
 
 }  // namespace talvo::monitor

@@ -24,6 +24,7 @@ MailDispatcher::~MailDispatcher() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
+    transport_->cancel();
     wake_.notify_all();
     worker_.join();
 }

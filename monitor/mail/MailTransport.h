@@ -27,6 +27,9 @@ public:
     [[nodiscard]] virtual SendResult send(const MailServer& server, const QString& password,
                                           const QString& from, const QString& to,
                                           const QByteArray& mail) = 0;
+    // Ends a send on its way as soon as it can, and every later one at once:
+    // called from another thread when the monitor ends.
+    virtual void cancel() {}
 };
 
 }  // namespace talvo::monitor

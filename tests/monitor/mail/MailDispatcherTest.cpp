@@ -4,8 +4,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <deque>
 #include <mutex>
@@ -199,6 +204,40 @@ TEST_F(CurlTransportTest, NoServerIsATransientFailure) {
     const SendResult result = sendTo(server, {});
     EXPECT_EQ(result.outcome, SendOutcome::Transient);
     EXPECT_FALSE(result.answer.isEmpty());
+}
+
+TEST(MailDispatcherEnd, EndingDoesNotWaitForAServerThatNeverAnswers) {
+    App();
+    // A socket that listens but never greets: the connection is made and
+    // the client waits for the banner.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    SystemClock clock;
+    auto dispatcher =
+        std::make_unique<MailDispatcher>(std::make_shared<CurlMailTransport>(5s, 120s), clock);
+    dispatcher->post(
+        {{QStringLiteral("127.0.0.1"), ntohs(address.sin_port), MailSecurity::None, {}, {}},
+         {},
+         {QStringLiteral("monitor@example.org"),
+          {},
+          QStringLiteral("g@example.org"),
+          QStringLiteral("Warehouse"),
+          {QStringLiteral("Zone alarm 1:")}},
+         false});
+    while (dispatcher->idle()) QThread::msleep(10);
+    QThread::msleep(300);  // the send is on its way
+    QElapsedTimer timer;
+    timer.start();
+    dispatcher.reset();
+    EXPECT_LT(timer.elapsed(), 5000) << "not the transfer's 120 s time-out";
+    ::close(listener);
 }
 
 }  // namespace
