@@ -451,6 +451,14 @@ TEST_F(MonitorRuntimeTest, MailServerDialogKeepsThePasswordInTheSecretStoreOnly)
     EXPECT_TRUE(ini.contains("SmtpPort=587"));
     EXPECT_FALSE(ini.contains("s3cret")) << "never in TalvoState.INI";
     EXPECT_TRUE(dialogs_.shown().empty());
+    // Opened again, the dialog never shows the password back.
+    runtime_->showMailServerDialog();
+    dialog = runtime_->mailServerDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->passwordEdit()->text().isEmpty());
+    EXPECT_EQ(dialog->passwordEdit()->placeholderText(), language_.lookupText(6627));
+    dialog->okButton()->click();
+    EXPECT_EQ(secrets_.values.size(), 1) << "an empty field keeps the stored password";
 }
 
 TEST_F(MonitorRuntimeTest, WithoutASecretStoreThePasswordIsKeptForTheSessionAndSaidSo) {
