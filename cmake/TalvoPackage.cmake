@@ -13,6 +13,8 @@ install(TARGETS harbo32 LIBRARY DESTINATION lib/talvo NAMELINK_SKIP)
 
 install(DIRECTORY "${TALVO_RESOURCE_DIR}/language" "${TALVO_RESOURCE_DIR}/structure"
         DESTINATION share/talvo)
+install(FILES "${TALVO_RESOURCE_DIR}/sounds/Alarm.wav" "${TALVO_RESOURCE_DIR}/sounds/Fault.wav"
+        DESTINATION share/talvo/sounds)
 install(DIRECTORY "${TALVO_RESOURCE_DIR}/demo/customers" DESTINATION share/talvo/demo)
 # Files generated into build/share/talvo/help at build time (the manuals).
 install(DIRECTORY "${TALVO_BUILD_RESOURCE_DIR}/help" DESTINATION share/talvo OPTIONAL)

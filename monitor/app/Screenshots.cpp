@@ -5,6 +5,7 @@
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/DescriptionEditor.h"
 #include "monitor/ui/LogViewer.h"
+#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
@@ -158,6 +159,11 @@ void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
             }
         }
         saved = SaveSettingsWindows(runtime, panel, dir) && saved;
+        runtime.showMailServerDialog();
+        if (MailServerDialog* dialog = runtime.mailServerDialog()) {
+            saved = Save(*dialog, dir.filePath(QStringLiteral("monitor-mail-server.png"))) && saved;
+            dialog->close();
+        }
         if (panel < 0) {
             QCoreApplication::exit(saved ? 0 : 1);
             return;

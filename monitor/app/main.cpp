@@ -14,8 +14,9 @@
 #include "monitor/engine/MonitorLanguage.h"
 #include "monitor/engine/MonitorState.h"
 #include "monitor/engine/ProgramFolder.h"
-#include "monitor/ui/AlertSound.h"
+#include "monitor/mail/KeychainSecretStore.h"
 #include "monitor/ui/MonitorRuntime.h"
+#include "monitor/ui/SoundEffectAlertSound.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -87,7 +88,8 @@ int main(int argc, char* argv[]) {
     loaded.state.flags.AutoStart = AutostartEnabled(autostart) ? 1 : 0;
 
     talvo::SystemClock clock;
-    SilentAlertSound sound;
+    SoundEffectAlertSound sound;
+    KeychainSecretStore secrets;
     MonitorRuntimeSetup setup;
     setup.programFolder = folder.folder;
     setup.clock = &clock;
@@ -97,6 +99,8 @@ int main(int argc, char* argv[]) {
                           QStringLiteral("Software\\Talvoi")};
     setup.dialogs = &dialogs;
     setup.sound = &sound;
+    setup.resourceFolder = talvo::ResourceDir();
+    setup.secrets = &secrets;
     setup.useTray = QSystemTrayIcon::isSystemTrayAvailable();
     setup.chooser = &DoSceltaLingua;
     setup.resourceFolder = talvo::ResourceDir();

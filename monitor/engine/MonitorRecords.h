@@ -10,6 +10,11 @@ namespace talvo::monitor {
 inline constexpr int kPanelCount = 8;
 inline constexpr int kZoneCount = 24;
 inline constexpr int kDestinationCount = 4;
+inline constexpr int kDefaultSmtpPort = 25;
+
+// How the connection to the mail server is protected. The number is the
+// value of SmtpSecurity in TalvoState.INI.
+enum class MailSecurity : std::int32_t { None = 0, StartTls = 1, Tls = 2 };
 
 // One configurable panel (the `Centrale` entries, index 0..7).
 struct MonitoredPanel {
@@ -47,6 +52,13 @@ struct ProgramFlag {
     QString Source;
     std::array<QString, kDestinationCount> Destination;
     QString SMTP;
+    // Beyond the plain server name: port, protection, login and the
+    // certificate authorities trusted. The password is kept in the desktop's
+    // secret store, never here.
+    std::int32_t SmtpPort = kDefaultSmtpPort;
+    MailSecurity SmtpSecurity = MailSecurity::None;
+    QString SmtpUser;
+    QString SmtpCaFile;
 
     friend bool operator==(const ProgramFlag&, const ProgramFlag&) = default;
 };

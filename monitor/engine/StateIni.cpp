@@ -59,6 +59,15 @@ void ReadStateIni(const IniFile& ini, MonitorState& state, std::vector<StateNoti
     flags.Source = ini.readString(kOptions, QStringLiteral("Source"));
     for (std::size_t i = 0; i < flags.Destination.size(); ++i)
         flags.Destination[i] = ini.readString(kOptions, DestinationKey(i));
+    flags.SmtpPort = ini.readInteger(kOptions, QStringLiteral("SmtpPort"), kDefaultSmtpPort);
+    if (flags.SmtpPort < 1 || flags.SmtpPort > 65535) flags.SmtpPort = kDefaultSmtpPort;
+    const int security = ini.readInteger(kOptions, QStringLiteral("SmtpSecurity"), 0);
+    // An unknown protection is not taken for none: the strictest is assumed.
+    flags.SmtpSecurity = security == 0   ? MailSecurity::None
+                         : security == 1 ? MailSecurity::StartTls
+                                         : MailSecurity::Tls;
+    flags.SmtpUser = ini.readString(kOptions, QStringLiteral("SmtpUser"));
+    flags.SmtpCaFile = ini.readString(kOptions, QStringLiteral("SmtpCaFile"));
 }
 
 void WriteStateIni(IniFile& ini, const MonitorState& state) {
@@ -81,6 +90,11 @@ void WriteStateIni(IniFile& ini, const MonitorState& state) {
     ini.writeString(kOptions, QStringLiteral("Source"), flags.Source);
     for (std::size_t i = 0; i < flags.Destination.size(); ++i)
         ini.writeString(kOptions, DestinationKey(i), flags.Destination[i]);
+    ini.writeInteger(kOptions, QStringLiteral("SmtpPort"), flags.SmtpPort);
+    ini.writeInteger(kOptions, QStringLiteral("SmtpSecurity"),
+                     static_cast<int>(flags.SmtpSecurity));
+    ini.writeString(kOptions, QStringLiteral("SmtpUser"), flags.SmtpUser);
+    ini.writeString(kOptions, QStringLiteral("SmtpCaFile"), flags.SmtpCaFile);
 }
 
 }  // namespace talvo::monitor

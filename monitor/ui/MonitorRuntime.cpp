@@ -1,19 +1,25 @@
 #include "monitor/ui/MonitorRuntime.h"
 
 #include "common/helpers/MessageBox.h"
+#include "monitor/mail/CurlMailTransport.h"
+#include "monitor/mail/SecretStore.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/DescriptionEditor.h"
 #include "monitor/ui/LogViewer.h"
+#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/PrintSetupDialog.h"
 #include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/TrayIconPicture.h"
+#include "monitor/ui/logic/MailNotifier.h"
+#include "monitor/ui/logic/MailTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -25,6 +31,16 @@ namespace talvo::monitor {
 namespace {
 
 constexpr int kPollIntervalMs = 200;
+
+// The program folder's own sound first, else the one shipped with the
+// programs.
+QString AlertSoundFile(const MonitorRuntimeSetup& setup, AlertLevel level) {
+    const QString name =
+        level == AlertLevel::Fault ? QStringLiteral("Fault.wav") : QStringLiteral("Alarm.wav");
+    const QString own = QDir(setup.programFolder).filePath(QStringLiteral("Data/") + name);
+    if (setup.resourceFolder.isEmpty() || QFileInfo::exists(own)) return own;
+    return QDir(setup.resourceFolder).filePath(QStringLiteral("sounds/") + name);
+}
 
 }  // namespace
 
@@ -66,16 +82,31 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     connect(mimic_.get(), &MimicWindow::printSetupRequested, this, &MonitorRuntime::showPrintSetup);
     popup_ = std::make_unique<AlertPopup>(texts_, *setup_.sound);
     connect(popup_.get(), &AlertPopup::showPanelRequested, this, &MonitorRuntime::showMimic);
+    if (!setup_.mailClock) {
+        ownMailClock_ = std::make_unique<SystemClock>();
+        setup_.mailClock = ownMailClock_.get();
+    }
+    if (!setup_.secrets) {
+        noSecrets_ = std::make_unique<NoSecretStore>();
+        setup_.secrets = noSecrets_.get();
+    }
+    if (!setup_.mailTransport) setup_.mailTransport = std::make_shared<CurlMailTransport>();
+    mail_ = std::make_unique<MailNotifier>(session_->state().flags, texts_, *setup_.secrets,
+                                           setup_.mailTransport, *setup_.mailClock);
+    connect(mail_.get(), &MailNotifier::notice, this, &MonitorRuntime::showNotice);
     if (setup_.useTray) buildTray();
 }
 
-MonitorRuntime::~MonitorRuntime() = default;
+MonitorRuntime::~MonitorRuntime() { delete mailDialog_.data(); }
 
 void MonitorRuntime::buildTray() {
     trayMenu_ = std::make_unique<QMenu>();
     QAction* settings = trayMenu_->addAction(texts_.text(159, QStringLiteral("Settings")));
     settings->setObjectName(QStringLiteral("mnuImposta"));
     connect(settings, &QAction::triggered, this, &MonitorRuntime::openSettings);
+    QAction* mailServer = trayMenu_->addAction(texts_.text(mail_text::kMenuEntry));
+    mailServer->setObjectName(QStringLiteral("mnuMailServer"));
+    connect(mailServer, &QAction::triggered, this, &MonitorRuntime::showMailServerDialog);
     QAction* show = trayMenu_->addAction(texts_.text(164, QStringLiteral("Monitor")));
     show->setObjectName(QStringLiteral("mnuShow"));
     connect(show, &QAction::triggered, this, [this] {
@@ -105,6 +136,8 @@ void MonitorRuntime::assignPorts() {
 
 void MonitorRuntime::start() {
     assignPorts();
+    if (QString error; !mail_->loadPassword(&error))
+        showNotice(texts_.text(mail_text::kStoreUnreadable).arg(error));
     if (state().flags.AutoStart == 0 || !setup_.useTray) showMimic(-1);
     pollTimer_.start();
 }
@@ -169,12 +202,9 @@ void MonitorRuntime::showPrintSetup() {
 void MonitorRuntime::raiseAlert(int panel, const NewEventFlags& events) {
     const AlertContent alert = BuildAlert(panel, events, state(), texts_);
     if (alert.empty()) return;
-    const QString sound =
-        QDir(setup_.programFolder)
-            .filePath(alert.level == AlertLevel::Fault ? QStringLiteral("Data/Fault.wav")
-                                                       : QStringLiteral("Data/Alarm.wav"));
-    popup_->showAlert(alert, sound);
+    popup_->showAlert(alert, AlertSoundFile(setup_, alert.level));
     mimic_->choosePanel(panel);
+    mail_->sendAlert(alert);
     setWorstUnseen(std::max(worstUnseen_, alert.level));
     if (tray_)
         tray_->showMessage(alert.panelName, alert.firstEventName,
@@ -220,8 +250,10 @@ void MonitorRuntime::openSettings() {
         DescriptionEditor editor(state(), panel, texts_, *setup_.dialogs, &dialog);
         editor.exec();
     });
-    connect(&dialog, &SettingsDialog::mailServerRequested, this,
-            &MonitorRuntime::mailServerRequested);
+    connect(&dialog, &SettingsDialog::mailServerRequested, &dialog, [this, &dialog] {
+        MailServerDialog server(state().flags, *mail_, texts_, *setup_.dialogs, &dialog);
+        server.exec();
+    });
     settings_ = &dialog;
     const bool accepted = dialog.exec() == QDialog::Accepted;
     assignPorts();
@@ -300,6 +332,18 @@ void MonitorRuntime::retranslate() {
     emit languageChanged();
 }
 
+MailServerDialog* MonitorRuntime::mailServerDialog() const { return mailDialog_.data(); }
+
+void MonitorRuntime::showMailServerDialog() {
+    if (!mailDialog_) {
+        mailDialog_ = new MailServerDialog(state().flags, *mail_, texts_, *setup_.dialogs);
+        mailDialog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    mailDialog_->show();
+    mailDialog_->raise();
+    mailDialog_->activateWindow();
+}
+
 void MonitorRuntime::exit() {
     if (state().flags.Dirty &&
         ShowMessageBox(*setup_.dialogs, texts_.text(203), MessageKind::Confirmation,
@@ -314,6 +358,7 @@ void MonitorRuntime::exit() {
     popup_->close();
     logViewer_->hide();
     archive_->hide();
+    if (mailDialog_) mailDialog_->close();
     mimic_->hide();
     emit finished();
 }

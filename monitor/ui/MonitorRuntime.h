@@ -31,9 +31,13 @@ class AlertPopup;
 class AlertSound;
 class ArchiveWindow;
 class LogViewer;
+class MailNotifier;
+class MailServerDialog;
+class MailTransport;
 class MapWindow;
 class MimicWindow;
 class PrintSetupDialog;
+class SecretStore;
 class SettingsDialog;
 
 struct MonitorRuntimeSetup {
@@ -45,10 +49,13 @@ struct MonitorRuntimeSetup {
     AlertSound* sound = nullptr;
     bool useTray = true;                // false: no tray icon, the mimic minimises on close
     LanguageChooser chooser = nullptr;  // the chooser library's
-    QString resourceFolder;             // the installed language files
+    QString resourceFolder;  // the installed language files; sounds/ when Data has none
     AutostartPlaces autostart;          // where the desktop's autostart entries are
     QString programFile;                // what the autostart entry starts
     int archiveEveryTicks = 150;        // ticks between background passes, less one
+    SecretStore* secrets = nullptr;     // the mail password's store
+    std::shared_ptr<MailTransport> mailTransport;  // empty: SMTP through libcurl
+    Clock* mailClock = nullptr;  // pauses of the mail worker; empty: the system's
 };
 
 // The running monitor: a MonitorSession (state, ports, polling and
@@ -78,6 +85,8 @@ public:
     void openMap();
     // The language chooser; a language that loads re-captions every window.
     void chooseLanguage();
+    // Opens the mail server dialog (one at a time).
+    void showMailServerDialog();
 
     [[nodiscard]] MonitorState& state() { return session_->state(); }
     [[nodiscard]] Poller& poller() { return session_->poller(); }
@@ -98,13 +107,13 @@ public:
     [[nodiscard]] AlertLevel worstUnseenAlert() const { return worstUnseen_; }
     [[nodiscard]] bool polling() const { return pollTimer_.isActive(); }
     [[nodiscard]] QStringList shownNotices() const { return shownNotices_; }
+    [[nodiscard]] MailNotifier& mail() { return *mail_; }
+    [[nodiscard]] MailServerDialog* mailServerDialog() const;
 
 signals:
     void finished();
     // Every window is to take its captions again.
     void languageChanged();
-    // The settings window asks for the mail server's settings.
-    void mailServerRequested();
 
 private:
     // What the session tells as it ticks.
@@ -134,6 +143,10 @@ private:
     LogViewer* logViewer_ = nullptr;
     ArchiveWindow* archive_ = nullptr;
     PrintSetupDialog* printSetup_ = nullptr;
+    std::unique_ptr<Clock> ownMailClock_;
+    std::unique_ptr<SecretStore> noSecrets_;
+    std::unique_ptr<MailNotifier> mail_;
+    QPointer<MailServerDialog> mailDialog_;
     std::unique_ptr<QMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     AlertLevel worstUnseen_ = AlertLevel::None;

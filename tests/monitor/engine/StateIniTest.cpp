@@ -40,6 +40,10 @@ MonitorState EveryFieldSet() {
     state.flags.Source = QStringLiteral("monitor@example.org");
     for (std::size_t i = 0; i < state.flags.Destination.size(); ++i)
         state.flags.Destination[i] = QStringLiteral("d%1@example.org").arg(i + 1);
+    state.flags.SmtpPort = 587;
+    state.flags.SmtpSecurity = MailSecurity::StartTls;
+    state.flags.SmtpUser = QStringLiteral("alerts");
+    state.flags.SmtpCaFile = QStringLiteral("/etc/site-ca.pem");
     return state;
 }
 
@@ -83,10 +87,13 @@ TEST(StateIni, NewFileHoldsSectionsAndKeysInOrderWithBooleansAsDigits) {
     EXPECT_EQ(ini.keys(QStringLiteral("Language")), QStringList{QStringLiteral("Language")});
     EXPECT_EQ(ini.keys(QStringLiteral("Options")),
               (QStringList{"BackLogging", "SendMail", "SMTP", "Source", "Destination1",
-                           "Destination2", "Destination3", "Destination4"}));
+                           "Destination2", "Destination3", "Destination4", "SmtpPort",
+                           "SmtpSecurity", "SmtpUser", "SmtpCaFile"}));
     const QByteArray text = folder.read(QStringLiteral("TalvoState.INI"));
     EXPECT_TRUE(text.contains("BackLogging=1")) << text.toStdString();
     EXPECT_TRUE(text.contains("SendMail=0")) << text.toStdString();
+    EXPECT_TRUE(text.contains("SmtpSecurity=1")) << text.toStdString();
+    EXPECT_FALSE(text.toLower().contains("password")) << "the password lives in the secret store";
 }
 
 struct KeyCase {
@@ -115,7 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
                            p.Zone[23].isEmpty() && p.Repeater[3].isEmpty() &&
                            s.language == QStringLiteral("Italiano") && s.flags.BackLogging == 0 &&
                            s.flags.SendMail == 0 && s.flags.SMTP.isEmpty() &&
-                           s.flags.Destination[3].isEmpty();
+                           s.flags.Destination[3].isEmpty() && s.flags.SmtpPort == 25 &&
+                           s.flags.SmtpSecurity == MailSecurity::None && s.flags.SmtpUser.isEmpty();
+                }},
+        KeyCase{"OlderFileKeepsPlainPort25", "[Options]\r\nSendMail=1\r\nSMTP=mail.site\r\n",
+                [](const MonitorState& s) {
+                    return s.flags.SMTP == QStringLiteral("mail.site") && s.flags.SmtpPort == 25 &&
+                           s.flags.SmtpSecurity == MailSecurity::None;
+                }},
+        KeyCase{"UnknownSecurityIsTheStrictest",
+                "[Options]\r\nSmtpSecurity=7\r\nSmtpPort=70000\r\n",
+                [](const MonitorState& s) {
+                    return s.flags.SmtpSecurity == MailSecurity::Tls && s.flags.SmtpPort == 25;
                 }},
         KeyCase{"PanelSectionFillsItsEntry", "[Panel3]\r\nCom=2\r\nL2Code=1234\r\nZona24=Hall\r\n",
                 [](const MonitorState& s) {

@@ -1,6 +1,7 @@
 #include "monitor/ui/logic/AlertContent.h"
 
 #include "monitor/engine/MonitorLanguage.h"
+#include "monitor/ui/logic/MailNotifier.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,23 @@ TEST_F(AlertContentTest, MailBodiesHoldOnlyTheFlaggedEvents) {
     EXPECT_TRUE(alert.mailBodies[3].isEmpty());
 }
 
+TEST_F(AlertContentTest, OnlyDestinationThreeFlaggedMakesExactlyOneMail) {
+    state_.mailFlags.set(3, 5, 2, true);
+    state_.flags.Source = QStringLiteral("monitor@site.example");
+    for (std::size_t k = 0; k < 4; ++k)
+        state_.flags.Destination[k] = QStringLiteral(" d%1@site.example ").arg(k + 1);
+    const auto alert = monitor::BuildAlert(3, Events({5, 6}), state_, texts_);
+    const auto mails = monitor::AlertMails(alert, state_.flags, texts_);
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].to, QStringLiteral("d3@site.example"));
+    EXPECT_EQ(mails[0].from, QStringLiteral("monitor@site.example"));
+    EXPECT_EQ(mails[0].subject, QStringLiteral("Warehouse"));
+    EXPECT_EQ(mails[0].body, QStringList{QStringLiteral("Zone alarm 6:")});
+    // A flagged destination without an address sends nothing.
+    state_.flags.Destination[2].clear();
+    EXPECT_TRUE(monitor::AlertMails(alert, state_.flags, texts_).empty());
+}
+
 TEST(MonitorWindowTexts, EveryNumberTheWindowsUseIsInBothLanguages) {
     for (const char* language : {"English", "Italiano"}) {
         i18n::LanguageTable table;
@@ -111,6 +129,7 @@ TEST(MonitorWindowTexts, EveryNumberTheWindowsUseIsInBothLanguages) {
                                  182, 183, 187, 188, 189, 190, 201, 202, 203, 206, 6301};
         for (int n = 100; n <= 118; ++n) numbers.push_back(n);
         for (int n = 126; n <= 143; ++n) numbers.push_back(n);
+        for (int n = 6601; n <= 6628; ++n) numbers.push_back(n);
         for (int n : numbers) EXPECT_TRUE(table.findText(n).has_value()) << language << " " << n;
     }
 }

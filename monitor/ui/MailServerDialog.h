@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/platform/Dialogs.h"
+#include "monitor/engine/MonitorRecords.h"
+#include "monitor/ui/logic/MonitorTexts.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace talvo::monitor {
+
+class MailNotifier;
+
+// The mail server of the alert notices: host, port, protection, login and
+// the certificate authorities trusted. The password goes to the secret store
+// (or, without one, is kept for this session), never to TalvoState.INI and
+// never back on screen.
+class MailServerDialog : public QDialog {
+    Q_OBJECT
+public:
+    MailServerDialog(ProgramFlag& flags, MailNotifier& notifier, const MonitorTexts& texts,
+                     Dialogs& dialogs, QWidget* parent = nullptr);
+
+    [[nodiscard]] QLineEdit* hostEdit() const { return host_; }
+    [[nodiscard]] QSpinBox* portBox() const { return port_; }
+    [[nodiscard]] QComboBox* securityBox() const { return security_; }
+    [[nodiscard]] QLineEdit* userEdit() const { return user_; }
+    [[nodiscard]] QLineEdit* passwordEdit() const { return password_; }
+    [[nodiscard]] QLineEdit* caFileEdit() const { return caFile_; }
+    [[nodiscard]] QPushButton* testButton() const { return test_; }
+    [[nodiscard]] QPushButton* okButton() const { return ok_; }
+    [[nodiscard]] QString statusText() const;
+
+    void accept() override;
+
+private:
+    // Takes the fields into the settings and the password into the store.
+    // False, with the reason shown, when something cannot be taken.
+    bool apply();
+    void onTestClicked();
+    void say(const QString& text);
+
+    ProgramFlag& flags_;
+    MailNotifier& notifier_;
+    const MonitorTexts& texts_;
+    Dialogs& dialogs_;
+    QLineEdit* host_ = nullptr;
+    QSpinBox* port_ = nullptr;
+    QComboBox* security_ = nullptr;
+    QLineEdit* user_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    QLineEdit* caFile_ = nullptr;
+    QPushButton* test_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace talvo::monitor
