@@ -11,6 +11,7 @@
 #include "console/ui/TfrmEstinzione.h"
 #include "console/ui/TfrmLogger.h"
 #include "console/ui/TfrmLogo.h"
+#include "console/ui/TfrmRegister.h"
 #include "console/ui/TfrmUscite.h"
 #include "console/ui/TfrmZone.h"
 #include "tests/console/ui/SessionFixture.h"
@@ -26,8 +27,7 @@
 namespace talvo {
 namespace {
 
-// The page class each node opens on the 8/24-zone model; the registers
-// show the splash page in this build.
+// The page class each node opens on the 8/24-zone model.
 bool OpensItsPage(int position, QWidget* page) {
     switch (position) {
         case 2:
@@ -44,6 +44,12 @@ bool OpensItsPage(int position, QWidget* page) {
             return qobject_cast<console::TfrmCentrale*>(page) != nullptr;
         case 9:
             return qobject_cast<console::TfrmLogger*>(page) != nullptr;
+        case 11:
+            return qobject_cast<console::TfrmRegister*>(page) != nullptr &&
+                   page->objectName() == QStringLiteral("frmIspezioni");
+        case 12:
+            return qobject_cast<console::TfrmRegister*>(page) != nullptr &&
+                   page->objectName() == QStringLiteral("frmOccasionale");
         default:
             return qobject_cast<console::TfrmLogo*>(page) != nullptr;
     }

@@ -403,6 +403,8 @@ TEST_F(MonitorRuntimeTest, TheMapsShowTheChosenPanelAndTrayShowClosesThem) {
     EXPECT_EQ(shownPanel, 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(mimic().isVisible());
+}
+
 TEST_F(MonitorRuntimeTest, AnAlarmWithTheMimicHiddenMailsTheFlaggedDestinations) {
     LocalSmtpServer server;
     QString error;
