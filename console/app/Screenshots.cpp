@@ -1,13 +1,13 @@
 #include "console/app/Screenshots.h"
 
-#include "common/transfer/ProgressModel.h"
+#include "common/platform/ProgressModel.h"
 #include "common/transfer/compare/ConfigCompare.h"
+#include "common/widgets/TfrmProgress.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCompare.h"
 #include "console/ui/TfrmLCD.h"
 #include "console/ui/TfrmLCDLettura.h"
 #include "console/ui/TfrmMain.h"
-#include "console/ui/TfrmProgress.h"
 #include "console/ui/TfrmSerial.h"
 #include "console/ui/TfrmWizard.h"
 
@@ -48,8 +48,7 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
 }  // namespace
 
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
-                     TfrmProgress& progressWindow, transfer::ProgressModel& progress,
-                     const QString& folder) {
+                     TfrmProgress& progressWindow, ProgressModel& progress, const QString& folder) {
     QDir().mkpath(folder);
     // A virtual screen has no window manager to maximise the window.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
