@@ -67,8 +67,10 @@ report::Report CustomerListReport(const std::vector<ListedCustomer>& customers,
     frame.installerLines.removeAll(QString());
     frame.installerPicture = report::InstallerPicture(page.installer);
     frame.installerPictureSize = QSizeF(page.installer.BitMap.W, page.installer.BitMap.H);
-    frame.printedAt =
-        page.printedAtFormat.arg(QLocale().toString(page.printedAt, QLocale::ShortFormat));
+    const QString printedAt = QLocale().toString(page.printedAt, QLocale::ShortFormat);
+    frame.printedAt = page.printedAtFormat.contains(QStringLiteral("%1"))
+                          ? page.printedAtFormat.arg(printedAt)
+                          : printedAt;
     frame.pageFormat = page.pageFormat;
     frame.titleInFooter = true;
     return report::BuildTableReport({CustomerListRecords(customers, captions)}, frame);

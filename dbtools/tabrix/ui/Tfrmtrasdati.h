@@ -43,7 +43,7 @@ public:
         // Follows the run customer by customer; none: no window.
         ProgressSink* progress = nullptr;
         // Print: the listed customers, in list order; none hides the button.
-        std::function<void(const std::vector<ListedCustomer>&, QWidget*)> printList;
+        std::function<void(const std::vector<ListedCustomer>&, QWidget*)> printList = {};
     };
 
     explicit Tfrmtrasdati(Services services, QWidget* parent = nullptr);
