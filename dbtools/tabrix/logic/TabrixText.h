@@ -8,7 +8,7 @@ enum class TabrixText : int {
     ExportData = 1,
     OriginFolder = 2,
     DestinationFolder = 3,
-    StartupMissingData = 4,  // also the first line of the .500 start-up box
+    Folder = 4,
     Execute = 5,
     Help = 6,
     Cancel = 7,
