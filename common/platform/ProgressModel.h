@@ -9,10 +9,9 @@ namespace talvo {
 
 // The rules of the progress window, kept apart from its drawing; every
 // program's long work goes through it. Showing resets the bar, empties
-// caption and label and clears the abort request;
-// hiding fills the bar and pauses 500 ms; every message lets the user
-// interface process its events. The window draws this model's state when a
-// message is forwarded to it.
+// caption and label and clears the abort request; hiding fills the bar and
+// pauses 500 ms; every message lets the user interface process its events.
+// The window draws this model's state when a message is forwarded to it.
 class ProgressModel final : public ProgressSink {
 public:
     // `abortRequested` is the flag the work tests between its steps ("Stop"

@@ -217,7 +217,8 @@ TransferOptions Tfrmtrasdati::transferOptions() const {
 void Tfrmtrasdati::onExecute() {
     readTicks();
     const TransferFolders folders{services_.dataRoot, origin_->text(), destination_->text()};
-    if (!PrepareTransfer(folders, services_.setLevel5, services_.dialogs, nullptr, services_.texts))
+    if (!PrepareTransfer(folders, services_.setLevel5, services_.dialogs, services_.progress,
+                         services_.texts))
         return;
     if (!SameDatabaseFolder(folders.origin, folders.dataRoot)) {
         const QString code = ReadDatabaseAccessCode(folders.origin);
