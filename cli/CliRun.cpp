@@ -7,12 +7,12 @@
 #include "common/link/LinkParams.h"
 #include "common/link/PanelIdentity.h"
 #include "common/link/PosixCommDevice.h"
+#include "common/platform/ProgressModel.h"
 #include "common/printouts/ConfigPrintouts.h"
 #include "common/report/PagedReport.h"
 #include "common/report/PdfExport.h"
 #include "common/transfer/LinkFailureText.h"
 #include "common/transfer/PortSession.h"
-#include "common/transfer/ProgressModel.h"
 #include "common/transfer/compare/ConfigCompare.h"
 #include "common/transfer/operations/PanelOperations.h"
 #include "common/transfer/sections/TransferSections.h"
@@ -52,7 +52,7 @@ public:
         : request_(request),
           env_(env),
           dialogs_(*env.dialogs),
-          progress_(*env.progressView, flags_, *env.clock),
+          progress_(*env.progressView, flags_.AbortRequested, *env.clock),
           defaults_{env.text, QStringLiteral("0001"), env.clock->currentDateTime()} {
         config::ResetImage(image_, cliente_, defaults_);
         port_.clock = env.clock;
@@ -318,7 +318,7 @@ private:
     CliEnvironment& env_;
     CountingDialogs dialogs_;
     link::TransferFlags flags_;
-    transfer::ProgressModel progress_;
+    ProgressModel progress_;
     config::ResetSources defaults_;
     config::Tag_Cliente cliente_;
     config::Tag_GlobalBuffer image_;

@@ -16,8 +16,8 @@
 #include "common/link/SerialPort.h"
 #include "common/panel/PanelModel.h"
 #include "common/platform/Dialogs.h"
+#include "common/platform/ProgressModel.h"
 #include "common/transfer/LinkFailureText.h"
-#include "common/transfer/ProgressModel.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/SimulatorProcess.h"
 #include "panelsim/StateFile.h"
@@ -128,7 +128,7 @@ public:
 // The simulated panel, the port to it and the parameters of one benchmark.
 class PtyPanel {
 public:
-    PtyPanel() : clock(line), progress(view, flags, clock) {
+    PtyPanel() : clock(line), progress(view, flags.AbortRequested, clock) {
         panelsim::PanelState panel = panelsim::PanelState::factoryDefault(8, 0x13);
         panel.memory[0x42] = 0xFF;  // both modules, both boards, all power stations
         panel.memory[0x45] = 0xFF;
@@ -189,7 +189,7 @@ public:
     AnswerYes dialogs;
     NoView view;
     link::TransferFlags flags;
-    transfer::ProgressModel progress;
+    ProgressModel progress;
     link::TComm port;
     link::LinkParams params;
 

@@ -28,10 +28,10 @@ QString CellOf(const QStringList& cells, int column) {
 
 // Text wrapped into `box`'s width, the box grown to the lines it takes.
 TextItem Text(const QString& text, const QFont& font, QRectF box,
-              Qt::Alignment alignment = Qt::AlignLeft) {
+              Qt::Alignment alignment = Qt::AlignLeft, bool keepLeadingBlanks = false) {
     TextItem item;
     item.box = box;
-    item.lines = WrapText(text, font, box.width());
+    item.lines = WrapText(text, font, box.width(), keepLeadingBlanks);
     item.font = font;
     item.alignment = alignment;
     item.box.setHeight(std::max(box.height(), item.lines.size() * LineHeight(font)));
@@ -136,7 +136,9 @@ Band DetailBand(const QStringList& cells, const std::vector<ColumnStyle>& styles
         const double width = std::max(columns[c].width, 0);
         const QString cell = CellOf(cells, static_cast<int>(c));
         if (width > 0 && !cell.isEmpty()) {
-            TextItem item = Text(cell, styles[c].cellFont, QRectF(x, 0, width, kCellHeight));
+            // Fixed-pitch cells keep their padding, so padded numbers line up.
+            TextItem item = Text(cell, styles[c].cellFont, QRectF(x, 0, width, kCellHeight),
+                                 Qt::AlignLeft, styles[c].fixedPitch);
             height = std::max(height, item.box.height());
             band.texts.push_back(std::move(item));
         }

@@ -50,7 +50,7 @@ double TextWidth(const QString& text, const QFont& font) {
     return QFontMetricsF(font, MeasuringDevice()).horizontalAdvance(text);
 }
 
-QStringList WrapText(const QString& text, const QFont& font, double width) {
+QStringList WrapText(const QString& text, const QFont& font, double width, bool keepLeadingBlanks) {
     QStringList lines;
     if (width <= 0) return lines;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
@@ -64,9 +64,17 @@ QStringList WrapText(const QString& text, const QFont& font, double width) {
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
+        bool first = true;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            QString piece = paragraph.mid(line.textStart(), line.textLength());
+            if (first && keepLeadingBlanks) {
+                while (!piece.isEmpty() && piece.back().isSpace()) piece.chop(1);
+            } else {
+                piece = piece.trimmed();
+            }
+            lines << piece;
+            first = false;
         }
         layout.endLayout();
     }

@@ -20,7 +20,10 @@ namespace talvo::report {
 
 // The lines `text` takes in a box `width` wide: broken between words, a
 // word longer than the width broken inside, line feeds kept. A box without
-// width holds nothing.
-[[nodiscard]] QStringList WrapText(const QString& text, const QFont& font, double width);
+// width holds nothing. Lines lose the blanks around them, except that with
+// `keepLeadingBlanks` a paragraph's first line keeps those it starts with
+// (numbers padded to line up in a fixed-pitch column).
+[[nodiscard]] QStringList WrapText(const QString& text, const QFont& font, double width,
+                                   bool keepLeadingBlanks = false);
 
 }  // namespace talvo::report

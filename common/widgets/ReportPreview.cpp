@@ -157,7 +157,13 @@ void ReportPreview::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     if (!choosePrinter(printer)) return;
-    report::PrintReport(report_, printer);
+    if (!report::PrintReport(report_, printer, progress))
+        // A program without its own text still hears of the failure.
+        dialogs_.showMessage(
+            texts_.printFailed.isEmpty()
+                ? QStringLiteral("Printing on %1 failed.").arg(printer.printerName())
+                : texts_.printFailed,
+            MessageKind::Error, MessageButtons::Ok, 0);
 }
 
 void ReportPreview::exportPdf() {

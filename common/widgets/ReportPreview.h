@@ -35,6 +35,7 @@ struct ReportPreviewTexts {
     QString close;
     QString pdfFilter;
     QString pdfFailed;  // %1 path, %2 reason
+    QString printFailed;
 };
 
 class ReportPreview : public QDialog {
@@ -56,6 +57,8 @@ public:
     // dialog and the save-file dialog. False or empty: the user cancelled.
     std::function<bool(QPrinter& printer)> choosePrinter;
     std::function<QString()> choosePdfPath;
+    // The progress window Print follows page by page; none: no window.
+    ProgressSink* progress = nullptr;
 
 public slots:
     void print();

@@ -1,7 +1,8 @@
 #include "console/app/Screenshots.h"
 
-#include "common/transfer/ProgressModel.h"
+#include "common/platform/ProgressModel.h"
 #include "common/transfer/compare/ConfigCompare.h"
+#include "common/widgets/TfrmProgress.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCompare.h"
 #include "console/ui/TfrmImpStampa.h"
@@ -9,7 +10,6 @@
 #include "console/ui/TfrmLCDLettura.h"
 #include "console/ui/TfrmLogger.h"
 #include "console/ui/TfrmMain.h"
-#include "console/ui/TfrmProgress.h"
 #include "console/ui/TfrmSerial.h"
 #include "console/ui/TfrmWizard.h"
 
@@ -53,8 +53,7 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
 }  // namespace
 
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
-                     TfrmProgress& progressWindow, transfer::ProgressModel& progress,
-                     const QString& folder) {
+                     TfrmProgress& progressWindow, ProgressModel& progress, const QString& folder) {
     QDir().mkpath(folder);
     // A virtual screen has no window manager to maximise the window.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());

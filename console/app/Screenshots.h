@@ -4,15 +4,15 @@
 
 #include <QString>
 
-namespace talvo::transfer {
+namespace talvo {
 class ProgressModel;
-}  // namespace talvo::transfer
+class TfrmProgress;
+}  // namespace talvo
 
 namespace talvo::console {
 
 class ConsoleSession;
 class TfrmMain;
-class TfrmProgress;
 
 // Pictures for the documentation: the main window with the first customer
 // open and two pages marked, the customer form of that customer, and the
@@ -21,7 +21,6 @@ class TfrmProgress;
 // main-window.png, zone-editor.png, customer-form.png, progress-window.png,
 // serial-ports.png and compare.png in `folder`.
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
-                     TfrmProgress& progressWindow, transfer::ProgressModel& progress,
-                     const QString& folder);
+                     TfrmProgress& progressWindow, ProgressModel& progress, const QString& folder);
 
 }  // namespace talvo::console

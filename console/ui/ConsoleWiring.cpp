@@ -2,6 +2,8 @@
 
 #include "console/core/SettingsStore.h"
 
+#include "common/i18n/ConsoleText.h"
+
 #include <QApplication>
 
 namespace talvo::console {
@@ -11,8 +13,8 @@ ConsoleWiring::ConsoleWiring(ConsoleState& state, Dialogs& dialogs, Clock& clock
           state.settings.DataPath, dialogs, [&state](int n) { return state.texts.lookupText(n); },
           state.modelNames, clock),
       session(state, store, dialogs, clock),
-      progressWindow(state.texts),
-      progress(progressWindow, session.flags(), clock),
+      progressWindow([&state] { return state.texts.lookupText(i18n::kStopText); }),
+      progress(progressWindow, session.flags().AbortRequested, clock),
       transfer(session, port, clock, dialogs, &progress),
       dialogs_(dialogs) {
     progressWindow.attach(progress);

@@ -3,10 +3,10 @@
 #include "common/link/SerialPort.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
-#include "common/transfer/ProgressModel.h"
+#include "common/platform/ProgressModel.h"
+#include "common/widgets/TfrmProgress.h"
 #include "console/core/ConsoleStartup.h"
 #include "console/ui/TfrmMain.h"
-#include "console/ui/TfrmProgress.h"
 #include "console/ui/logic/ConsoleSession.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
 #include "console/ui/logic/LinkConfigTransfer.h"
@@ -35,7 +35,7 @@ public:
     DatabaseCustomerStore store;
     ConsoleSession session;
     TfrmProgress progressWindow;
-    transfer::ProgressModel progress;
+    ProgressModel progress;
     LinkConfigTransfer transfer;
 
 private:

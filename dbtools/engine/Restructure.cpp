@@ -6,6 +6,7 @@
 #include "dbtools/engine/Table.h"
 #include "dbtools/engine/TableFile.h"
 #include "dbtools/engine/TableOption.h"
+#include "dbtools/engine/TableProgress.h"
 #include "dbtools/engine/TableSchema.h"
 
 #include "common/helpers/TextHelpers.h"
@@ -28,50 +29,6 @@ QString JoinFolder(const QString& folder, const QString& name) {
     if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
         return folder + name;
     return folder + QLatin1Char('\\') + name;
-}
-
-class ProgressReport {
-public:
-    ProgressReport(StatusLabel* label, ProgressSink* sink, bool showPath, int rows)
-        : label_(label), sink_(label == nullptr ? sink : nullptr), showPath_(showPath) {
-        if (sink_ == nullptr) return;
-        sink_->setSectionTitle(QString());
-        sink_->post(ProgressAction::ShowCaption);
-        sink_->post(ProgressAction::ShowLabel);
-        sink_->post(ProgressAction::SetMaximum, rows);
-    }
-    ~ProgressReport() {
-        if (sink_ != nullptr) sink_->post(ProgressAction::Hide);
-    }
-    ProgressReport(const ProgressReport&) = delete;
-    ProgressReport& operator=(const ProgressReport&) = delete;
-
-    void table(const QString& path, const QString& name) {
-        if (label_ != nullptr) {
-            label_->setText(showPath_ ? path + QLatin1Char(' ') + name : name);
-            label_->processEvents();
-        } else if (sink_ != nullptr) {
-            sink_->setSectionTitle(name);
-            sink_->post(ProgressAction::ShowLabel);
-            sink_->post(ProgressAction::Advance, 1);
-            sink_->processEvents();
-        }
-    }
-
-private:
-    StatusLabel* label_;
-    ProgressSink* sink_;
-    bool showPath_;
-};
-
-// A PATH of the description names folders below the target, never outside it.
-void CheckSubFolder(const QString& path) {
-    const QStringList parts = QString(path)
-                                  .replace(QLatin1Char('/'), QLatin1Char('\\'))
-                                  .split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    for (const QString& part : parts)
-        if (!IsPlainName(part))
-            throw DatabaseError(QStringLiteral("Invalid table folder \"%1\"").arg(path));
 }
 
 void LogStatement(const QString& targetFolder, const QStringList& lines) {
@@ -133,15 +90,13 @@ RestructureResult RestructureDatabase(const QString& structureFolder, const QStr
     try {
         const std::vector<StructureTable> tables = ReadStructureTableRows(structureFolder);
         const Table fieldsTable = Table::open(structureFolder, kStructureFieldsFile);
-        ProgressReport progress(statusControl, services.progress, showPath,
-                                static_cast<int>(tables.size()));
+        TableProgress progress(statusControl, services.progress, showPath,
+                               static_cast<int>(tables.size()));
         for (const StructureTable& entry : tables) {
             const QString name = entry.fileName.left(entry.fileName.size() - 3);
             progress.table(entry.path, name);
-            QString folder = target;
+            const QString folder = DescribedTableFolder(target, entry.path);
             if (!entry.path.isEmpty()) {
-                CheckSubFolder(entry.path);
-                folder = target + QLatin1Char('\\') + entry.path;
                 if (!FolderExists(folder) && !QDir().mkpath(NativePath(folder)))
                     throw DatabaseError(
                         QStringLiteral("Cannot create the folder %1").arg(NativePath(folder)));

@@ -292,6 +292,13 @@ void Table::addField(const QString& field, const QString& sqliteType) {
 }
 
 void Table::createIndex(const QString& indexName, const QStringList& fields, bool unique) {
+    // SQLite takes a quoted name that names no column for a string literal
+    // and would index that constant without a word.
+    const QStringList present = fieldNames();
+    for (const QString& field : fields)
+        if (!present.contains(field, Qt::CaseInsensitive))
+            fail(QStringLiteral("index %1 names the field %2, which the table does not have")
+                     .arg(indexName, field));
     execute(QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
                 .arg(unique ? QStringLiteral("UNIQUE ") : QString(), QuoteIdentifier(indexName),
                      quotedName(), QuoteIdentifierList(fields)));

@@ -47,32 +47,52 @@ bool IsAutoIncrement(const QString& localType) {
     return localType.trimmed().compare(QLatin1String("AUTOINC"), Qt::CaseInsensitive) == 0;
 }
 
-void CreateTableSchema(Table& table, const TableDefinition& definition) {
-    QStringList columns;
-    QString rowIdField;
-    for (const FieldDefinition& field : definition.fields) {
-        QString column = QuoteIdentifier(field.name) + QLatin1Char(' ') + MappedType(field);
-        if (IsAutoIncrement(field.type) && rowIdField.isEmpty()) {
-            rowIdField = field.name;
-            column += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
-        }
-        columns.append(column);
-    }
+namespace {
+
+// The first AUTOINC field becomes SQLite's row id.
+QString RowIdField(const TableDefinition& definition) {
+    for (const FieldDefinition& field : definition.fields)
+        if (IsAutoIncrement(field.type)) return field.name;
+    return {};
+}
+
+bool KeyIsConstraint(const TableDefinition& definition) {
+    return !definition.primaryKey.isEmpty() && RowIdField(definition).isEmpty();
+}
+
+}  // namespace
+
+std::vector<IndexDefinition> SeparateIndexes(const TableDefinition& definition) {
+    std::vector<IndexDefinition> indexes;
+    const QString rowIdField = RowIdField(definition);
     const bool keyIsRowId =
         definition.primaryKey.size() == 1 && !rowIdField.isEmpty() &&
         definition.primaryKey.front().compare(rowIdField, Qt::CaseInsensitive) == 0;
-    const bool keyAsConstraint = !definition.primaryKey.isEmpty() && rowIdField.isEmpty();
-    if (keyAsConstraint)
+    if (!definition.primaryKey.isEmpty() && !KeyIsConstraint(definition) && !keyIsRowId)
+        indexes.push_back(
+            {definition.name + QStringLiteral("_primary"), definition.primaryKey, true});
+    for (const IndexDefinition& index : definition.indexes)
+        indexes.push_back({index.name, index.fields, false});
+    return indexes;
+}
+
+void CreateTableSchema(Table& table, const TableDefinition& definition) {
+    QStringList columns;
+    const QString rowIdField = RowIdField(definition);
+    for (const FieldDefinition& field : definition.fields) {
+        QString column = QuoteIdentifier(field.name) + QLatin1Char(' ') + MappedType(field);
+        if (field.name == rowIdField && IsAutoIncrement(field.type))
+            column += QStringLiteral(" PRIMARY KEY AUTOINCREMENT");
+        columns.append(column);
+    }
+    if (KeyIsConstraint(definition))
         columns.append(
             QStringLiteral("PRIMARY KEY (%1)").arg(QuoteIdentifierList(definition.primaryKey)));
 
     table.execute(QStringLiteral("CREATE TABLE %1 (%2)")
                       .arg(QuoteIdentifier(definition.name), columns.join(QStringLiteral(", "))));
-    if (!definition.primaryKey.isEmpty() && !keyAsConstraint && !keyIsRowId)
-        table.createIndex(definition.name + QStringLiteral("_primary"), definition.primaryKey,
-                          true);
-    for (const IndexDefinition& index : definition.indexes)
-        table.createIndex(index.name, index.fields, false);
+    for (const IndexDefinition& index : SeparateIndexes(definition))
+        table.createIndex(index.name, index.fields, index.unique);
 }
 
 void AddFieldToTable(Table& table, const FieldDefinition& field) {

@@ -21,6 +21,7 @@ struct FieldDefinition {
 struct IndexDefinition {
     QString name;
     QStringList fields;
+    bool unique = false;
 };
 
 struct TableDefinition {
@@ -34,6 +35,11 @@ struct TableDefinition {
 // the engine does not know (compared without regard to case).
 [[nodiscard]] std::optional<QString> SqliteColumnType(const QString& localType);
 [[nodiscard]] bool IsAutoIncrement(const QString& localType);
+
+// The indexes a table of this definition has beside its columns: the key as
+// a unique index "<name>_primary" when it is neither the autoincrement row id
+// nor the table's own key constraint, then the secondary ones in order.
+[[nodiscard]] std::vector<IndexDefinition> SeparateIndexes(const TableDefinition& definition);
 
 // Defines the table in a freshly created table file: columns, primary key
 // and secondary indexes. An AUTOINC field becomes SQLite's autoincrement

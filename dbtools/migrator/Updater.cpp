@@ -19,6 +19,7 @@
 #include "common/helpers/LanguagePackages.h"
 #include "common/helpers/MessageBox.h"
 #include "common/platform/NativePath.h"
+#include "common/platform/ProgressSink.h"
 #include "common/platform/TextFile.h"
 
 #include <QFile>
@@ -37,6 +38,39 @@ public:
 
 private:
     UpdaterView& view_;
+};
+
+// The table label and, when there is one, the progress window with one step
+// per described table (shown on construction, hidden on destruction, also
+// when a failure ends the update).
+class TableLabelWithProgress final : public db::StatusLabel {
+public:
+    TableLabelWithProgress(UpdaterView& view, ProgressSink* progress, const QString& caption,
+                           int tables)
+        : label_(view), progress_(progress) {
+        if (progress_ == nullptr) return;
+        progress_->setSectionTitle(caption);
+        progress_->post(ProgressAction::ShowCaption);
+        progress_->post(ProgressAction::SetMaximum, tables);
+    }
+    ~TableLabelWithProgress() override {
+        if (progress_ != nullptr) progress_->post(ProgressAction::Hide);
+    }
+    TableLabelWithProgress(const TableLabelWithProgress&) = delete;
+    TableLabelWithProgress& operator=(const TableLabelWithProgress&) = delete;
+
+    void setText(const QString& text) override {
+        label_.setText(text);
+        if (progress_ == nullptr) return;
+        progress_->setSectionTitle(text);
+        progress_->post(ProgressAction::ShowLabel);
+        progress_->post(ProgressAction::Advance, 1);
+    }
+    void processEvents() override { label_.processEvents(); }
+
+private:
+    TableLabel label_;
+    ProgressSink* progress_;
 };
 
 // One-time fix of a product folder's table; any failure is ignored, as the
@@ -148,7 +182,15 @@ bool Updater::updateStructure() {
         ShowMessageBox(env_.dialogs, error.text(), MessageKind::Warning);
         return false;
     }
-    TableLabel label(env_.view);
+    int tables = 0;
+    try {
+        tables = static_cast<int>(db::ReadStructureTableRows(folders_.data).size());
+    } catch (const db::DatabaseError&) {
+        // The engine reads the description again and reports the failure.
+    }
+    TableLabelWithProgress label(
+        env_.view, env_.progress,
+        texts_.text(UpdaterText::Caption, QStringLiteral("Update Database")), tables);
     const db::RestructureResult result = db::RestructureDatabase(
         folders_.data, folders_.data, false, &label, settings_.changeLevel && tableCreateLevel_ > 5,
         {env_.dialogs, nullptr, true}, !slotOneIsVuraz());

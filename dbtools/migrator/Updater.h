@@ -13,7 +13,8 @@
 
 namespace talvo {
 class Dialogs;
-}
+class ProgressSink;
+}  // namespace talvo
 
 namespace talvo::migrator {
 
@@ -27,6 +28,9 @@ struct UpdaterEnvironment {
     UpdaterView& view;
     // Dates the originals folder of an import; the system clock when null.
     const Clock* clock = nullptr;
+    // The progress window of the structure update, beside the table label;
+    // none: the label alone.
+    ProgressSink* progress = nullptr;
 };
 
 struct UpdateReport {
@@ -70,6 +74,8 @@ public:
     // Something went wrong since the updater was made (shown to the user
     // when it happened): the program ends with a non-zero status.
     [[nodiscard]] bool failed() const { return failed_; }
+    // The texts of the language file (loaded by prepare()).
+    [[nodiscard]] const UpdaterTexts& texts() const { return texts_; }
 
 private:
     [[nodiscard]] bool slotOneIsVuraz() const;

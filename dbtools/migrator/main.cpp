@@ -8,11 +8,14 @@
 #include "dbtools/migrator/TfrmCreafile.h"
 #include "dbtools/migrator/Updater.h"
 
+#include "common/platform/Clock.h"
 #include "common/platform/NativePath.h"
 #include "common/platform/ProgramHome.h"
 #include "common/platform/ProgramVersion.h"
+#include "common/platform/ProgressModel.h"
 #include "common/platform/ResourceDir.h"
 #include "common/widgets/MessageBoxDialogs.h"
+#include "common/widgets/TfrmProgress.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,8 +53,22 @@ int main(int argc, char* argv[]) {
 
     talvo::migrator::TfrmCreafile window;
     talvo::MessageBoxDialogs dialogs(&window);
-    talvo::migrator::Updater updater(
-        {arguments, talvo::CurrentFolder(), talvo::ResourceDir(), dialogs, window});
+    // The suite's progress window follows the structure update table by
+    // table beside the window's own labels; the update cannot stop half-way.
+    talvo::SystemClock clock;
+    bool abortRequested = false;
+    const talvo::migrator::Updater* updaterOfTexts = nullptr;
+    talvo::TfrmProgress progressWindow([&updaterOfTexts] {
+        return updaterOfTexts == nullptr
+                   ? QString()
+                   : updaterOfTexts->texts().text(talvo::migrator::UpdaterText::Cancel);
+    });
+    talvo::ProgressModel progress(progressWindow, abortRequested, clock);
+    progressWindow.attach(progress);
+    progress.setStopEnabled(false);
+    talvo::migrator::Updater updater({arguments, talvo::CurrentFolder(), talvo::ResourceDir(),
+                                      dialogs, window, nullptr, &progress});
+    updaterOfTexts = &updater;
     if (!updater.checkFolder()) return 1;
     if (updater.databaseIsCurrent()) {
         if (updater.importRequested()) updater.reportNothingToImport();

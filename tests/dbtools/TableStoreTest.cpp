@@ -1,4 +1,5 @@
 #include "dbtools/engine/DatabaseError.h"
+#include "dbtools/engine/Reindex.h"
 #include "dbtools/engine/Table.h"
 #include "dbtools/engine/TableFile.h"
 #include "dbtools/engine/TableSchema.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace talvo::db {
 namespace {
@@ -127,6 +130,26 @@ TEST(TableStore, OptionsAndIndexes) {
     table.rebuildIndexes();
     // The option table is not a field list and does not hide the table.
     EXPECT_EQ(Table::open(folder.path(), QStringLiteral("Clienti")).fieldNames().size(), 3);
+}
+
+TEST(TableStore, AnIndexOverAFieldTheTableLacksIsRefusedNotMadeOverAConstant) {
+    test::TestFolder folder;
+    CreateCustomers(folder.path());
+    Table table = Table::open(folder.path(), QStringLiteral("Clienti"));
+    EXPECT_THROW(table.createIndex(QStringLiteral("IdxTown"),
+                                   {QStringLiteral("Nome"), QStringLiteral("Comune")}, false),
+                 DatabaseError);
+    const std::vector<TableIndex> indexes = ListTableIndexes(table);
+    EXPECT_TRUE(std::ranges::none_of(
+        indexes, [](const TableIndex& index) { return index.name == QLatin1String("IdxTown"); }));
+    // Field names are matched without regard to case, as the engine does.
+    table.createIndex(QStringLiteral("IdxCode"), {QStringLiteral("codicecliente")}, true);
+    const std::vector<TableIndex> after = ListTableIndexes(table);
+    const auto code = std::ranges::find_if(
+        after, [](const TableIndex& index) { return index.name == QLatin1String("IdxCode"); });
+    ASSERT_NE(code, after.end());
+    EXPECT_TRUE(code->unique);
+    EXPECT_EQ(code->fields, QStringList{QStringLiteral("CodiceCliente")});
 }
 
 }  // namespace

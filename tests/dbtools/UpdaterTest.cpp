@@ -7,6 +7,7 @@
 #include "dbtools/engine/TableFile.h"
 
 #include "tests/dbtools/StructureFixtures.h"
+#include "tests/support/RecordingProgressSink.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 
@@ -94,6 +95,24 @@ TEST_F(UpdaterTest, EmptyFolderBecomesACurrentDatabase) {
     EXPECT_TRUE(view.tableLabels.contains(QStringLiteral("Talvo Zone"))) << "path and name shown";
 
     EXPECT_TRUE(makeUpdater().databaseIsCurrent()) << "a second run ends at once";
+}
+
+TEST_F(UpdaterTest, TheStructureUpdateFollowsTheProgressWindowBesideTheLabels) {
+    talvo::test::RecordingProgressSink progress;
+    Updater updater(
+        {{}, folder.path(), talvo::test::ResourcesFolder(), dialogs, view, nullptr, &progress});
+    ASSERT_TRUE(updater.prepare());
+    EXPECT_TRUE(updater.run().structureCurrent);
+    const auto& messages = progress.messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front().action, ProgressAction::ShowCaption);
+    EXPECT_EQ(messages.front().title, QStringLiteral("Update Database"));
+    const int described = static_cast<int>(db::ReadStructureTableRows(data()).size());
+    EXPECT_EQ(progress.lastMaximum(), described);
+    EXPECT_EQ(progress.advancedSinceMaximum(), described);
+    EXPECT_EQ(messages.back().action, ProgressAction::Hide);
+    EXPECT_TRUE(view.tableLabels.contains(QStringLiteral("Talvo Zone")))
+        << "the window's own label still names each table";
 }
 
 TEST_F(UpdaterTest, DeclinedQuestionStopsBeforeAnyChange) {

@@ -4,6 +4,7 @@
 
 #include "dbtools/engine/DatabaseError.h"
 #include "dbtools/engine/DefaultRows.h"
+#include "dbtools/engine/Reindex.h"
 #include "dbtools/engine/Restructure.h"
 #include "dbtools/engine/TableFile.h"
 
@@ -14,7 +15,12 @@ namespace talvo::tabrix {
 bool UpdateDatabaseStructure(const QString& dataRoot, const QString& folder, Dialogs& dialogs,
                              ProgressSink* progress, const TabrixTexts& texts) {
     if (!db::TableExists(folder, QStringLiteral("clienti.db"))) {
-        ShowMessageBox(dialogs, texts.text(TabrixText::CreateDestination), MessageKind::Warning);
+        // The manager's texts are loaded at start, so text 12 is never the
+        // empty text of a transfer window not yet opened; the folder says
+        // which database it means.
+        ShowMessageBox(dialogs,
+                       texts.text(TabrixText::CreateDestination) + QLatin1Char(' ') + folder,
+                       MessageKind::Warning);
         return false;
     }
     const db::RestructureResult result =
@@ -26,6 +32,21 @@ bool UpdateDatabaseStructure(const QString& dataRoot, const QString& folder, Dia
         ShowMessageBox(dialogs, error.text(), MessageKind::Warning);
         return false;
     }
+    ShowMessageBox(dialogs, texts.text(TabrixText::StructureUpdated), MessageKind::Information);
+    return true;
+}
+
+bool ReindexDatabaseFolder(const QString& dataRoot, const QString& folder, Dialogs& dialogs,
+                           ProgressSink* progress, const TabrixTexts& texts) {
+    const db::ReindexResult result = db::ReindexDatabase(
+        dataRoot, folder, texts.text(TabrixText::Reindex, QStringLiteral("Reindex")),
+        {dialogs, progress, false});
+    if (!result.completed) return false;
+    ShowMessageBox(dialogs,
+                   texts.text(TabrixText::ReindexDone)
+                       .arg(result.tablesReindexed)
+                       .arg(result.recreatedIndexes.size()),
+                   MessageKind::Information);
     return true;
 }
 

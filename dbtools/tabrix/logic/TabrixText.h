@@ -8,7 +8,7 @@ enum class TabrixText : int {
     ExportData = 1,
     OriginFolder = 2,
     DestinationFolder = 3,
-    StartupMissingData = 4,  // also the first line of the .500 start-up box
+    Folder = 4,
     Execute = 5,
     Help = 6,
     Cancel = 7,
@@ -89,6 +89,26 @@ enum class TabrixText : int {
     MissingTable = 92,
     TransferDone = 93,
     DestinationNotCreated = 94,
+    // The tools window, the printed customer list and the progress window.
+    Print = 95,
+    CustomerListTitle = 96,
+    PrintedOn = 97,
+    PageOf = 98,
+    ReindexDone = 99,
+    PreviewCaption = 100,
+    FirstPage = 101,
+    PreviousPage = 102,
+    NextPage = 103,
+    LastPage = 104,
+    ZoomIn = 105,
+    ZoomOut = 106,
+    ExportPdf = 107,
+    PdfFilter = 108,
+    PdfWriteFailed = 109,
+    Stop = 110,
+    Printing = 111,
+    StructureUpdated = 112,
+    PrintFailed = 113,
 };
 
 }  // namespace talvo::tabrix

@@ -18,11 +18,12 @@
 namespace talvo::tabrix {
 
 TfrmTools::TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dialogs,
-                     const TabrixTexts& texts, QWidget* parent)
+                     const TabrixTexts& texts, ProgressSink* progress, QWidget* parent)
     : QDialog(parent),
       dataRoot_(std::move(dataRoot)),
       dialogs_(dialogs),
       texts_(texts),
+      progress_(progress),
       folder_(new QLineEdit(startFolder, this)) {
     setObjectName(QStringLiteral("TfrmTools"));
     setWindowTitle(StripMenuChars(texts.text(TabrixText::Tools, QStringLiteral("&Tools"))));
@@ -36,6 +37,8 @@ TfrmTools::TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dial
     update_ = buttons->addButton(
         texts.text(TabrixText::UpdateStructure, QStringLiteral("Update structure")),
         QDialogButtonBox::ActionRole);
+    reindex_ = buttons->addButton(texts.text(TabrixText::Reindex, QStringLiteral("Reindex")),
+                                  QDialogButtonBox::ActionRole);
     buttons->addButton(texts.text(TabrixText::Cancel, QStringLiteral("Close")),
                        QDialogButtonBox::RejectRole);
     form->addRow(buttons);
@@ -45,17 +48,25 @@ TfrmTools::TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dial
     });
     connect(folder_, &QLineEdit::textChanged, this, &TfrmTools::refreshButtons);
     connect(update_, &QPushButton::clicked, this, &TfrmTools::onUpdate);
+    connect(reindex_, &QPushButton::clicked, this, &TfrmTools::onReindex);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     refreshButtons();
 }
 
 void TfrmTools::refreshButtons() {
-    update_->setEnabled(db::TableExists(folder_->text(), QStringLiteral("clienti.db")));
+    const bool database = db::TableExists(folder_->text(), QStringLiteral("clienti.db"));
+    update_->setEnabled(database);
+    reindex_->setEnabled(database);
 }
 
 void TfrmTools::onUpdate() {
     WaitCursor busy;
-    UpdateDatabaseStructure(dataRoot_, folder_->text(), dialogs_, nullptr, texts_);
+    UpdateDatabaseStructure(dataRoot_, folder_->text(), dialogs_, progress_, texts_);
+}
+
+void TfrmTools::onReindex() {
+    WaitCursor busy;
+    ReindexDatabaseFolder(dataRoot_, folder_->text(), dialogs_, progress_, texts_);
 }
 
 }  // namespace talvo::tabrix

@@ -7,22 +7,26 @@ class QPushButton;
 
 namespace talvo {
 class Dialogs;
-}
+class ProgressSink;
+}  // namespace talvo
 
 namespace talvo::tabrix {
 
 class TabrixTexts;
 
-// The tools window: a database folder and Update structure, enabled while
-// the folder holds a customer table.
+// The tools window: a database folder, Update structure and Reindex, both
+// enabled while the folder holds a customer table.
 class TfrmTools final : public QDialog {
     Q_OBJECT
 public:
     TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dialogs,
-              const TabrixTexts& texts, QWidget* parent = nullptr);
+              const TabrixTexts& texts, ProgressSink* progress = nullptr,
+              QWidget* parent = nullptr);
     QLineEdit* folderEdit() const { return folder_; }
     QPushButton* updateButton() const { return update_; }
+    QPushButton* reindexButton() const { return reindex_; }
     void onUpdate();
+    void onReindex();
 
 private:
     void refreshButtons();
@@ -30,8 +34,10 @@ private:
     QString dataRoot_;
     Dialogs& dialogs_;
     const TabrixTexts& texts_;
+    ProgressSink* progress_;
     QLineEdit* folder_;
     QPushButton* update_;
+    QPushButton* reindex_;
 };
 
 }  // namespace talvo::tabrix

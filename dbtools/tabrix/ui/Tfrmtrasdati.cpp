@@ -8,6 +8,7 @@
 #include "dbtools/engine/DatabaseError.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/platform/ProgressSink.h"
 #include "common/widgets/WaitCursor.h"
 
 #include <QCheckBox>
@@ -42,6 +43,34 @@ QLineEdit* FolderField(const QString& start, QWidget* parent, QHBoxLayout* row) 
     });
     return edit;
 }
+
+// The progress window over one run: shown with the run's caption, one step
+// per customer, hidden when the run ends however it ends.
+class RunProgress {
+public:
+    RunProgress(ProgressSink* sink, const QString& caption, int steps) : sink_(sink) {
+        if (sink_ == nullptr) return;
+        sink_->setSectionTitle(caption);
+        sink_->post(ProgressAction::ShowCaption);
+        sink_->post(ProgressAction::SetMaximum, steps);
+    }
+    ~RunProgress() {
+        if (sink_ != nullptr) sink_->post(ProgressAction::Hide);
+    }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    // Customer `index` begins: the bar shows those done before it.
+    void step(int index, const QString& name) {
+        if (sink_ == nullptr) return;
+        sink_->setSectionTitle(name);
+        sink_->post(ProgressAction::ShowLabel);
+        if (index > 0) sink_->post(ProgressAction::Advance, 1);
+    }
+
+private:
+    ProgressSink* sink_;
+};
 
 }  // namespace
 
@@ -108,12 +137,15 @@ Tfrmtrasdati::Tfrmtrasdati(Services services, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     auto* select =
         buttons->addButton(t(TabrixText::Select, "Select"), QDialogButtonBox::ActionRole);
+    print_ = buttons->addButton(t(TabrixText::Print, "Print"), QDialogButtonBox::ActionRole);
+    print_->setVisible(static_cast<bool>(services_.printList));
     auto* execute =
         buttons->addButton(t(TabrixText::Execute, "Execute"), QDialogButtonBox::ActionRole);
     buttons->addButton(t(TabrixText::Cancel, "Close"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(select, &QPushButton::clicked, this, &Tfrmtrasdati::onSelect);
     connect(execute, &QPushButton::clicked, this, &Tfrmtrasdati::onExecute);
+    connect(print_, &QPushButton::clicked, this, &Tfrmtrasdati::onPrint);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(filter_, &QListWidget::itemChanged, this, &Tfrmtrasdati::reload);
     connect(origin_, &QLineEdit::editingFinished, this, &Tfrmtrasdati::reload);
@@ -150,6 +182,13 @@ void Tfrmtrasdati::showCustomers() {
     }
     status_->setText(services_.texts.text(TabrixText::Status, QStringLiteral("Customers listed:")) +
                      QLatin1Char(' ') + QString::number(customers_.size()));
+    print_->setEnabled(!customers_.empty());
+}
+
+void Tfrmtrasdati::onPrint() {
+    if (!services_.printList || customers_.empty()) return;
+    readTicks();
+    services_.printList(customers_, this);
 }
 
 void Tfrmtrasdati::readTicks() {
@@ -178,7 +217,8 @@ TransferOptions Tfrmtrasdati::transferOptions() const {
 void Tfrmtrasdati::onExecute() {
     readTicks();
     const TransferFolders folders{services_.dataRoot, origin_->text(), destination_->text()};
-    if (!PrepareTransfer(folders, services_.setLevel5, services_.dialogs, nullptr, services_.texts))
+    if (!PrepareTransfer(folders, services_.setLevel5, services_.dialogs, services_.progress,
+                         services_.texts))
         return;
     if (!SameDatabaseFolder(folders.origin, folders.dataRoot)) {
         const QString code = ReadDatabaseAccessCode(folders.origin);
@@ -197,11 +237,13 @@ void Tfrmtrasdati::onExecute() {
     TransferReport report;
     {
         WaitCursor busy;
+        RunProgress progress(services_.progress, windowTitle(), static_cast<int>(serials.size()));
         CustomerTransfer transfer(
             {folders, transferOptions(), services_.dialogs, services_.questions, services_.texts});
         report = transfer.run(serials, [&](int i) {
-            list_->scrollToItem(
-                list_->topLevelItem(static_cast<int>(rows[static_cast<std::size_t>(i)])));
+            const std::size_t row = rows[static_cast<std::size_t>(i)];
+            list_->scrollToItem(list_->topLevelItem(static_cast<int>(row)));
+            progress.step(i, customers_[row].name);
         });
     }
     QStringList failures;

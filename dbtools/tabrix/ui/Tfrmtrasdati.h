@@ -18,7 +18,8 @@ class QTreeWidget;
 
 namespace talvo {
 class Dialogs;
-}
+class ProgressSink;
+}  // namespace talvo
 
 namespace talvo::tabrix {
 
@@ -39,6 +40,10 @@ public:
         TransferQuestions& questions;
         // Asks for a database's access code; false when the user cancelled.
         std::function<bool(const QString& code)> askAccessCode;
+        // Follows the run customer by customer; none: no window.
+        ProgressSink* progress = nullptr;
+        // Print: the listed customers, in list order; none hides the button.
+        std::function<void(const std::vector<ListedCustomer>&, QWidget*)> printList = {};
     };
 
     explicit Tfrmtrasdati(Services services, QWidget* parent = nullptr);
@@ -53,11 +58,13 @@ public:
     QListWidget* productFilter() const { return filter_; }
     QCheckBox* option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
     QLabel* status() const { return status_; }
+    QPushButton* printButton() const { return print_; }
     [[nodiscard]] const std::vector<ListedCustomer>& customers() const { return customers_; }
 
     void reload();
     void onSelect();
     void onExecute();
+    void onPrint();
     void sortBy(int column);
 
 private:
@@ -71,6 +78,7 @@ private:
     QListWidget* filter_;
     QTreeWidget* list_;
     QLabel* status_;
+    QPushButton* print_;
     std::vector<QCheckBox*> options_;
     std::vector<ListedCustomer> customers_;
 };

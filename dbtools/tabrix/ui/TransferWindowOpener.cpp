@@ -15,7 +15,8 @@ void TransferWindowOpener::operator()(QWidget* parent) const {
                          [&](const QString& code) {
                              TfrmPassword box(code, *dialogs_, *texts_, parent);
                              return box.exec() == QDialog::Accepted;
-                         }},
+                         },
+                         progress_, printList_},
                         parent);
     if (!window.unlock()) return;
     window.showMaximized();

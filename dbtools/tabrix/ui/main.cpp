@@ -1,14 +1,23 @@
-// tabrix [--folder DIR]: the database manager (operators and their rights,
-// copying customers between customer databases). Without --folder: the
-// working folder when it holds a data folder, else the user's data home
-// ($XDG_DATA_HOME/talvo, as the console).
+// tabrix [--folder DIR] [--screenshots DIR]: the database manager
+// (operators and their rights, copying customers between customer
+// databases, updating and reindexing them, printing the customer list).
+// Without --folder: the working folder when it holds a data folder, else the
+// user's data home ($XDG_DATA_HOME/talvo, as the console). With
+// --screenshots it saves its windows as pictures in DIR and ends.
+#include "dbtools/tabrix/logic/CustomerListPrint.h"
 #include "dbtools/tabrix/logic/OperatorStore.h"
 #include "dbtools/tabrix/logic/TabrixStartup.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/ui/CustomerListPreview.h"
+#include "dbtools/tabrix/ui/TabrixProgress.h"
+#include "dbtools/tabrix/ui/TabrixScreenshots.h"
 #include "dbtools/tabrix/ui/TfrmLogin.h"
 #include "dbtools/tabrix/ui/TfrmMain.h"
 #include "dbtools/tabrix/ui/TfrmTools.h"
+#include "dbtools/tabrix/ui/Tfrmchoose.h"
 #include "dbtools/tabrix/ui/TransferWindowOpener.h"
+
+#include "dbtools/engine/EngineSettings.h"
 
 #include "common/harbo32/Harbo32.h"
 #include "common/harbo32/LanguageBuffer.h"
@@ -16,6 +25,7 @@
 #include "common/helpers/Personalisation.h"
 #include "common/helpers/TextHelpers.h"
 #include "common/i18n/LineTexts.h"
+#include "common/platform/Clock.h"
 #include "common/platform/NativePath.h"
 #include "common/platform/ProgramHome.h"
 #include "common/platform/ProgramVersion.h"
@@ -47,6 +57,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    QString screenshots;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--screenshots"));
+        at >= 0 && at + 1 < arguments.size()) {
+        screenshots = arguments.at(at + 1);
+        arguments.remove(at, 2);
+    }
     const QString here = talvo::CurrentFolder();
     const talvo::ProgramHomeChoice home = talvo::ChooseProgramHome(
         {talvo::TakeFolderArgument(arguments), talvo::HoldsDataFolder(here) ? here : QString(),
@@ -87,6 +103,22 @@ int main(int argc, char* argv[]) {
     talvo::Personalisation personal;
     talvo::ReadPersonalisation(talvo::HelperBuild::Manager, folder, names, personal);
 
+    talvo::SystemClock clock;
+    talvo::tabrix::TabrixProgress progress(texts, clock);
+    // The main window's logo heads the printouts too.
+    QImage logo;
+    if (personal.valid && !personal.Logo.isEmpty()) {
+        const QString logoPath = talvo::NativePath(
+            folder, QStringLiteral("BITMAP\\") + personal.Logo + QStringLiteral(".bmp"));
+        if (talvo::FileExists(logoPath)) logo.load(logoPath);
+    }
+    const talvo::tabrix::CustomerListPrinting printing{
+        dialogs, texts, clock, &progress.sink(), talvo::tabrix::ReadTabrixPrintHeader(), logo};
+    const auto printList = [&printing](const std::vector<talvo::tabrix::ListedCustomer>& customers,
+                                       QWidget* parent) {
+        talvo::tabrix::PrintCustomerList(customers, printing, parent);
+    };
+
     talvo::tabrix::OperatorStore store(folders.operators);
     talvo::tabrix::LoginBoxPrompt login(store, dialogs, texts, nullptr);
     talvo::tabrix::TfrmMain::Services services{
@@ -102,13 +134,24 @@ int main(int argc, char* argv[]) {
             DoSceltaLingua(".\\TABRIX.INI", buffer.data(), caption.toUtf8().constData());
             return harbo32::ReadLanguageBuffer(buffer.data());
         },
-        talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts),
+        talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts,
+                                            &progress.sink(), printList),
         [&](QWidget* parent) {
             talvo::tabrix::TfrmTools tools(folders.dataRoot, folders.operators, dialogs, texts,
-                                           parent);
+                                           &progress.sink(), parent);
             tools.exec();
         }};
     talvo::tabrix::TfrmMain window(services, settings.language);
+    if (!screenshots.isEmpty()) {
+        talvo::tabrix::ChooseDialogQuestions questions(texts, &window);
+        const bool saved = talvo::tabrix::TakeTabrixScreenshots(
+            window, services.operators,
+            {folders.dataRoot, settings.changeLevel && talvo::db::TableCreateLevel() > 5, names,
+             dialogs, texts, questions, [](const QString&) { return false; }, &progress.sink(),
+             printList},
+            printing, screenshots);
+        return saved ? 0 : 1;
+    }
     window.show();
     return QApplication::exec();
 }

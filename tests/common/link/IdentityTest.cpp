@@ -3,7 +3,7 @@
 
 #include "common/link/PanelIdentity.h"
 #include "common/link/TransferErrors.h"
-#include "common/transfer/ProgressModel.h"
+#include "common/platform/ProgressModel.h"
 #include "panelsim/ConfigPortPersonality.h"
 
 #include "tests/support/RecordingProgressSink.h"
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct IdentityRun {
     IdentityRun(std::uint8_t model, std::uint8_t release, std::uint8_t type)
         : fixture(panelsim::PanelState::factoryDefault(model, release)),
-          progress(view, flags, fixture.clock) {
+          progress(view, flags.AbortRequested, fixture.clock) {
         fixture.params.TipoCentrale = type;
         fixture.params.Rel_firmware = QStringLiteral("1.00");
         fixture.params.dialogs = &dialogs;
@@ -54,7 +54,7 @@ struct IdentityRun {
     test::ScriptedDialogs dialogs;
     test::RecordingProgressSink view;
     link::TransferFlags flags;
-    transfer::ProgressModel progress;
+    ProgressModel progress;
     int refreshes = 0;
 };
 
@@ -138,7 +138,7 @@ TEST(TransferError, TextNamesKindAndAddressAndHidesTheProgress) {
     test::LinkFixture fixture;
     test::RecordingProgressSink view;
     link::TransferFlags flags;
-    transfer::ProgressModel progress(view, flags, fixture.clock);
+    ProgressModel progress(view, flags.AbortRequested, fixture.clock);
     fixture.params.progress = &progress;
     progress.post(ProgressAction::ShowLabel);
     EXPECT_EQ(link::TransferErrorText(link::TransferKind::Read, 0x8001, fixture.params),

@@ -73,6 +73,24 @@ TEST_F(TableReportTest, FixedPitchColumnPrintsItsCellsInThatFontWithoutStars) {
     EXPECT_DOUBLE_EQ(cells[1].box.left(), 70);
 }
 
+TEST_F(TableReportTest, FixedPitchCellsKeepTheirPaddingOtherCellsLoseIt) {
+    // Numbers padded on the left line up on their last digit only when the
+    // padding survives in the fixed-pitch column.
+    const TableRecords table{QStringLiteral("List"),
+                             {{QStringLiteral("**"), 60}, {QStringLiteral("Name"), 100}},
+                             {{QStringLiteral("    7"), QStringLiteral("  Rossi  ")},
+                              {QStringLiteral("  123"), QStringLiteral("Bianchi")}}};
+    const Report report = BuildTableReport({table}, Frame());
+    ASSERT_EQ(report.sections.size(), 1u);
+    const auto& details = report.sections[0].details;
+    ASSERT_EQ(details.size(), 2u);
+    EXPECT_EQ(details[0].texts[0].lines, QStringList{QStringLiteral("    7")});
+    EXPECT_EQ(details[1].texts[0].lines, QStringList{QStringLiteral("  123")});
+    EXPECT_EQ(details[0].texts[1].lines, QStringList{QStringLiteral("Rossi")});
+    EXPECT_DOUBLE_EQ(TextWidth(details[0].texts[0].lines.front(), details[0].texts[0].font),
+                     TextWidth(details[1].texts[0].lines.front(), details[1].texts[0].font));
+}
+
 TEST_F(TableReportTest, RuleLinePrintsARuleAndNoCells) {
     const TableRecords table{QStringLiteral("List"),
                              {{QStringLiteral("A"), 50}, {QStringLiteral("B"), 50}},

@@ -1,12 +1,13 @@
 // The small windows on the offscreen platform: serial port, panel type,
 // splash page, progress window and customer form.
 
+#include "common/i18n/ConsoleText.h"
+#include "common/platform/ProgressModel.h"
 #include "common/platform/UserSettings.h"
-#include "common/transfer/ProgressModel.h"
+#include "common/widgets/TfrmProgress.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCodInst.h"
 #include "console/ui/TfrmLogo.h"
-#include "console/ui/TfrmProgress.h"
 #include "console/ui/TfrmSerial.h"
 #include "tests/console/ui/MemoryCustomerStore.h"
 #include "tests/console/ui/SessionFixture.h"
@@ -163,10 +164,10 @@ TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
 TEST_F(DialogsTest, TheProgressWindowFollowsItsMessages) {
     VirtualClock clock;
     link::TransferFlags flags;
-    console::TfrmProgress window(state.texts);
-    transfer::ProgressModel model(window, flags, clock);
+    TfrmProgress window([&] { return state.texts.lookupText(i18n::kStopText); });
+    ProgressModel model(window, flags.AbortRequested, clock);
     window.attach(model);
-    QObject::connect(&window, &console::TfrmProgress::stopClicked, [&model] { model.pressStop(); });
+    QObject::connect(&window, &TfrmProgress::stopClicked, [&model] { model.pressStop(); });
 
     model.post(ProgressAction::Advance, 4);
     EXPECT_FALSE(window.isVisible()) << "advancing never shows the window";

@@ -61,7 +61,7 @@ protected:
     // Parts of the wiring, by their short names.
     console::DatabaseCustomerStore* store = nullptr;
     console::ConsoleSession* session = nullptr;
-    transfer::ProgressModel* progress = nullptr;
+    ProgressModel* progress = nullptr;
     console::TfrmMain* window = nullptr;
 };
 

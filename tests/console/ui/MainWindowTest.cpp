@@ -143,8 +143,8 @@ protected:
     // Parts of the wiring, by their short names.
     console::DatabaseCustomerStore* store = nullptr;
     console::ConsoleSession* session = nullptr;
-    console::TfrmProgress* progressWindow = nullptr;
-    transfer::ProgressModel* progress = nullptr;
+    TfrmProgress* progressWindow = nullptr;
+    ProgressModel* progress = nullptr;
     console::LinkConfigTransfer* transfer = nullptr;
     console::TfrmMain* window = nullptr;
     QString chosenLanguage;

@@ -8,7 +8,7 @@
 #include "common/config/ConfigRecords.h"
 #include "common/config/CustomerHeader.h"
 #include "common/link/TransferFlags.h"
-#include "common/transfer/ProgressModel.h"
+#include "common/platform/ProgressModel.h"
 
 #include <QString>
 
@@ -33,7 +33,7 @@ struct SectionFixture {
     ScriptedDialogs dialogs;
     link::TransferFlags flags;
     RecordingProgressSink view;
-    transfer::ProgressModel progress{view, flags, link.clock};
+    ProgressModel progress{view, flags.AbortRequested, link.clock};
     config::Tag_Cliente cliente;
     config::Tag_GlobalBuffer image;
 };

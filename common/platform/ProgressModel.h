@@ -1,21 +1,22 @@
 #pragma once
 
-#include "common/link/TransferFlags.h"
 #include "common/platform/Clock.h"
 #include "common/platform/ProgressSink.h"
 
 #include <QString>
 
-namespace talvo::transfer {
+namespace talvo {
 
-// The rules of the progress window, kept apart from its drawing. Showing
-// resets the bar, empties caption and label and clears AbortRequested;
-// hiding fills the bar and pauses 500 ms; every message lets the user
-// interface process its events. The window draws this model's state when a
-// message is forwarded to it.
+// The rules of the progress window, kept apart from its drawing; every
+// program's long work goes through it. Showing resets the bar, empties
+// caption and label and clears the abort request; hiding fills the bar and
+// pauses 500 ms; every message lets the user interface process its events.
+// The window draws this model's state when a message is forwarded to it.
 class ProgressModel final : public ProgressSink {
 public:
-    ProgressModel(ProgressSink& view, link::TransferFlags& flags, Clock& clock);
+    // `abortRequested` is the flag the work tests between its steps ("Stop"
+    // sets it); the panel link passes its TransferFlags::AbortRequested.
+    ProgressModel(ProgressSink& view, bool& abortRequested, Clock& clock);
 
     void post(ProgressAction action, int value = 0) override;
     void setSectionTitle(const QString& title) override;
@@ -38,7 +39,7 @@ private:
     void hide();
 
     ProgressSink& view_;
-    link::TransferFlags& flags_;
+    bool& abortRequested_;
     Clock& clock_;
     bool visible_ = false;
     bool stopEnabled_ = true;
@@ -49,4 +50,4 @@ private:
     QString title_;
 };
 
-}  // namespace talvo::transfer
+}  // namespace talvo

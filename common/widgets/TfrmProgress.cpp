@@ -1,6 +1,5 @@
-#include "console/ui/TfrmProgress.h"
+#include "common/widgets/TfrmProgress.h"
 
-#include "common/i18n/ConsoleText.h"
 #include "common/widgets/FormLayout.h"
 
 #include <QApplication>
@@ -12,11 +11,11 @@
 
 #include <algorithm>
 
-namespace talvo::console {
+namespace talvo {
 
-TfrmProgress::TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent)
+TfrmProgress::TfrmProgress(std::function<QString()> stopCaption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
-      texts_(texts),
+      stopCaption_(std::move(stopCaption)),
       label_(new QLabel(this)),
       bar_(new QProgressBar(this)),
       btnStop_(new QPushButton(this)) {
@@ -36,7 +35,7 @@ TfrmProgress::TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent)
 }
 
 void TfrmProgress::showEvent(QShowEvent* event) {
-    btnStop_->setText(texts_.lookupText(i18n::kStopText));
+    if (stopCaption_) btnStop_->setText(stopCaption_());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
         move(desk.center() - rect().center());
@@ -76,4 +75,4 @@ void TfrmProgress::processEvents() {
 
 void TfrmProgress::onStopClicked() { emit stopClicked(); }
 
-}  // namespace talvo::console
+}  // namespace talvo

@@ -1,27 +1,31 @@
 #pragma once
 
-#include "common/i18n/LanguageTable.h"
+#include "common/platform/ProgressModel.h"
 #include "common/platform/ProgressSink.h"
-#include "common/transfer/ProgressModel.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace talvo::console {
+namespace talvo {
 
-// The progress window of the panel transfers. It draws the progress
-// model's state whenever the model forwards a message; "Stop" goes back to
-// the model. Fixed size, centred on the desktop, never modal.
+// The progress window of every program's long work (panel transfers,
+// database copies, restructures, printing). It draws the progress model's
+// state whenever the model forwards a message; "Stop" goes back to the
+// model. Fixed size, centred on the desktop, never modal.
 class TfrmProgress final : public QDialog, public ProgressSink {
     Q_OBJECT
 public:
-    explicit TfrmProgress(const i18n::LanguageTable& texts, QWidget* parent = nullptr);
+    // `stopCaption` gives the button's text each time the window is shown, in
+    // the program's language of that moment.
+    explicit TfrmProgress(std::function<QString()> stopCaption, QWidget* parent = nullptr);
 
     // The model whose state this window shows.
-    void attach(const transfer::ProgressModel& model) { model_ = &model; }
+    void attach(const ProgressModel& model) { model_ = &model; }
 
     void post(ProgressAction action, int value = 0) override;
     void setSectionTitle(const QString& title) override;
@@ -44,11 +48,11 @@ private:
     void showModelState();
     void onStopClicked();
 
-    const i18n::LanguageTable& texts_;
-    const transfer::ProgressModel* model_ = nullptr;
+    std::function<QString()> stopCaption_;
+    const ProgressModel* model_ = nullptr;
     QLabel* label_;
     QProgressBar* bar_;
     QPushButton* btnStop_;
 };
 
-}  // namespace talvo::console
+}  // namespace talvo

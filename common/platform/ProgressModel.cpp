@@ -1,11 +1,11 @@
-#include "common/transfer/ProgressModel.h"
+#include "common/platform/ProgressModel.h"
 
 #include <algorithm>
 
-namespace talvo::transfer {
+namespace talvo {
 
-ProgressModel::ProgressModel(ProgressSink& view, link::TransferFlags& flags, Clock& clock)
-    : view_(view), flags_(flags), clock_(clock) {}
+ProgressModel::ProgressModel(ProgressSink& view, bool& abortRequested, Clock& clock)
+    : view_(view), abortRequested_(abortRequested), clock_(clock) {}
 
 void ProgressModel::post(ProgressAction action, int value) {
     switch (action) {
@@ -40,7 +40,7 @@ void ProgressModel::showIfHidden() {
     position_ = 0;
     caption_.clear();
     label_.clear();
-    flags_.AbortRequested = false;
+    abortRequested_ = false;
 }
 
 void ProgressModel::hide() {
@@ -68,6 +68,6 @@ void ProgressModel::setStopEnabled(bool enabled) {
 
 void ProgressModel::processEvents() { view_.processEvents(); }
 
-void ProgressModel::pressStop() { flags_.AbortRequested = true; }
+void ProgressModel::pressStop() { abortRequested_ = true; }
 
-}  // namespace talvo::transfer
+}  // namespace talvo

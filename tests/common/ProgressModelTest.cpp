@@ -1,6 +1,6 @@
 #include "tests/support/RecordingProgressSink.h"
 
-#include "common/transfer/ProgressModel.h"
+#include "common/platform/ProgressModel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ using std::chrono::milliseconds;
 struct ProgressRig {
     VirtualClock clock;
     test::RecordingProgressSink view;
-    link::TransferFlags flags;
-    transfer::ProgressModel model{view, flags, clock};
+    bool abortRequested = false;
+    ProgressModel model{view, abortRequested, clock};
 };
 
 TEST(ProgressModel, ShowingResetsBarAndTextsAndClearsTheAbortFlag) {
@@ -26,11 +26,11 @@ TEST(ProgressModel, ShowingResetsBarAndTextsAndClearsTheAbortFlag) {
     EXPECT_EQ(r.model.position(), 16);
     r.model.post(ProgressAction::Hide);
 
-    r.flags.AbortRequested = true;
+    r.abortRequested = true;
     r.model.setSectionTitle(QStringLiteral("Outputs"));
     r.model.post(ProgressAction::ShowCaption);
     EXPECT_TRUE(r.model.visible());
-    EXPECT_FALSE(r.flags.AbortRequested);
+    EXPECT_FALSE(r.abortRequested);
     EXPECT_EQ(r.model.position(), 0);
     EXPECT_EQ(r.model.caption(), QStringLiteral("Outputs"));
     EXPECT_TRUE(r.model.label().isEmpty());  // emptied by the show, not yet set again
@@ -42,7 +42,7 @@ TEST(ProgressModel, MessagesWhileShownKeepTheAbortFlag) {
     r.model.pressStop();
     r.model.post(ProgressAction::SetMaximum, 5);
     r.model.post(ProgressAction::ShowCaption);
-    EXPECT_TRUE(r.flags.AbortRequested);
+    EXPECT_TRUE(r.abortRequested);
 }
 
 TEST(ProgressModel, AdvanceNeverShowsTheWindow) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dbtools/tabrix/ui/CustomerListPreview.h"
+#include "dbtools/tabrix/ui/OperatorWindows.h"
+#include "dbtools/tabrix/ui/Tfrmtrasdati.h"
+
+#include <QString>
+
+namespace talvo::tabrix {
+
+class TfrmMain;
+
+// Pictures for the documentation, taken offscreen: the main window, the
+// operator dialog of master, the transfer window over the data root, the
+// choice dialog for a customer already in the destination and the preview
+// of the printed customer list. Files tabrix-main.png, tabrix-operator.png,
+// tabrix-transfer.png, tabrix-choose.png and tabrix-customer-list.png in
+// `folder`. False when a picture could not be written.
+bool TakeTabrixScreenshots(TfrmMain& window, const OperatorServices& operators,
+                           Tfrmtrasdati::Services transfer, const CustomerListPrinting& printing,
+                           const QString& folder);
+
+}  // namespace talvo::tabrix
