@@ -49,13 +49,13 @@ struct MonitorRuntimeSetup {
     AlertSound* sound = nullptr;
     bool useTray = true;                // false: no tray icon, the mimic minimises on close
     LanguageChooser chooser = nullptr;  // the chooser library's
-    QString resourceFolder;  // the installed language files; sounds/ when Data has none
+    QString resourceFolder;             // the installed language files; sounds/ when Data has none
     AutostartPlaces autostart;          // where the desktop's autostart entries are
     QString programFile;                // what the autostart entry starts
     int archiveEveryTicks = 150;        // ticks between background passes, less one
     SecretStore* secrets = nullptr;     // the mail password's store
     std::shared_ptr<MailTransport> mailTransport;  // empty: SMTP through libcurl
-    Clock* mailClock = nullptr;  // pauses of the mail worker; empty: the system's
+    Clock* mailClock = nullptr;                    // pauses of the mail worker; empty: the system's
 };
 
 // The running monitor: a MonitorSession (state, ports, polling and

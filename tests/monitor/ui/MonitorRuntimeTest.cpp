@@ -4,10 +4,10 @@
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/LedWidget.h"
+#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MapWindow.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/SettingsDialog.h"
-#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/SoundEffectAlertSound.h"
 #include "monitor/ui/logic/MailNotifier.h"
 #include "tests/monitor/engine/poll/FakeRs485Panel.h"
@@ -18,14 +18,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMenu>
-#include <QPushButton>
-#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
