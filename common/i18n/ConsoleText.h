@@ -248,6 +248,7 @@ enum ConsoleText : int {
     kCloseText = 10610,
     kPdfFilterText = 10611,
     kPdfWriteFailedText = 10612,
+    kPrintFailedText = 10617,
     kPrintedOnText = 10615,
 
     // Start-up, progress window and splash

@@ -20,6 +20,7 @@ ReportPreviewTexts ConsolePreviewTexts(const printouts::TextLookup& text) {
     texts.close = text(i18n::kCloseText);
     texts.pdfFilter = text(i18n::kPdfFilterText);
     texts.pdfFailed = text(i18n::kPdfWriteFailedText);
+    texts.printFailed = text(i18n::kPrintFailedText);
     return texts;
 }
 

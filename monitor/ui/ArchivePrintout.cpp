@@ -36,6 +36,7 @@ ReportPreviewTexts MonitorPreviewTexts(const MonitorTexts& texts) {
     preview.close = texts.text(kPreviewClose);
     preview.pdfFilter = texts.text(kPdfFilter);
     preview.pdfFailed = texts.text(kPdfFailed);
+    preview.printFailed = texts.text(kPrintFailed);
     return preview;
 }
 

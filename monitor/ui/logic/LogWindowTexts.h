@@ -49,6 +49,7 @@ inline constexpr int kRecordsFound = 6422;       // %1 records
 inline constexpr int kOk = 6423;
 inline constexpr int kCancel = 6424;
 inline constexpr int kPrintedAt = 6425;  // %1 date and time
+inline constexpr int kPrintFailed = 6426;
 }  // namespace log_text
 
 }  // namespace talvo::monitor
