@@ -68,8 +68,13 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
     layout->addWidget(memo_, 1);
     auto* buttons = new QHBoxLayout;
     showMimic_ = new QPushButton(texts_.text(155, QStringLiteral("Show")));
+    showMimic_->setObjectName(QStringLiteral("BitBtn1"));
+    map_ = new QPushButton(texts_.text(156, QStringLiteral("Maps")));
+    map_->setObjectName(QStringLiteral("BitBtn2"));
     close_ = new QPushButton(texts_.text(154, QStringLiteral("Close")));
+    close_->setObjectName(QStringLiteral("BitBtn3"));
     buttons->addWidget(showMimic_);
+    buttons->addWidget(map_);
     buttons->addWidget(close_);
     layout->addLayout(buttons);
     connect(showMimic_, &QPushButton::clicked, this, [this] {
@@ -77,11 +82,17 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
         close();
         emit showPanelRequested(panel);
     });
+    connect(map_, &QPushButton::clicked, this, [this] {
+        const int panel = alert_.panel;
+        close();
+        emit mapRequested(panel);
+    });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void AlertPopup::retranslate() {
     showMimic_->setText(texts_.text(155, QStringLiteral("Show")));
+    map_->setText(texts_.text(156, QStringLiteral("Maps")));
     close_->setText(texts_.text(154, QStringLiteral("Close")));
 }
 

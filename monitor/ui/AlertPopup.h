@@ -30,11 +30,14 @@ public:
     // Takes the buttons' captions from the language texts again.
     void retranslate();
     [[nodiscard]] QPushButton* showMimicButton() const { return showMimic_; }
+    [[nodiscard]] QPushButton* mapButton() const { return map_; }
     [[nodiscard]] QPushButton* closeButton() const { return close_; }
 
 signals:
     // The operator wants the mimic with the alert's panel.
     void showPanelRequested(int panel);
+    // The operator wants the site maps of the alert's panel.
+    void mapRequested(int panel);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +54,7 @@ private:
     QLabel* event_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     QPushButton* showMimic_ = nullptr;
+    QPushButton* map_ = nullptr;
     QPushButton* close_ = nullptr;
     QPoint dragOffset_;
 };

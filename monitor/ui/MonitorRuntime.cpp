@@ -82,6 +82,10 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     connect(mimic_.get(), &MimicWindow::printSetupRequested, this, &MonitorRuntime::showPrintSetup);
     popup_ = std::make_unique<AlertPopup>(texts_, *setup_.sound);
     connect(popup_.get(), &AlertPopup::showPanelRequested, this, &MonitorRuntime::showMimic);
+    connect(popup_.get(), &AlertPopup::mapRequested, this, [this](int panel) {
+        session_->state().flags.MapPanel = panel;
+        openMap();
+    });
     if (!setup_.mailClock) {
         ownMailClock_ = std::make_unique<SystemClock>();
         setup_.mailClock = ownMailClock_.get();

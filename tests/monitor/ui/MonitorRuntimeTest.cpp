@@ -389,6 +389,25 @@ TEST_F(MonitorRuntimeTest, TraySettingsPausePollingAndHandOutThePortsAgain) {
     EXPECT_EQ(root->childCount(), 2);
 }
 
+TEST_F(MonitorRuntimeTest, ThePopupsMapButtonOpensTheAlarmedPanelsMaps) {
+    startMonitor(true);
+    ticks(10);
+    raiseZoneAlarm(3, 0x02);
+    ticks(10);
+    ASSERT_TRUE(runtime_->popup().isVisible());
+    int shownPanel = -1;
+    QTimer::singleShot(0, [&] {
+        auto* map = qobject_cast<monitor::MapWindow*>(QApplication::activeModalWidget());
+        if (!map) return;
+        shownPanel = map->panel();
+        map->reject();
+    });
+    runtime_->popup().mapButton()->click();
+    EXPECT_FALSE(runtime_->popup().isVisible());
+    EXPECT_TRUE(sound_.playing.isEmpty());
+    EXPECT_EQ(shownPanel, 2);
+}
+
 TEST_F(MonitorRuntimeTest, TheMapsShowTheChosenPanelAndTrayShowClosesThem) {
     startMonitor(false);
     mimic().choosePanel(2);
