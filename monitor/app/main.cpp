@@ -17,6 +17,7 @@
 #include "monitor/mail/KeychainSecretStore.h"
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/SoundEffectAlertSound.h"
+#include "monitor/ui/StartupSplash.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -99,14 +100,17 @@ int main(int argc, char* argv[]) {
                           QStringLiteral("Software\\Talvoi")};
     setup.dialogs = &dialogs;
     setup.sound = &sound;
-    setup.resourceFolder = talvo::ResourceDir();
     setup.secrets = &secrets;
     setup.useTray = QSystemTrayIcon::isSystemTrayAvailable();
     setup.chooser = &DoSceltaLingua;
     setup.resourceFolder = talvo::ResourceDir();
     setup.autostart = autostart;
     setup.programFile = QApplication::applicationFilePath();
+    StartupSplash splash(language.lookupText(6105));
+    splash.advance(10);
     MonitorRuntime runtime(std::move(loaded.state), language, std::move(setup));
+    splash.advance(100);
+    splash.finish();
     QObject::connect(&runtime, &MonitorRuntime::finished, &app, &QApplication::quit);
     runtime.start();
     if (!screenshots.isEmpty()) TakeScreenshotsLater(runtime, screenshots);
