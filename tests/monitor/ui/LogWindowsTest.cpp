@@ -44,14 +44,6 @@ using monitor::LogRecord;
 
 constexpr int kDay = 9'500;  // a day in 2026, counted from 1 January 2000
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_monitor_log_windows";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 double MinuteOf(int day, int minute) {
     return monitor::PanelEventTime(static_cast<std::uint16_t>(day),
                                    static_cast<std::uint16_t>(minute));
@@ -61,7 +53,6 @@ double MinuteOf(int day, int minute) {
 class LogWindowsTest : public testing::Test {
 protected:
     void SetUp() override {
-        App();
         ASSERT_EQ(monitor::LoadMonitorLanguage(language_, folder_.path(), QStringLiteral("English"),
                                                ResourcesFolder()),
                   std::nullopt);
