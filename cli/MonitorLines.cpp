@@ -67,14 +67,16 @@ void MonitorLines::linkChanged(int port, int panel, monitor::PortCondition befor
     print(line);
 }
 
-void MonitorLines::newEvent(int index, int event) {
+void MonitorLines::newEvents(int index, const monitor::NewEventFlags& events) {
     const monitor::MonitoredPanel* shown = panel(index);
-    print({{QStringLiteral("type"), QStringLiteral("event")},
-           {QStringLiteral("panel"), index + 1},
-           {QStringLiteral("name"), shown != nullptr ? shown->Name : QString()},
-           {QStringLiteral("code"), event},
-           {QStringLiteral("text"), monitor::AlertEventName(texts_, event)},
-           {QStringLiteral("time"), clock_.currentDateTime().toString(Qt::ISODate)}});
+    for (const int event : monitor::NewEventIndexes(events)) {
+        print({{QStringLiteral("type"), QStringLiteral("event")},
+               {QStringLiteral("panel"), index + 1},
+               {QStringLiteral("name"), shown != nullptr ? shown->Name : QString()},
+               {QStringLiteral("code"), event},
+               {QStringLiteral("text"), monitor::AlertEventName(texts_, event)},
+               {QStringLiteral("time"), clock_.currentDateTime().toString(Qt::ISODate)}});
+    }
 }
 
 void MonitorLines::archived(const monitor::LogRecord& record) {

@@ -32,7 +32,7 @@ public:
 
     void linkChanged(int port, int panel, monitor::PortCondition before,
                      monitor::PortCondition after, const QString& reason) override;
-    void newEvent(int panel, int event) override;
+    void newEvents(int panel, const monitor::NewEventFlags& events) override;
     void archived(const monitor::LogRecord& record) override;
     void notice(const monitor::PollNotice& notice) override;
 

@@ -169,14 +169,8 @@ void MonitorRuntime::linkChanged(int port, int panel, PortCondition before, Port
     if (text != 0) showNotice(texts_.text(text).arg(port).arg(panel + 1));
 }
 
-void MonitorRuntime::newEvent(int panel, int event) {
-    // The session tells the events one by one; an alert names a reply's
-    // events together.
-    auto entry = std::find_if(newEvents_.begin(), newEvents_.end(),
-                              [panel](const auto& pending) { return pending.first == panel; });
-    if (entry == newEvents_.end()) entry = newEvents_.insert(newEvents_.end(), {panel, {}});
-    entry->second[static_cast<std::size_t>(event / 8)] |=
-        static_cast<std::uint8_t>(1U << (event % 8));
+void MonitorRuntime::newEvents(int panel, const NewEventFlags& events) {
+    newEvents_.emplace_back(panel, events);
 }
 
 void MonitorRuntime::archived(const LogRecord& /*record*/) {

@@ -119,7 +119,7 @@ private:
     // What the session tells as it ticks.
     void linkChanged(int port, int panel, PortCondition before, PortCondition after,
                      const QString& reason) override;
-    void newEvent(int panel, int event) override;
+    void newEvents(int panel, const NewEventFlags& events) override;
     void archived(const LogRecord& record) override;
     void notice(const PollNotice& notice) override;
 

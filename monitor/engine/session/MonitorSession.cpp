@@ -1,7 +1,5 @@
 #include "monitor/engine/session/MonitorSession.h"
 
-#include "monitor/engine/AlertEvents.h"
-
 #include <cassert>
 
 namespace talvo::monitor {
@@ -29,7 +27,7 @@ MonitorSession::MonitorSession(MonitorSessionSetup setup, MonitorListener& liste
     poll.archive = &sink_;
     poll.archiveEveryTicks = setup_.archiveEveryTicks;
     poll.onNewEvents = [this](int panel, const NewEventFlags& events) {
-        for (const int event : NewEventIndexes(events)) listener_.newEvent(panel, event);
+        listener_.newEvents(panel, events);
     };
     poller_ = std::make_unique<Poller>(state_.panels, state_.flags, std::move(poll));
     reassignPorts();

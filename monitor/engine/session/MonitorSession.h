@@ -24,8 +24,9 @@ public:
     // says why the port did not open, when it did not.
     virtual void linkChanged(int port, int panel, PortCondition before, PortCondition after,
                              const QString& reason) = 0;
-    // A status reply brought event `event` (0..79, see AlertEvents.h).
-    virtual void newEvent(int panel, int event) = 0;
+    // A status reply brought new events (bits 0..79, see AlertEvents.h),
+    // all of one reply together.
+    virtual void newEvents(int panel, const NewEventFlags& events) = 0;
     // Background archiving wrote `record` to Data\Logger.Dat.
     virtual void archived(const LogRecord& record) = 0;
     // A notice of the poller other than a change of condition.
