@@ -14,7 +14,7 @@ namespace talvo::cli {
 
 namespace {
 
-constexpr Clock::Duration kTick = std::chrono::milliseconds(200);
+constexpr Clock::Duration kTick = monitor::kPollTick;
 
 // The folder exists (made when missing) and may be written: the state is
 // saved into it at the end.
@@ -22,15 +22,6 @@ bool UsableFolder(const QString& folder) {
     if (!QDir().mkpath(folder)) return false;
     const QFileInfo info(folder);
     return info.isDir() && info.isWritable();
-}
-
-// The countdown between background passes for about `seconds`. A slot is
-// idle every other tick while it polls the status, so the pass comes on a
-// tick of an odd period, or it may never meet an idle slot: 30 s gives 150,
-// one pass in 151 ticks.
-int ArchiveCountdownTicks(int seconds) {
-    const int ticks = seconds * 5;
-    return ticks - ticks % 2;
 }
 
 }  // namespace
@@ -80,7 +71,8 @@ int RunMonitor(const CliRequest& request, CliEnvironment& env) {
     setup.clock = &clock;
     setup.opener = env.opener;
     setup.settingsKeys = env.settingsKeys;
-    setup.archiveEveryTicks = ArchiveCountdownTicks(request.archiveEverySeconds);
+    setup.tick = kTick;
+    setup.archiveEvery = std::chrono::seconds(request.archiveEverySeconds);
     monitor::MonitorSession session(setup, lines);
     lines.showPanels(session.state().panels);
 
@@ -96,7 +88,7 @@ int RunMonitor(const CliRequest& request, CliEnvironment& env) {
     Clock::TimePoint next = start;
     while (!stop() && !over()) {
         session.tick();
-        // Ticks keep their 200 ms pace from the start; one that came late
+        // Ticks keep their pace from the start; one that came late
         // is not made up for by ticks back to back.
         next += kTick;
         const Clock::TimePoint now = clock.now();

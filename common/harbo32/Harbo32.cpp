@@ -14,11 +14,14 @@ HARBO32_API void HARBO32_CALL DoSceltaLingua(const char* /*iniName*/, char* lang
         qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return;
     const QString current = harbo32::ReadLanguageBuffer(languageBuffer);
-    const QStringList languages =
-        harbo32::InstalledLanguages(harbo32::LanguageRoot(QDir::currentPath()));
+    const QString root = harbo32::LanguageRoot(QDir::currentPath());
+    const QStringList languages = harbo32::InstalledLanguages(root);
+    // The chooser speaks the language selected; the caller's caption serves
+    // where that language has no chooser texts.
     harbo32::LanguageChooserDialog dialog(
         languages, current, caption != nullptr ? QString::fromUtf8(caption) : QString(),
-        QApplication::activeWindow());
+        QApplication::activeWindow(),
+        [root](const QString& language) { return harbo32::LoadChooserTexts(root, language); });
     if (dialog.exec() != QDialog::Accepted) return;
     const QString chosen = dialog.chosenLanguage();
     if (!chosen.isEmpty()) harbo32::WriteLanguageBuffer(languageBuffer, chosen);

@@ -8,8 +8,9 @@
 namespace harbo32 {
 
 LanguageChooserDialog::LanguageChooserDialog(const QStringList& languages, const QString& current,
-                                             const QString& caption, QWidget* parent)
-    : QDialog(parent), list_(new QListWidget(this)) {
+                                             const QString& caption, QWidget* parent,
+                                             TextsOf textsOf)
+    : QDialog(parent), list_(new QListWidget(this)), textsOf_(std::move(textsOf)) {
     setObjectName(QStringLiteral("LanguageChooser"));
     setWindowTitle(caption);
     list_->setObjectName(QStringLiteral("lstLanguages"));
@@ -23,11 +24,25 @@ LanguageChooserDialog::LanguageChooserDialog(const QStringList& languages, const
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
+    designed_ = {caption, ok_->text(), cancel_->text()};
+    speak(current);
+    connect(list_, &QListWidget::currentTextChanged, this, &LanguageChooserDialog::speak);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(buttons);
     resize(260, 300);
+}
+
+void LanguageChooserDialog::speak(const QString& language) {
+    if (!textsOf_) return;
+    // A language without chooser texts shows the ones the window began with.
+    const ChooserTexts texts = textsOf_(language);
+    setWindowTitle(texts.title.isEmpty() ? designed_.title : texts.title);
+    ok_->setText(texts.ok.isEmpty() ? designed_.ok : texts.ok);
+    cancel_->setText(texts.cancel.isEmpty() ? designed_.cancel : texts.cancel);
 }
 
 QString LanguageChooserDialog::chosenLanguage() const {

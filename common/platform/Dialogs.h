@@ -5,7 +5,9 @@
 namespace talvo {
 
 enum class MessageKind { Warning, Error, Information, Confirmation };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: a risky action, where Enter or a hasty click must not
+// agree (the box starts on No).
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 // None is what a box that was never shown returns.
 enum class DialogAnswer { None = 0, Ok, Cancel, Yes, No };
 

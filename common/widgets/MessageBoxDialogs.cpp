@@ -31,6 +31,7 @@ QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
         case MessageButtons::OkCancel:
             return QMessageBox::Ok | QMessageBox::Cancel;
         case MessageButtons::YesNo:
+        case MessageButtons::YesNoDefaultNo:
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -74,6 +75,7 @@ DialogAnswer MessageBoxDialogs::showMessage(const QString& text, MessageKind kin
     }
     QMessageBox box(IconOf(kind), QApplication::applicationDisplayName(), text, ButtonsOf(buttons),
                     parent_);
+    if (buttons == MessageButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
     const ArrowCursorScope arrow;
     return AnswerOf(box.exec());
 }

@@ -15,7 +15,11 @@
 #include "monitor/engine/MonitorState.h"
 #include "monitor/engine/ProgramFolder.h"
 #include "monitor/mail/KeychainSecretStore.h"
+#include "monitor/ui/ArchiveWindow.h"
+#include "monitor/ui/LogViewer.h"
 #include "monitor/ui/MonitorRuntime.h"
+#include "monitor/ui/PrintSetupDialog.h"
+#include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/SoundEffectAlertSound.h"
 #include "monitor/ui/StartupSplash.h"
 
@@ -23,11 +27,49 @@
 #include <QSystemTrayIcon>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 void PrintError(const QString& text) {
     std::fprintf(stderr, "talvo-monitor: %s\n", text.toLocal8Bit().constData());
+}
+
+bool AsksForHelp(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    return false;
+}
+
+// The help of the command line, in the language of the program folder's
+// settings when it can be found; it needs no display.
+int PrintHelp(int argc, char* argv[]) {
+    using namespace talvo::monitor;
+    const QCoreApplication core(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    const std::optional<QString> folderArgument = talvo::TakeFolderArgument(arguments);
+    const ProgramFolderChoice folder =
+        ChooseProgramFolder(ProgramFolderInputsOfProcess(folderArgument));
+    talvo::i18n::LanguageTable language;
+    if (!folder.folder.isEmpty()) {
+        const LoadedState loaded = LoadState(folder.folder);
+        // Without its language file the help is told in English.
+        (void)LoadMonitorLanguage(language, folder.folder, loaded.state.language,
+                                  talvo::ResourceDir());
+    }
+    const std::pair<int, const char*> lines[] = {
+        {6106, "Usage: %1 [--folder DIR] [--screenshots DIR]"},
+        {6107, "  --folder DIR       the program folder: its Data, Language and TalvoState.INI"},
+        {6108, "  --screenshots DIR  save pictures of the windows in DIR, then end"},
+        {6109, "  --version          print the release, then end"},
+        {6110, "  --help             print this help, then end"},
+    };
+    for (const auto& [number, fallback] : lines) {
+        QString line = language.findText(number).value_or(QString::fromLatin1(fallback));
+        if (line.contains(QLatin1String("%1"))) line = line.arg(QStringLiteral("talvo-monitor"));
+        std::printf("%s\n", line.toLocal8Bit().constData());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -38,6 +80,8 @@ int main(int argc, char* argv[]) {
         talvo::PrintVersion("talvo-monitor");
         return 0;
     }
+    // Before any window: the help must print where no display is.
+    if (AsksForHelp(argc, argv)) return PrintHelp(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("talvo-monitor"));
     // The tray keeps the program alive while no window is shown.
@@ -57,8 +101,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QString lockError;
-    auto [outcome, lock] = InstanceLock::acquire(RuntimeFolderOfProcess(), &lockError);
+    const QString runtimeFolder = RuntimeFolderOfProcess();
+    const QString doorbell = InstanceDoorbell::socketPath(runtimeFolder, folder.folder);
+    auto [outcome, lock] = InstanceLock::acquire(runtimeFolder, &lockError);
     if (outcome == InstanceLock::Outcome::HeldByAnother) {
+        // The monitor that runs shows its mimic; this start has nothing
+        // more to do.
+        if (QString why; InstanceDoorbell::ring(doorbell, &why)) return 0;
         PrintError(QStringLiteral("another talvo-monitor is already running for this user"));
         return 1;
     }
@@ -112,6 +161,18 @@ int main(int argc, char* argv[]) {
     splash.advance(100);
     splash.finish();
     QObject::connect(&runtime, &MonitorRuntime::finished, &app, &QApplication::quit);
+    // Windows that are kept while closed take the new language too.
+    QObject::connect(&runtime, &MonitorRuntime::languageChanged, &runtime, [&runtime] {
+        runtime.logViewer().retranslate();
+        runtime.archiveWindow().retranslate();
+        runtime.printSetup().retranslate();
+    });
+    // A second start brings the mimic forward.
+    QString doorbellError;
+    const std::unique_ptr<InstanceDoorbell> bell = InstanceDoorbell::listen(
+        doorbell, [&runtime] { runtime.showMimic(runtime.state().flags.ViewPanel); },
+        &doorbellError);
+    if (!bell) PrintError(doorbellError);
     runtime.start();
     if (!screenshots.isEmpty()) TakeScreenshotsLater(runtime, screenshots);
     return QApplication::exec();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace talvo::monitor {
@@ -35,6 +37,37 @@ public:
 private:
     explicit InstanceLock(int fd) : fd_(fd) {}
     int fd_ = -1;
+};
+
+// How a second start reaches the monitor that runs: a Unix socket beside
+// the lock, named after the program folder. The running monitor listens;
+// a second start rings once (one byte) and ends, and the running one
+// brings its mimic forward.
+class InstanceDoorbell {
+public:
+    // The socket for `programFolder` in `runtimeFolder`.
+    [[nodiscard]] static QString socketPath(const QString& runtimeFolder,
+                                            const QString& programFolder);
+
+    // Listens at `path` (a socket left by a monitor that died is replaced:
+    // only the holder of the instance lock listens). Each ring calls
+    // `onRing` from the event loop. Nothing, with the reason in *error,
+    // when the socket cannot be made.
+    [[nodiscard]] static std::unique_ptr<InstanceDoorbell> listen(const QString& path,
+                                                                  std::function<void()> onRing,
+                                                                  QString* error = nullptr);
+    // Rings the monitor listening at `path`; false (with the reason) when
+    // none answers there.
+    [[nodiscard]] static bool ring(const QString& path, QString* error = nullptr);
+
+    InstanceDoorbell(const InstanceDoorbell&) = delete;
+    InstanceDoorbell& operator=(const InstanceDoorbell&) = delete;
+    ~InstanceDoorbell();
+
+private:
+    class Listener;
+    explicit InstanceDoorbell(std::unique_ptr<Listener> listener);
+    std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace talvo::monitor

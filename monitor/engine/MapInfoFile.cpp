@@ -24,17 +24,8 @@ std::int32_t Int32At(QByteArrayView bytes, qsizetype at) {
     return qFromLittleEndian<std::int32_t>(bytes.data() + at);
 }
 
-// The longest prefix of `path` whose UTF-8 form fits the slot.
-QByteArray PathBytes(const QString& path) {
-    QByteArray bytes = path.toUtf8();
-    qsizetype chars = path.size();
-    while (bytes.size() > kPathMaxBytes) {
-        --chars;
-        if (chars > 0 && path.at(chars).isLowSurrogate()) --chars;  // keep pairs whole
-        bytes = path.left(chars).toUtf8();
-    }
-    return bytes;
-}
+// One byte a character; the slot holds 255.
+QByteArray PathBytes(const QString& path) { return EncodeWindows1252(path).left(kPathMaxBytes); }
 
 }  // namespace
 
@@ -87,6 +78,10 @@ MapInfoFile::Decoded MapInfoFile::decode(const QByteArray& bytes) {
         }
     }
     return result;
+}
+
+bool FitsWindows1252(const QString& text) {
+    return DecodeWindows1252(EncodeWindows1252(text)) == text;
 }
 
 }  // namespace talvo::monitor

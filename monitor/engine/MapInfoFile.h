@@ -40,8 +40,9 @@ struct MapInfoFile {
     static constexpr int kRecordSize = kZoneCount * 12 + kPictureCount * 256;
     static constexpr int kFileSize = kPanelCount * kRecordSize;
 
-    // Paths are written as UTF-8 (plain ASCII paths give the same bytes as
-    // before), cut to 255 bytes on a character boundary.
+    // Paths are written in Windows-1252 (one byte a character), cut to 255
+    // bytes; a character it cannot hold becomes "?" (the map window refuses
+    // such paths before they get here, see FitsWindows1252).
     [[nodiscard]] static QByteArray encode(const AllPanelMaps& maps);
 
     struct Decoded {
@@ -51,8 +52,13 @@ struct MapInfoFile {
     // Whole records of `bytes` are used, defaults for the rest. A marker on
     // a picture index outside -1..7 or on an empty slot is not placed. Any
     // of these, or a file of another size, makes it damaged. Paths read as
-    // UTF-8 when valid, else Windows-1252.
+    // Windows-1252; a path whose bytes are valid UTF-8 (as earlier builds of
+    // this program wrote them) reads as UTF-8.
     [[nodiscard]] static Decoded decode(const QByteArray& bytes);
 };
+
+// Whether every character of `text` has a Windows-1252 byte, so the path
+// stored in MapInfo.Dat names the same file when read back.
+[[nodiscard]] bool FitsWindows1252(const QString& text);
 
 }  // namespace talvo::monitor

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -52,26 +54,35 @@ ArchiveWindow::ArchiveWindow(const MonitorState& state, const MonitorTexts& text
       dialogs_(dialogs) {
     using namespace log_text;
     setObjectName(QStringLiteral("TGestLog"));
-    setWindowTitle(texts_.text(kArchiveCaption, QStringLiteral("Log")));
     choosePrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
+    choosePdfFile = [this] {
+        QFileDialog dialog(this, texts_.text(kExportPdf));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(texts_.text(kPdfFilter));
+        // The dialog adds the suffix before it asks about overwriting.
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
+    };
 
     auto* layout = new QVBoxLayout(this);
-    auto* criteriaBox = new QGroupBox(texts_.text(kCriteriaTitle));
-    auto* grid = new QGridLayout(criteriaBox);
-    panelTick_ = new QCheckBox(texts_.text(kPanelLabel));
+    criteriaBox_ = new QGroupBox;
+    auto* grid = new QGridLayout(criteriaBox_);
+    panelTick_ = new QCheckBox;
     panelTick_->setObjectName(QStringLiteral("CheckBox1"));
     panelList_ = new QComboBox;
     panelList_->setObjectName(QStringLiteral("ComboBox1"));
     panelList_->setEnabled(false);
     panelList_->setMinimumWidth(200);
     const QDateTime now = clock_.currentDateTime();
-    fromTick_ = new QCheckBox(texts_.text(kFromLabel));
+    fromTick_ = new QCheckBox;
     fromTick_->setObjectName(QStringLiteral("CheckBox2"));
     fromEdit_ = Picker(QDateTime(now.date(), QTime(0, 0)), QStringLiteral("DateTimePicker1"));
-    toTick_ = new QCheckBox(texts_.text(kToLabel));
+    toTick_ = new QCheckBox;
     toTick_->setObjectName(QStringLiteral("CheckBox3"));
     toEdit_ = Picker(QDateTime(now.date(), QTime(23, 59)), QStringLiteral("DateTimePicker2"));
     connect(panelTick_, &QCheckBox::toggled, panelList_, &QWidget::setEnabled);
@@ -84,14 +95,14 @@ ArchiveWindow::ArchiveWindow(const MonitorState& state, const MonitorTexts& text
     grid->addWidget(toTick_, 2, 0);
     grid->addWidget(toEdit_, 2, 1);
     grid->setColumnStretch(2, 1);
-    layout->addWidget(criteriaBox);
+    layout->addWidget(criteriaBox_);
 
     auto* buttons = new QHBoxLayout;
-    queryButton_ = new QPushButton(texts_.text(kQuery));
+    queryButton_ = new QPushButton;
     queryButton_->setObjectName(QStringLiteral("BitBtn2"));
-    printButton_ = new QPushButton(texts_.text(kPrint));
+    printButton_ = new QPushButton;
     printButton_->setObjectName(QStringLiteral("BitBtn1"));
-    deleteButton_ = new QPushButton(texts_.text(kDelete));
+    deleteButton_ = new QPushButton;
     deleteButton_->setObjectName(QStringLiteral("BitBtn3"));
     connect(queryButton_, &QPushButton::clicked, this, &ArchiveWindow::query);
     connect(printButton_, &QPushButton::clicked, this, &ArchiveWindow::print);
@@ -100,7 +111,13 @@ ArchiveWindow::ArchiveWindow(const MonitorState& state, const MonitorTexts& text
     buttons->addWidget(printButton_);
     buttons->addWidget(deleteButton_);
     buttons->addStretch(1);
+    closeButton_ = new QPushButton;
+    closeButton_->setObjectName(QStringLiteral("CloseButton"));
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     model_ = new ArchiveResultModel(state_.panels, texts_.table(), this);
     view_ = new QTableView;
@@ -117,6 +134,22 @@ ArchiveWindow::ArchiveWindow(const MonitorState& state, const MonitorTexts& text
     status_ = new QLabel;
     layout->addWidget(status_);
     resize(900, 600);
+    retranslate();
+}
+
+void ArchiveWindow::retranslate() {
+    using namespace log_text;
+    setWindowTitle(texts_.text(kArchiveCaption, QStringLiteral("Log")));
+    criteriaBox_->setTitle(texts_.text(kCriteriaTitle));
+    panelTick_->setText(texts_.text(kPanelLabel));
+    fromTick_->setText(texts_.text(kFromLabel));
+    toTick_->setText(texts_.text(kToLabel));
+    queryButton_->setText(texts_.text(kQuery));
+    printButton_->setText(texts_.text(kPrint));
+    deleteButton_->setText(texts_.text(kDelete));
+    closeButton_->setText(texts_.text(kClose, QStringLiteral("Close")));
+    if (panelList_->count() > 0) panelList_->setItemText(0, texts_.text(kAllPanels));
+    model_->retranslate();
 }
 
 ArchiveWindow::~ArchiveWindow() = default;
@@ -169,7 +202,7 @@ void ArchiveWindow::query() {
     }
     const auto found = static_cast<qlonglong>(result.records.size());
     model_->setRecords(std::move(result.records));
-    status_->setText(texts_.text(log_text::kRecordsFound).arg(found));
+    status_->setText(CountText(texts_.text(log_text::kRecordsFound), found));
 }
 
 void ArchiveWindow::print() {
@@ -190,19 +223,40 @@ void ArchiveWindow::print() {
         target.setCopyCount(printer->copyCount());
         return true;
     };
+    preview->choosePdfPath = [this] { return WithPdfSuffix(choosePdfFile()); };
     preview_ = preview;
     preview->open();
 }
 
 void ArchiveWindow::deleteRecords() {
+    using namespace log_text;
     const ArchiveFilter filter(criteria(), state_.panels);
-    if (filter.selectsEverything() &&
-        ShowMessageBox(dialogs_, texts_.text(log_text::kDeleteAllQuestion),
-                       MessageKind::Confirmation, MessageButtons::YesNo) != DialogAnswer::Yes)
+    const ArchiveFile archive = ArchiveFile::inProgramFolder(programFolder_);
+    // The question names how many records go: the same selection the
+    // delete uses.
+    qint64 count = 0;
+    {
+        const WaitCursor wait;
+        const ArchiveQueryResult selected = QueryArchive(archive, filter);
+        if (!selected.error.isEmpty()) {
+            ShowMessageBox(dialogs_, texts_.text(kArchiveUnreadable).arg(selected.error),
+                           MessageKind::Error);
+            return;
+        }
+        count = static_cast<qint64>(selected.records.size());
+    }
+    if (count == 0) {
+        status_->setText(CountText(texts_.text(kRecordsFound), 0));
+        return;
+    }
+    QString question = CountText(texts_.text(kDeleteCountQuestion), count);
+    if (filter.selectsEverything())
+        question = texts_.text(kDeleteAllQuestion) + QLatin1Char('\n') + question;
+    if (ShowMessageBox(dialogs_, question.trimmed(), MessageKind::Confirmation,
+                       MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return;
     const WaitCursor wait;
-    const ArchiveDeleteResult result =
-        DeleteFromArchive(ArchiveFile::inProgramFolder(programFolder_), filter);
+    const ArchiveDeleteResult result = DeleteFromArchive(archive, filter);
     if (!result.error.isEmpty()) {
         ShowMessageBox(dialogs_, texts_.text(log_text::kDeleteFailed).arg(result.error),
                        MessageKind::Error);
@@ -210,7 +264,12 @@ void ArchiveWindow::deleteRecords() {
     }
     // The grid must not go on showing records that are gone.
     model_->setRecords({});
-    status_->setText(texts_.text(log_text::kDeleted).arg(result.removed).arg(result.kept));
+    status_->setText(CountText(texts_.text(kDeleted), result.removed).arg(result.kept));
+}
+
+QString WithPdfSuffix(const QString& path) {
+    if (path.isEmpty() || path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return path;
+    return path + QStringLiteral(".pdf");
 }
 
 QString ArchiveWindow::statusText() const { return status_->text(); }

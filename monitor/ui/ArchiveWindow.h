@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateTimeEdit;
+class QGroupBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -23,6 +24,10 @@ class QTableView;
 namespace talvo::monitor {
 
 class ArchiveResultModel;
+
+// `path` with ".pdf" added when it has not that suffix (any case); empty
+// stays empty.
+[[nodiscard]] QString WithPdfSuffix(const QString& path);
 
 // The archive window `TGestLog`: ticked criteria (panel, from, to) select
 // records of Data\Logger.Dat; the result is shown, printed, or deleted with
@@ -41,7 +46,10 @@ public:
     void refreshPanels();
     void query();
     void print();
+    // Asks first, naming how many records go, with No the default.
     void deleteRecords();
+    // Takes every caption from the language again.
+    void retranslate();
 
     [[nodiscard]] QCheckBox* panelTick() const { return panelTick_; }
     [[nodiscard]] QCheckBox* fromTick() const { return fromTick_; }
@@ -52,6 +60,7 @@ public:
     [[nodiscard]] QPushButton* queryButton() const { return queryButton_; }
     [[nodiscard]] QPushButton* printButton() const { return printButton_; }
     [[nodiscard]] QPushButton* deleteButton() const { return deleteButton_; }
+    [[nodiscard]] QPushButton* closeButton() const { return closeButton_; }
     [[nodiscard]] QTableView* resultView() const { return view_; }
     [[nodiscard]] const ArchiveResultModel& result() const { return *model_; }
     [[nodiscard]] QString statusText() const;
@@ -61,6 +70,9 @@ public:
     // How the printer is chosen before the preview; by default the printer
     // dialog. False: the user cancelled.
     std::function<bool(QPrinter& printer)> choosePrinter;
+    // How the preview's PDF file is named; by default the save-file dialog.
+    // Empty: the user cancelled. A name without ".pdf" gets it.
+    std::function<QString()> choosePdfFile;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +93,8 @@ private:
     QPushButton* queryButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QGroupBox* criteriaBox_ = nullptr;
     QTableView* view_ = nullptr;
     QLabel* status_ = nullptr;
     QPointer<ReportPreview> preview_;

@@ -97,6 +97,8 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
         const QString address = state_.flags.Destination[At(k)];
         auto* box = new QCheckBox(address.isEmpty() ? QStringLiteral("%1").arg(k + 1) : address);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
+        // A recipient without an address gets no mail: it cannot be ticked.
+        box->setEnabled(!address.trimmed().isEmpty());
         mailLayout->addWidget(box);
         mail_[At(k)] = box;
     }
@@ -134,7 +136,7 @@ void DescriptionEditor::onEventChosen(int row) {
     memo_->setPlainText(
         FindProcedure(procedures_, key).value_or(QStringList{}).join(QLatin1Char('\n')));
     for (int k = 0; k < kDestinationCount; ++k)
-        mail_[At(k)]->setChecked(mailFlags_.sends(panel_, row, k));
+        mail_[At(k)]->setChecked(mail_[At(k)]->isEnabled() && mailFlags_.sends(panel_, row, k));
 }
 
 void DescriptionEditor::storeEvent(int row) {
@@ -146,8 +148,9 @@ void DescriptionEditor::storeEvent(int row) {
         RemoveProcedureBlocks(procedures_, key);
     else
         StoreProcedure(procedures_, key, lines);
+    // A recipient without an address keeps its flags for when it gets one.
     for (int k = 0; k < kDestinationCount; ++k)
-        mailFlags_.set(panel_, row, k, mail_[At(k)]->isChecked());
+        if (mail_[At(k)]->isEnabled()) mailFlags_.set(panel_, row, k, mail_[At(k)]->isChecked());
 }
 
 bool DescriptionEditor::importFile(const QString& path) {

@@ -54,18 +54,12 @@ LogViewer::LogViewer(const MonitorState& state, Poller& poller, const MonitorTex
     using namespace log_text;
     setObjectName(QStringLiteral("TLogShow"));
     setModal(true);
-    setWindowTitle(texts_.text(kViewerCaption, QStringLiteral("Event log")));
     auto* layout = new QVBoxLayout(this);
     grid_ = new QTableWidget(0, 4);
     grid_->setObjectName(QStringLiteral("StringAlignGrid1"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
-    QStringList headings;
-    for (int column = 0; column < 4; ++column) {
-        headings.append(texts_.text(kFirstViewerHeading + column));
-        grid_->setColumnWidth(column, kColumnWidths[column]);
-    }
-    grid_->setHorizontalHeaderLabels(headings);
+    for (int column = 0; column < 4; ++column) grid_->setColumnWidth(column, kColumnWidths[column]);
     grid_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid_, 1);
     note_ = new QLabel;
@@ -78,16 +72,28 @@ LogViewer::LogViewer(const MonitorState& state, Poller& poller, const MonitorTex
     gauge_->setRange(0, kRingPositions);
     gauge_->setFormat(QStringLiteral("%v / %m"));
     buttons->addWidget(gauge_, 1);
-    archive_ = new QPushButton(texts_.text(kArchiveRows, QStringLiteral("Archive")));
+    archive_ = new QPushButton;
     archive_->setObjectName(QStringLiteral("BitBtn2"));
     connect(archive_, &QPushButton::clicked, this, &LogViewer::archiveRows);
     buttons->addWidget(archive_);
-    close_ = new QPushButton(texts_.text(kClose, QStringLiteral("Close")));
+    close_ = new QPushButton;
     close_->setObjectName(QStringLiteral("BitBtn1"));
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(close_);
     layout->addLayout(buttons);
     resize(760, 520);
+    retranslate();
+}
+
+void LogViewer::retranslate() {
+    using namespace log_text;
+    setWindowTitle(texts_.text(kViewerCaption, QStringLiteral("Event log")));
+    QStringList headings;
+    for (int column = 0; column < 4; ++column)
+        headings.append(texts_.text(kFirstViewerHeading + column));
+    grid_->setHorizontalHeaderLabels(headings);
+    archive_->setText(texts_.text(kArchiveRows, QStringLiteral("Archive")));
+    close_->setText(texts_.text(kClose, QStringLiteral("Close")));
 }
 
 void LogViewer::startReading(int panel) {
@@ -99,6 +105,7 @@ void LogViewer::startReading(int panel) {
     gauge_->setValue(0);
     gauge_->show();
     archive_->setEnabled(false);
+    archive_->show();
     reading_ = panel >= 0;
     if (reading_) poller_.requestForegroundRead(panel);
     show();
@@ -136,14 +143,20 @@ void LogViewer::addRow(const ViewerRow& row) {
 void LogViewer::endReading(bool complete) {
     reading_ = false;
     gauge_->hide();
+    const auto read = static_cast<qint64>(rows_.rows().size());
     if (!complete) {
         // The panel stopped answering: what was read stays, and may be
         // archived, but the operator must know the log is not whole.
         poller_.endForegroundRead(panel_);
-        note_->setText(texts_.text(log_text::kReadEndedEarly).arg(rows_.rows().size()));
+        note_->setText(CountText(texts_.text(log_text::kReadEndedEarly), read));
         note_->show();
+    } else if (read == 0) {
+        note_->setText(texts_.text(log_text::kLogEmpty));
+        note_->setVisible(!note_->text().isEmpty());
     }
-    archive_->setEnabled(!rows_.rows().empty());
+    // Nothing read is nothing to archive: the button is not offered.
+    archive_->setEnabled(read > 0);
+    archive_->setVisible(read > 0);
 }
 
 void LogViewer::archiveRows() {
@@ -155,7 +168,7 @@ void LogViewer::archiveRows() {
                        MessageKind::Error);
         return;
     }
-    note_->setText(texts_.text(log_text::kArchivedCount).arg(result.appended));
+    note_->setText(CountText(texts_.text(log_text::kArchivedCount), result.appended));
     note_->show();
     if (result.appended > 0) emit rowsArchived();
 }

@@ -33,6 +33,8 @@ public:
     void feed();
     // Appends the rows shown that the archive lacks.
     void archiveRows();
+    // Takes the caption, headings and buttons from the language again.
+    void retranslate();
 
     [[nodiscard]] bool reading() const { return reading_; }
     [[nodiscard]] int panel() const { return panel_; }

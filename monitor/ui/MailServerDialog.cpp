@@ -16,6 +16,12 @@
 
 namespace talvo::monitor {
 
+namespace {
+
+constexpr int kInUseUntilSaved = 6690;
+
+}  // namespace
+
 MailServerDialog::MailServerDialog(ProgramFlag& flags, MailNotifier& notifier,
                                    const MonitorTexts& texts, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), flags_(flags), notifier_(notifier), texts_(texts), dialogs_(dialogs) {
@@ -72,7 +78,7 @@ void MailServerDialog::say(const QString& text) {
     status_->setText(status_->text().isEmpty() ? text : status_->text() + QLatin1Char('\n') + text);
 }
 
-bool MailServerDialog::apply() {
+MailServerSaved MailServerDialog::apply() {
     status_->clear();
     MailServer server;
     server.host = host_->text().trimmed();
@@ -80,58 +86,44 @@ bool MailServerDialog::apply() {
     server.security = static_cast<MailSecurity>(security_->currentData().toInt());
     server.user = user_->text().trimmed();
     server.caFile = caFile_->text().trimmed();
-    // An empty host is allowed: mail stays off until one is set.
-    if (!server.host.isEmpty()) {
-        if (const MailProblem problem = CheckServer(server); problem != MailProblem::None) {
-            MailReport report;
-            report.problem = problem;
-            report.recipient = server.host;
-            say(MailReportText(report, texts_));
-            return false;
-        }
+    // Without a writer the settings are in use but reach the disk only with
+    // the next save: never said to be saved.
+    bool unwritten = false;
+    const MailNotifier::SettingsWriter write =
+        writeSettings ? writeSettings : MailNotifier::SettingsWriter([&unwritten] {
+            unwritten = true;
+            return std::optional<QString>();
+        });
+    MailServerSaved result = notifier_.saveServer(flags_, server, password_->text(), write);
+    if (result.saved && unwritten)
+        result.text = texts_.text(kInUseUntilSaved,
+                                  QStringLiteral("The mail server settings are in use; "
+                                                 "they are kept on disk with the next Save"));
+    if (result.saved && !password_->text().isEmpty()) {
+        password_->clear();
+        password_->setPlaceholderText(texts_.text(mail_text::kPasswordKept));
     }
-    const bool serverChanged = server.host != flags_.SMTP || server.user != flags_.SmtpUser;
-    if (server.host != flags_.SMTP || server.port != flags_.SmtpPort ||
-        server.security != flags_.SmtpSecurity || server.user != flags_.SmtpUser ||
-        server.caFile != flags_.SmtpCaFile)
-        flags_.Dirty = 1;
-    flags_.SMTP = server.host;
-    flags_.SmtpPort = server.port;
-    flags_.SmtpSecurity = server.security;
-    flags_.SmtpUser = server.user;
-    flags_.SmtpCaFile = server.caFile;
-    if (serverChanged && password_->text().isEmpty()) {
-        QString error;
-        if (!notifier_.loadPassword(&error))
-            say(texts_.text(mail_text::kStoreUnreadable).arg(error));
-    }
-    if (password_->text().isEmpty() || server.user.isEmpty()) return true;
-
-    QString error;
-    switch (notifier_.setPassword(password_->text(), &error)) {
-        case SecretStore::Status::Ok:
-        case SecretStore::Status::NotFound:
-            break;
-        case SecretStore::Status::NoStore:
-            ShowMessageBox(dialogs_, texts_.text(mail_text::kNoSecretStore),
-                           MessageKind::Information);
-            break;
-        case SecretStore::Status::Failed:
-            ShowMessageBox(dialogs_, texts_.text(mail_text::kStoreFailed).arg(error),
-                           MessageKind::Error);
-            return false;
-    }
-    password_->clear();
-    password_->setPlaceholderText(texts_.text(mail_text::kPasswordKept));
-    return true;
+    return result;
 }
 
 void MailServerDialog::accept() {
-    if (apply()) QDialog::accept();
+    const MailServerSaved result = apply();
+    say(result.text);
+    if (!result.saved) {
+        // The dialog stays open with the reason; nothing was taken.
+        ShowMessageBox(dialogs_, result.text, MessageKind::Error);
+        return;
+    }
+    ShowMessageBox(dialogs_, result.text, MessageKind::Information);
+    QDialog::accept();
 }
 
 void MailServerDialog::onTestClicked() {
-    if (!apply()) return;
+    const MailServerSaved result = apply();
+    if (!result.saved) {
+        say(result.text);
+        return;
+    }
     if (notifier_.sendTest() == 0) {
         say(texts_.text(mail_text::kNoDestination));
         return;

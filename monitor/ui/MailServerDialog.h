@@ -2,6 +2,7 @@
 
 #include "common/platform/Dialogs.h"
 #include "monitor/engine/MonitorRecords.h"
+#include "monitor/ui/logic/MailNotifier.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QDialog>
@@ -13,8 +14,6 @@ class QPushButton;
 class QSpinBox;
 
 namespace talvo::monitor {
-
-class MailNotifier;
 
 // The mail server of the alert notices: host, port, protection, login and
 // the certificate authorities trusted. The password goes to the secret store
@@ -36,12 +35,18 @@ public:
     [[nodiscard]] QPushButton* okButton() const { return ok_; }
     [[nodiscard]] QString statusText() const;
 
+    // OK: says whether the settings were saved; stays open when not.
     void accept() override;
 
+    // Writes the monitor's settings after a change (the error when it could
+    // not). Unset: the settings are only in use until the next save, and
+    // OK says so.
+    MailNotifier::SettingsWriter writeSettings;
+
 private:
-    // Takes the fields into the settings and the password into the store.
-    // False, with the reason shown, when something cannot be taken.
-    bool apply();
+    // Takes the fields into the settings and the password into the store,
+    // and has them written; what happened, for the operator.
+    MailServerSaved apply();
     void onTestClicked();
     void say(const QString& text);
 

@@ -1,6 +1,7 @@
 #include "monitor/ui/MapWindow.h"
 
 #include "common/helpers/MessageBox.h"
+#include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/logic/DescriptionLogic.h"
 
 #include <QDrag>
@@ -24,7 +25,6 @@ namespace {
 
 std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
-constexpr int kMarkerSize = 17;
 constexpr int kLabelOffset = 19;
 constexpr int kSideWidth = 147;
 constexpr int kTickMs = 1000;
@@ -61,6 +61,7 @@ public:
 
     void setPicture(const QPixmap& picture) {
         picture_ = picture;
+        scaled_ = QPixmap();
         update();
     }
     [[nodiscard]] bool hasPicture() const { return !picture_.isNull(); }
@@ -80,17 +81,22 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         if (picture_.isNull()) return;
+        // Scaled once per size: a marker's repaint must not scale the plan.
+        if (scaled_.isNull() || scaledFor_ != size()) {
+            scaled_ = picture_.size().width() > width() || picture_.size().height() > height()
+                          ? picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                          : picture_;
+            scaledFor_ = size();
+        }
         QPainter painter(this);
-        const QPixmap scaled =
-            picture_.size().width() > width() || picture_.size().height() > height()
-                ? picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                : picture_;
-        painter.drawPixmap(0, 0, scaled);
+        painter.drawPixmap(0, 0, scaled_);
     }
 
 private:
     OnDrop onDrop_;
     QPixmap picture_;
+    QPixmap scaled_;
+    QSize scaledFor_;
 };
 
 }  // namespace
@@ -236,13 +242,16 @@ void MapWindow::putMarker(int zone) {
     QLabel* text = label(zone);
     const bool placed = placement.Picture != kNotPlaced;
     QWidget* area = placed ? picture_ : side_;
-    const MapPlacement at = placed ? placement : SidePanelPlacement(zone);
+    // A placed marker's stored top counts from the tab strip's top; the
+    // side panel's from its own.
+    const MapPlacement side = SidePanelPlacement(zone);
+    const ShownPlace at = placed ? ShownPlaceOf(placement) : ShownPlace{side.Left, side.Top};
     if (shape->parentWidget() != area) {
         shape->setParent(area);
         text->setParent(area);
     }
-    shape->move(at.Left, at.Top);
-    text->move(at.Left + kLabelOffset, at.Top);
+    shape->move(at.left, at.top);
+    text->move(at.left + kLabelOffset, at.top);
     const bool visible = !placed || placement.Picture == tabs_->currentIndex();
     shape->setVisible(visible);
     text->setVisible(visible);
@@ -251,8 +260,8 @@ void MapWindow::putMarker(int zone) {
 void MapWindow::dropOnPicture(int zone, QPoint point) {
     const int tab = tabs_->currentIndex();
     if (tab < 0 || zone < 1 || zone > kZoneCount) return;
-    // The marker's middle lands where it was let go.
-    PlaceMarker(maps(), zone, point.x() - kMarkerSize / 2, point.y() - kMarkerSize / 2, tab);
+    const MapPlacement placement = DroppedPlacement(point.x(), point.y(), tab);
+    PlaceMarker(maps(), zone, placement.Left, placement.Top, tab);
     putMarker(zone);
     state_.flags.Dirty = 1;
 }
@@ -272,6 +281,14 @@ bool MapWindow::addPicture(const QString& path) {
         case AddPicture::Full:
             ShowMessageBox(dialogs_, texts_.text(6502, QStringLiteral("Eight pictures already")),
                            MessageKind::Information);
+            return false;
+        case AddPicture::NotAnsi:
+            ShowMessageBox(dialogs_,
+                           texts_
+                               .text(6504, QStringLiteral("The path of %1 has characters the "
+                                                          "map file cannot hold"))
+                               .arg(path),
+                           MessageKind::Warning);
             return false;
         case AddPicture::PathTooLong:
             ShowMessageBox(
@@ -297,7 +314,7 @@ bool MapWindow::removePicture() {
     if (ShowMessageBox(
             dialogs_,
             texts_.text(6503, QStringLiteral("Remove the picture %1?")).arg(tabs_->tabText(tab)),
-            MessageKind::Confirmation, MessageButtons::YesNo) != DialogAnswer::Yes)
+            MessageKind::Confirmation, MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return false;
     if (!RemoveMapPicture(maps(), tab)) return false;
     state_.flags.Dirty = 1;
@@ -318,7 +335,7 @@ void MapWindow::onAddClicked() {
 void MapWindow::colourTick() {
     blinkPhase_ = (blinkPhase_ + 1) % 8;
     const PanelStatus& status = status_(panel_);
-    setUpdatesEnabled(false);
+    // Markers and labels repaint only when their colour changes.
     for (int zone = 1; zone <= kZoneCount; ++zone) {
         const MarkerLook look = ZoneMarkerLook(status, zone, blinkPhase_);
         marker(zone)->setColour(DisplayColour(look.brush));
@@ -330,10 +347,11 @@ void MapWindow::colourTick() {
             text->setPalette(palette);
         }
     }
-    setUpdatesEnabled(true);
 }
 
 void MapWindow::showEvent(QShowEvent* event) {
+    // The mimic behind waits while the maps show the panel.
+    if (auto* mimic = qobject_cast<MimicWindow*>(parentWidget())) mimic->suspendDisplay(true);
     rebuild();
     timer_.start();
     QDialog::showEvent(event);
@@ -341,6 +359,7 @@ void MapWindow::showEvent(QShowEvent* event) {
 
 void MapWindow::hideEvent(QHideEvent* event) {
     timer_.stop();
+    if (auto* mimic = qobject_cast<MimicWindow*>(parentWidget())) mimic->suspendDisplay(false);
     QDialog::hideEvent(event);
 }
 

@@ -5,11 +5,15 @@
 #include "monitor/ui/logic/MimicLogic.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,6 +24,17 @@ namespace {
 
 constexpr int kRootValue = 255;
 constexpr int kDisplayIntervalMs = 250;
+constexpr int kLeftWidth = 180;
+// A zone key no wider than this: a long description is cut, whole in the
+// tooltip, so the front fits the screen.
+constexpr int kZoneKeyWidth = 150;
+// New texts of the mimic.
+constexpr int kEvacuatePanelQuestion = 6302;  // %1 panel name
+constexpr int kDisableZoneQuestion = 6303;    // %1 zone, %2 description, %3 panel name
+constexpr int kFileMenu = 6304;
+constexpr int kHelpMenu = 6305;
+constexpr int kAbout = 6306;
+constexpr int kAboutOk = 6307;
 
 QColor TreeDisplayColour(TreeColour colour) {
     switch (colour) {
@@ -58,19 +73,29 @@ MimicWindow::MimicWindow(MonitorState& state, Poller& poller, const MonitorTexts
     tree_ = new QTreeWidget;
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
-    tree_->setFixedWidth(180);
+    tree_->setFixedWidth(kLeftWidth);
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MimicWindow::onTreeSelection);
     left->addWidget(tree_, 1);
-    linkCaption_ = Caption(texts_.text(121, QStringLiteral("Link")));
+    linkCaption_ = Caption(caption(121));
     left->addWidget(linkCaption_);
     link_ = new QLabel;
     link_->setObjectName(QStringLiteral("StaticText1"));
+    // The link text may be long (a port's fault with its remedy): it is
+    // cut to the column, never widening the window.
+    link_->setFixedWidth(kLeftWidth);
     left->addWidget(link_);
     layout->addLayout(left);
     front_ = buildFront();
     front_->setObjectName(QStringLiteral("Panel1"));
     front_->hide();
-    layout->addWidget(front_, 1);
+    // The front scrolls rather than making the window wider than a small
+    // screen.
+    scroll_ = new QScrollArea;
+    scroll_->setObjectName(QStringLiteral("FrontScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(front_);
+    layout->addWidget(scroll_, 1);
     setCentralWidget(central);
     central->setStyleSheet(QStringLiteral("QWidget#Panel1 { background: #d7cc9f; }"));
     buildMenus();
@@ -78,33 +103,62 @@ MimicWindow::MimicWindow(MonitorState& state, Poller& poller, const MonitorTexts
 }
 
 void MimicWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    connect(file->addAction(texts_.text(159, QStringLiteral("Settings"))), &QAction::triggered,
-            this, &MimicWindow::settingsRequested);
-    connect(file->addAction(texts_.text(179, QStringLiteral("Language"))), &QAction::triggered,
-            this, &MimicWindow::languageRequested);
-    connect(file->addAction(texts_.text(183, QStringLiteral("Save"))), &QAction::triggered, this,
-            &MimicWindow::saveRequested);
-    connect(file->addAction(texts_.text(165, QStringLiteral("Exit"))), &QAction::triggered, this,
-            &MimicWindow::exitRequested);
-    QMenu* log = menuBar()->addMenu(texts_.text(152, QStringLiteral("Log")));
+    QMenu* file = menuBar()->addMenu(caption(kFileMenu));
+    file->setObjectName(QStringLiteral("File1"));
+    connect(file->addAction(caption(159)), &QAction::triggered, this,
+            &MimicWindow::settingsRequested);
+    connect(file->addAction(caption(179)), &QAction::triggered, this,
+            &MimicWindow::languageRequested);
+    connect(file->addAction(caption(183)), &QAction::triggered, this, &MimicWindow::saveRequested);
+    connect(file->addAction(caption(165)), &QAction::triggered, this, &MimicWindow::exitRequested);
+    QMenu* log = menuBar()->addMenu(caption(152));
     log->setObjectName(QStringLiteral("About1"));
-    QAction* printSetup = log->addAction(texts_.text(1000, QStringLiteral("Print settings")));
+    QAction* printSetup = log->addAction(caption(1000));
     printSetup->setObjectName(QStringLiteral("ImpostazioniStampa1"));
     connect(printSetup, &QAction::triggered, this, &MimicWindow::printSetupRequested);
-    QAction* archive = log->addAction(texts_.text(180, QStringLiteral("Archive")));
+    QAction* archive = log->addAction(caption(180));
     archive->setObjectName(QStringLiteral("Visualizza1"));
     connect(archive, &QAction::triggered, this, &MimicWindow::archiveRequested);
-    readLog_ = log->addAction(texts_.text(175, QStringLiteral("Read")));
+    readLog_ = log->addAction(caption(175));
     readLog_->setObjectName(QStringLiteral("Leggi1"));
     readLog_->setEnabled(false);
     connect(readLog_, &QAction::triggered, this, [this] {
         if (state_.flags.LogPanel >= 0) emit readLogRequested(state_.flags.LogPanel);
     });
-    QMenu* maps = menuBar()->addMenu(texts_.text(181, QStringLiteral("Maps")));
-    maps_ = maps->addAction(texts_.text(182, QStringLiteral("Maps")));
+    QMenu* maps = menuBar()->addMenu(caption(181));
+    maps_ = maps->addAction(caption(182));
     maps_->setEnabled(false);
-    connect(maps_, &QAction::triggered, this, &MimicWindow::mapsRequested);
+    connect(maps_, &QAction::triggered, this, [this] {
+        // The maps show the panel on their own; the front waits meanwhile.
+        suspendDisplay(true);
+        emit mapsRequested();
+        suspendDisplay(false);
+    });
+    help_ = menuBar()->addMenu(caption(kHelpMenu));
+    help_->setObjectName(QStringLiteral("Help1"));
+    QAction* about = help_->addAction(caption(kAbout));
+    about->setObjectName(QStringLiteral("About2"));
+    connect(about, &QAction::triggered, this, &MimicWindow::showAbout);
+}
+
+void MimicWindow::showAbout() {
+    QDialog box(this);
+    box.setObjectName(QStringLiteral("TAboutForm"));
+    box.setWindowTitle(caption(kAbout));
+    auto* layout = new QVBoxLayout(&box);
+    auto* product = new QLabel(QStringLiteral("Talvo - Mon"));
+    QFont bold = product->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 4);
+    product->setFont(bold);
+    layout->addWidget(product, 0, Qt::AlignHCenter);
+    layout->addWidget(new QLabel(QStringLiteral("Release 1.00")), 0, Qt::AlignHCenter);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(caption(kAboutOk), QDialogButtonBox::AcceptRole);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    box.exec();
 }
 
 void MimicWindow::retranslate() {
@@ -113,9 +167,8 @@ void MimicWindow::retranslate() {
     // The rebuilt menus keep serving the panel chosen in the tree.
     readLog_->setEnabled(state_.flags.LogPanel >= 0);
     maps_->setEnabled(state_.flags.MapPanel >= 0);
-    linkCaption_->setText(texts_.text(121, QStringLiteral("Link")));
-    if (QTreeWidgetItem* root = tree_->topLevelItem(0))
-        root->setText(0, texts_.text(189, QStringLiteral("Panels")));
+    linkCaption_->setText(caption(121));
+    if (QTreeWidgetItem* root = tree_->topLevelItem(0)) root->setText(0, caption(189));
     leds_.clear();
     zoneKeys_.clear();
     zoneAlarm_.clear();
@@ -124,11 +177,10 @@ void MimicWindow::retranslate() {
     faultColumn_.clear();
     powerTitles_.clear();
     extinguishingTitles_.clear();
-    QWidget* old = front_;
     front_ = buildFront();
     front_->setObjectName(QStringLiteral("Panel1"));
-    delete centralWidget()->layout()->replaceWidget(old, front_);
-    delete old;
+    // The scroll area deletes the old front.
+    scroll_->setWidget(front_);
     choosePanel(state_.flags.ViewPanel);
 }
 
@@ -159,7 +211,7 @@ LedWidget* MimicWindow::bind(std::vector<LedRule> rules, LedColour lampTest) {
 }
 
 QWidget* MimicWindow::buildZones() {
-    auto* box = new QGroupBox(texts_.text(122, QStringLiteral("Zones")));
+    auto* box = new QGroupBox(caption(122));
     auto* grid = new QGridLayout(box);
     for (int zone = 1; zone <= 24; ++zone) {
         const int column = ((zone - 1) / 8) * 3;
@@ -170,8 +222,8 @@ QWidget* MimicWindow::buildZones() {
         key->setObjectName(QStringLiteral("ZoneKey%1").arg(zone));
         key->setText(QString::number(zone));
         key->setMinimumWidth(110);
-        connect(key, &QToolButton::clicked, this,
-                [this, zone] { press(ZoneKey(zone, testToggle_->isChecked())); });
+        key->setMaximumWidth(kZoneKeyWidth);
+        connect(key, &QToolButton::clicked, this, [this, zone] { pressZoneKey(zone); });
         grid->addWidget(alarm, row, column);
         grid->addWidget(fault, row, column + 1);
         grid->addWidget(key, row, column + 2);
@@ -191,7 +243,7 @@ QWidget* MimicWindow::buildColumn(const std::vector<FrontLed>& leds,
         LedWidget* led = bind(front.rules, front.lampTest);
         if (column) column->push_back(led);
         grid->addWidget(led, row, 0);
-        grid->addWidget(Caption(texts_.text(front.labelText)), row, 1);
+        grid->addWidget(Caption(caption(front.labelText)), row, 1);
         ++row;
     }
     grid->setRowStretch(row, 1);
@@ -206,16 +258,16 @@ QWidget* MimicWindow::buildExtinguishing(int module) {
     grid->addWidget(title, 0, 0, 1, 5);
     const std::vector<FrontLed> leds = ExtinguishingLeds(module);
     for (int column = 0; column < 4; ++column)
-        grid->addWidget(Caption(texts_.text(137 + column)), 1, column + 1);
-    grid->addWidget(Caption(texts_.text(135)), 2, 0);
-    grid->addWidget(Caption(texts_.text(136)), 3, 0);
+        grid->addWidget(Caption(caption(137 + column)), 1, column + 1);
+    grid->addWidget(Caption(caption(135)), 2, 0);
+    grid->addWidget(Caption(caption(136)), 3, 0);
     for (int i = 0; i < 8; ++i)
         grid->addWidget(bind(leds[static_cast<std::size_t>(i)].rules,
                              leds[static_cast<std::size_t>(i)].lampTest),
                         2 + i / 4, 1 + i % 4);
-    grid->addWidget(Caption(texts_.text(134)), 4, 0);
+    grid->addWidget(Caption(caption(134)), 4, 0);
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(Caption(texts_.text(141 + i)), 4, 1 + i);
+        grid->addWidget(Caption(caption(141 + i)), 4, 1 + i);
         const FrontLed& led = leds[static_cast<std::size_t>(8 + i)];
         grid->addWidget(bind(led.rules, led.lampTest), 5, 1 + i);
     }
@@ -233,14 +285,14 @@ QWidget* MimicWindow::buildPowerStation(int station) {
         const FrontLed& led = leds[static_cast<std::size_t>(i)];
         const int column = (i / 4) * 2;
         grid->addWidget(bind(led.rules, led.lampTest), 1 + i % 4, column);
-        grid->addWidget(Caption(texts_.text(led.labelText)), 1 + i % 4, column + 1);
+        grid->addWidget(Caption(caption(led.labelText)), 1 + i % 4, column + 1);
     }
     return box;
 }
 
 QToolButton* MimicWindow::panelKey(int labelText, const std::function<void()>& onPress) {
     auto* key = new QToolButton;
-    key->setText(texts_.text(labelText));
+    key->setText(caption(labelText));
     key->setMinimumWidth(90);
     connect(key, &QToolButton::clicked, this, onPress);
     return key;
@@ -258,11 +310,15 @@ QWidget* MimicWindow::buildKeys() {
     row->addWidget(panelKey(114, [this] { press(PanelKeyBytes(PanelKey::NightMode)); }));
     row->addWidget(panelKey(118, [this] { press(PanelKeyBytes(PanelKey::WarningDeviceDisable)); }));
     row->addWidget(panelKey(116, [this] { press(PanelKeyBytes(PanelKey::NacDisable)); }));
+    // The front's spare key: it has no function on this panel.
+    spare_ = panelKey(207, [] {});
+    spare_->setObjectName(QStringLiteral("SpeedButton13"));
+    row->addWidget(spare_);
     testToggle_ = panelKey(206, [] {});
     testToggle_->setCheckable(true);
     row->addWidget(testToggle_);
     row->addStretch(1);
-    row->addWidget(Caption(texts_.text(187)));
+    row->addWidget(Caption(caption(187)));
     clock_ = new QLabel;
     clock_->setObjectName(QStringLiteral("Memo1"));
     clock_->setFrameShape(QFrame::Box);
@@ -277,17 +333,47 @@ void MimicWindow::press(const KeyBytes& keys) {
 }
 
 void MimicWindow::askEvacuation() {
-    if (state_.flags.ViewPanel < 0) return;
-    if (ShowMessageBox(dialogs_, texts_.text(202), MessageKind::Confirmation,
-                       MessageButtons::YesNo) != DialogAnswer::Yes)
+    const int panel = state_.flags.ViewPanel;
+    if (panel < 0) return;
+    const QString name = state_.panels[static_cast<std::size_t>(panel)].Name;
+    const QString question = texts_.text(kEvacuatePanelQuestion).isEmpty()
+                                 ? caption(202)
+                                 : texts_.text(kEvacuatePanelQuestion).arg(name);
+    if (ShowMessageBox(dialogs_, question, MessageKind::Confirmation,
+                       MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return;
-    poller_.requestEvacuation(state_.flags.ViewPanel);
+    poller_.requestEvacuation(panel);
+}
+
+bool MimicWindow::panelAnswering(int panel) const {
+    const int com = state_.panels[static_cast<std::size_t>(panel)].Com;
+    return com >= 1 && com <= kPortCount && poller_.slot(com - 1).panel == panel &&
+           poller_.slot(com - 1).ok;
+}
+
+void MimicWindow::pressZoneKey(int zone) {
+    const int panel = state_.flags.ViewPanel;
+    if (panel < 0) return;
+    const bool test = testToggle_->isChecked();
+    // Disabling a zone of a panel that listens silences that zone: asked
+    // first, with No the default.
+    if (panelAnswering(panel) && ZoneKeyDisables(poller_.status(panel), zone, test)) {
+        const MonitoredPanel& p = state_.panels[static_cast<std::size_t>(panel)];
+        const QString question =
+            texts_.text(kDisableZoneQuestion, QStringLiteral("Disable zone %1 (%2) of %3?"))
+                .arg(zone)
+                .arg(p.Zone[static_cast<std::size_t>(zone - 1)], p.Name);
+        if (ShowMessageBox(dialogs_, question, MessageKind::Confirmation,
+                           MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
+            return;
+    }
+    press(ZoneKey(zone, test));
 }
 
 void MimicWindow::rebuildTree(const PortAssignment& assignment) {
     const QSignalBlocker blocker(tree_);
     tree_->clear();
-    auto* root = new QTreeWidgetItem(QStringList{texts_.text(189, QStringLiteral("Panels"))});
+    auto* root = new QTreeWidgetItem(QStringList{caption(189)});
     root->setData(0, Qt::UserRole, kRootValue);
     tree_->addTopLevelItem(root);
     for (int panel = 0; panel < kPanelCount; ++panel) {
@@ -330,6 +416,8 @@ void MimicWindow::choosePanel(int panel) {
     readLog_->setEnabled(panel >= 0);
     maps_->setEnabled(panel >= 0);
     link_->clear();
+    link_->setToolTip(QString());
+    linkFull_.clear();
     front_->setVisible(panel >= 0);
     setCaptions();
     QTreeWidgetItem* root = tree_->topLevelItem(0);
@@ -345,7 +433,7 @@ void MimicWindow::choosePanel(int panel) {
 }
 
 void MimicWindow::setCaptions() {
-    const QString title = texts_.text(164, QStringLiteral("Monitor"));
+    const QString title = caption(164);
     const int panel = state_.flags.ViewPanel;
     if (panel < 0) {
         setWindowTitle(title);
@@ -356,7 +444,7 @@ void MimicWindow::setCaptions() {
     for (int zone = 0; zone < kZoneCount; ++zone) {
         const QString& description = p.Zone[static_cast<std::size_t>(zone)];
         QToolButton* key = zoneKeys_[static_cast<std::size_t>(zone)];
-        key->setText(description.isEmpty() ? QString::number(zone + 1) : description);
+        setZoneKeyText(key, description.isEmpty() ? QString::number(zone + 1) : description);
         key->setToolTip(description);
     }
     for (std::size_t i = 0; i < powerTitles_.size(); ++i) {
@@ -367,10 +455,30 @@ void MimicWindow::setCaptions() {
         extinguishingTitles_[i]->setText(p.Estinzione[i]);
 }
 
+void MimicWindow::setZoneKeyText(QToolButton* key, const QString& text) {
+    const QFontMetrics metrics(key->font());
+    // The key's own margins take some of its width.
+    const int room = kZoneKeyWidth - 12;
+    key->setText(
+        ElideLines(text, room, [&](const QString& s) { return metrics.horizontalAdvance(s); }));
+}
+
+QString MimicWindow::caption(int number) const {
+    return texts_.text(number, DesignTimeCaption(number));
+}
+
+void MimicWindow::suspendDisplay(bool suspended) {
+    displaySuspended_ = suspended;
+    if (suspended)
+        display_.stop();
+    else if (isVisible())
+        display_.start();
+}
+
 void MimicWindow::setLink(int text) {
     const int panel = state_.flags.ViewPanel;
     const int com = state_.panels[static_cast<std::size_t>(panel)].Com;
-    QString line = texts_.text(text);
+    QString line = caption(text);
     if (com >= 1 && com <= kPortCount) {
         const PollSlot& slot = poller_.slot(com - 1);
         if (!slot.ok) {
@@ -379,7 +487,13 @@ void MimicWindow::setLink(int text) {
                 line += QLatin1Char('\n') + texts_.text(reason).arg(com).arg(panel + 1);
         }
     }
-    if (link_->text() != line) link_->setText(line);
+    if (line == linkFull_) return;
+    linkFull_ = line;
+    const QFontMetrics metrics(link_->font());
+    const QString shown = ElideLines(
+        line, link_->width() - 2, [&](const QString& s) { return metrics.horizontalAdvance(s); });
+    link_->setText(shown);
+    link_->setToolTip(shown == line ? QString() : line);
 }
 
 void MimicWindow::displayTick() {
@@ -389,11 +503,13 @@ void MimicWindow::displayTick() {
         for (const BoundLed& bound : leds_) bound.led->setColour(bound.lampTest);
         return;
     }
-    setUpdatesEnabled(false);
+    // Only LEDs whose colour changes repaint (LedWidget skips the same
+    // colour), and the clock and link only when their text changes: an idle
+    // front costs nothing.
     const PanelStatus& status = poller_.status(panel);
     for (const BoundLed& bound : leds_)
         bound.led->setColour(ColourAt(FirstMatch(status, bound.rules), blinkPhase_));
-    const QString clock = PanelClockText(status).value_or(texts_.text(190));
+    const QString clock = PanelClockText(status).value_or(caption(190));
     if (clock_->text() != clock) clock_->setText(clock);
     const int com = state_.panels[static_cast<std::size_t>(panel)].Com;
     if (com >= 1 && com <= kPortCount) {
@@ -403,7 +519,6 @@ void MimicWindow::displayTick() {
         setLink(120);
     }
     blinkPhase_ = (blinkPhase_ + 1) % kBlinkPhases;
-    setUpdatesEnabled(true);
 }
 
 QToolButton* MimicWindow::zoneKey(int zone) const {
@@ -425,8 +540,22 @@ QString MimicWindow::clockText() const { return clock_->text(); }
 QString MimicWindow::linkText() const { return link_->text(); }
 
 void MimicWindow::showEvent(QShowEvent* event) {
-    display_.start();
+    if (!displaySuspended_) display_.start();
+    // Always maximised, whichever way it was shown.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        setWindowState(windowState() | Qt::WindowMaximized);
     QMainWindow::showEvent(event);
+}
+
+void MimicWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    // A restore puts it back to maximised, once the change is through.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() &&
+            !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            setWindowState(windowState() | Qt::WindowMaximized);
+    });
 }
 
 void MimicWindow::closeEvent(QCloseEvent* event) {

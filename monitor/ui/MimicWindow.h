@@ -13,6 +13,8 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
+class QScrollArea;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QToolButton;
@@ -45,6 +47,9 @@ public:
 
     // Without a tray, closing minimises instead of hiding.
     void setHideOnClose(bool hide) { hideOnClose_ = hide; }
+    // Stops the display timer while another window (the site maps) takes
+    // the panel's picture; resuming restarts it if the mimic is shown.
+    void suspendDisplay(bool suspended);
 
     [[nodiscard]] bool displayRunning() const { return display_.isActive(); }
     [[nodiscard]] int blinkPhase() const { return blinkPhase_; }
@@ -61,6 +66,12 @@ public:
     [[nodiscard]] LedWidget* faultLed(int index) const;
     [[nodiscard]] QString clockText() const;
     [[nodiscard]] QString linkText() const;
+    [[nodiscard]] QLabel* linkLabel() const { return link_; }
+    [[nodiscard]] QToolButton* spareKey() const { return spare_; }
+    [[nodiscard]] QMenu* helpMenu() const { return help_; }
+    // The caption of text `number`, or the designed one when the language
+    // lacks it.
+    [[nodiscard]] QString caption(int number) const;
 
 signals:
     void saveRequested();
@@ -77,6 +88,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct BoundLed {
@@ -96,9 +108,13 @@ private:
     QToolButton* panelKey(int labelText, const std::function<void()>& press);
     void press(const KeyBytes& keys);
     void askEvacuation();
+    void pressZoneKey(int zone);
+    void showAbout();
+    [[nodiscard]] bool panelAnswering(int panel) const;
     void onTreeSelection();
     void setCaptions();
     void setLink(int text);
+    void setZoneKeyText(QToolButton* key, const QString& text);
 
     MonitorState& state_;
     Poller& poller_;
@@ -107,6 +123,8 @@ private:
     QTimer display_;
     int blinkPhase_ = 0;
     bool hideOnClose_ = true;
+    bool displaySuspended_ = false;
+    QString linkFull_;
 
     QTreeWidget* tree_ = nullptr;
     QLabel* linkCaption_ = nullptr;
@@ -116,6 +134,9 @@ private:
     QToolButton* testToggle_ = nullptr;
     QToolButton* evacuate_ = nullptr;
     QToolButton* silence_ = nullptr;
+    QToolButton* spare_ = nullptr;
+    QMenu* help_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QAction* readLog_ = nullptr;
     QAction* maps_ = nullptr;
     std::vector<QToolButton*> zoneKeys_;

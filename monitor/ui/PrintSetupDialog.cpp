@@ -27,7 +27,6 @@ PrintSetupDialog::PrintSetupDialog(const MonitorTexts& texts, QString programFol
     using namespace log_text;
     setObjectName(QStringLiteral("TImpStamp"));
     setModal(true);
-    setWindowTitle(texts_.text(kPrintSetup, QStringLiteral("Print settings")));
     choosePictureFile = [this] {
         return QFileDialog::getOpenFileName(this, texts_.text(kChoosePicture), QString(),
                                             QStringLiteral("*.bmp *.png *.jpg *.jpeg"));
@@ -39,7 +38,9 @@ PrintSetupDialog::PrintSetupDialog(const MonitorTexts& texts, QString programFol
         edit->setObjectName(QStringLiteral("Edit%1").arg(line + 1));
         edit->setMaxLength(kPrintSettingsTextWidth);
         edits_[static_cast<std::size_t>(line)] = edit;
-        form->addRow(texts_.text(kFirstHeaderLine + line), edit);
+        auto* label = new QLabel;
+        labels_[static_cast<std::size_t>(line)] = label;
+        form->addRow(label, edit);
     }
     layout->addLayout(form);
     auto* pictureRow = new QHBoxLayout;
@@ -49,21 +50,32 @@ PrintSetupDialog::PrintSetupDialog(const MonitorTexts& texts, QString programFol
     picture_->setFrameShape(QFrame::Box);
     picture_->setAlignment(Qt::AlignCenter);
     pictureRow->addWidget(picture_);
-    pictureButton_ = new QPushButton(texts_.text(kChoosePicture));
+    pictureButton_ = new QPushButton;
     connect(pictureButton_, &QPushButton::clicked, this, &PrintSetupDialog::onPictureClicked);
     pictureRow->addWidget(pictureButton_, 0, Qt::AlignTop);
     pictureRow->addStretch(1);
     layout->addLayout(pictureRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ok_ = new QPushButton(texts_.text(kOk, QStringLiteral("OK")));
+    ok_ = new QPushButton;
     ok_->setDefault(true);
-    cancel_ = new QPushButton(texts_.text(kCancel, QStringLiteral("Cancel")));
+    cancel_ = new QPushButton;
     connect(ok_, &QPushButton::clicked, this, &PrintSetupDialog::onOkClicked);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
+    retranslate();
+}
+
+void PrintSetupDialog::retranslate() {
+    using namespace log_text;
+    setWindowTitle(texts_.text(kPrintSetup, QStringLiteral("Print settings")));
+    for (int line = 0; line < 4; ++line)
+        labels_[static_cast<std::size_t>(line)]->setText(texts_.text(kFirstHeaderLine + line));
+    pictureButton_->setText(texts_.text(kChoosePicture));
+    ok_->setText(texts_.text(kOk, QStringLiteral("OK")));
+    cancel_->setText(texts_.text(kCancel, QStringLiteral("Cancel")));
 }
 
 void PrintSetupDialog::load() {

@@ -26,6 +26,8 @@ public:
 
     // Reads the stored values back and loads the logo.
     void load();
+    // Takes every caption from the language again.
+    void retranslate();
 
     [[nodiscard]] QLineEdit* lineEdit(int line) const { return edits_.at(line); }
     [[nodiscard]] QLabel* picture() const { return picture_; }
@@ -49,6 +51,7 @@ private:
     QString programFolder_;
     Dialogs& dialogs_;
     std::array<QLineEdit*, 4> edits_{};
+    std::array<QLabel*, 4> labels_{};
     QLabel* picture_ = nullptr;
     QString picturePath_;
     QPushButton* pictureButton_ = nullptr;

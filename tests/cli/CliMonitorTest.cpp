@@ -152,6 +152,7 @@ TEST_F(CliMonitorTest, AnAlarmReachesTheEventLineAndAnUnpluggedPortKeepsItsCom) 
     panelOn(2).unplugged = true;
     const auto raiseAlarmOfZone3 = [&](Clock::Duration elapsed) {
         if (elapsed >= std::chrono::seconds(2)) {
+            alpha.status[1] |= 1u << 2;  // zone 3 in alarm, as the panel shows it
             alpha.status[20] |= 1u << 3;
             alpha.status[23] |= 1u << 2;
         }
@@ -162,7 +163,7 @@ TEST_F(CliMonitorTest, AnAlarmReachesTheEventLineAndAnUnpluggedPortKeepsItsCom) 
         << contents(err_).toStdString();
 
     EXPECT_EQ(elapsed_, std::chrono::seconds(5));
-    // A status poll every other tick of 200 ms.
+    // A status poll every 400 ms.
     EXPECT_NEAR(alpha.framesAt(0xF0, 0x0000), 13, 1);
 
     const auto starts = lines(QStringLiteral("start"));

@@ -231,6 +231,30 @@ TEST_F(MonitorEndToEnd, RS485ModeOnAnAdapterWithoutItIsRefusedClearly) {
     EXPECT_EQ(stopMonitor(), 0);
 }
 
+TEST_F(MonitorEndToEnd, AnAlarmDuringTheFirstArchivingPassOverAFullRingComesBeforeItsEnd) {
+    writeState(true);
+    startPanels();
+    // Fifty events in panel 1's ring: its first pass archives every one.
+    QStringList history;
+    for (int i = 0; i < 25; ++i)
+        history << QStringLiteral("p1:fault 1") << QStringLiteral("p1:clear fault 1");
+    raise(history.join(QLatin1Char('\n')));
+    startMonitor({QStringLiteral("--archive-every"), QStringLiteral("1")});
+    const auto archivedOfPanel1 = [](const Line& line) {
+        return line.value(QStringLiteral("type")) == QStringLiteral("archived") &&
+               line.value(QStringLiteral("panel")).toInt() == 1;
+    };
+    ASSERT_TRUE(awaitLine(archivedOfPanel1)) << "the pass has begun";
+    raise(QStringLiteral("p1:alarm 4"));
+    const auto event = awaitLine(OfType("event"), 10000);
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->value(QStringLiteral("panel")).toInt(), 1);
+    EXPECT_EQ(event->value(QStringLiteral("text")).toString(), QStringLiteral("Zone alarm 4"));
+    const auto archivedBefore = std::count_if(lines_.begin(), lines_.end(), archivedOfPanel1);
+    EXPECT_LT(archivedBefore, 50) << "reported while the pass over the ring still ran";
+    EXPECT_EQ(stopMonitor(), 0);
+}
+
 TEST_F(MonitorEndToEnd, BackgroundArchivingFillsTheArchiveAndARestartAddsNoDuplicate) {
     writeState(true);
     startPanels();

@@ -13,6 +13,7 @@ DialogAnswer ScriptedDialogs::showMessage(const QString& text, MessageKind kind,
     switch (buttons) {
         case MessageButtons::YesNo:
         case MessageButtons::YesNoCancel:
+        case MessageButtons::YesNoDefaultNo:
             return DialogAnswer::Yes;
         case MessageButtons::Ok:
         case MessageButtons::OkCancel:

@@ -22,19 +22,22 @@ std::uint8_t zoneFaults(const PanelStatus& status, int offset) {
 }  // namespace
 
 NewEventFlags ComputeNewEventFlags(const PanelStatus& before, const PanelStatus& after) {
-    const bool wasAlarm = (at(before, kConditions) & kAlarmBit) != 0;
-    const bool isAlarm = (at(after, kConditions) & kAlarmBit) != 0;
+    // Bytes 23..25 hold alarms and pre-alarms together, so alarms are taken
+    // from 1..3 alone, and never held back by the condition byte: a zone
+    // bit there is the alarm. The pre-alarm bit of byte 20 may still hold a
+    // pre-alarm back, which hides no alarm.
     const bool isPreAlarm = (at(after, kConditions) & kPreAlarmBit) != 0;
     NewEventFlags flags{};
     for (int i = 0; i < 3; ++i) {
-        const std::uint8_t zonesBefore = at(before, kAlarmZones + i);
-        const std::uint8_t zonesNow = at(after, kAlarmZones + i);
-        // Zones flashing before count as known alarms only while the panel
-        // was in alarm; as known pre-alarms always.
-        const std::uint8_t knownAlarms = wasAlarm ? zonesBefore : 0;
         const auto index = static_cast<std::size_t>(i);
-        flags[index] = isAlarm ? static_cast<std::uint8_t>(zonesNow & ~knownAlarms) : 0;
-        flags[3 + index] = isPreAlarm ? static_cast<std::uint8_t>(zonesNow & ~zonesBefore) : 0;
+        const std::uint8_t alarmsNow = at(after, kZonesInAlarm + i);
+        const std::uint8_t alarmsBefore = at(before, kZonesInAlarm + i);
+        const auto preAlarmsNow =
+            static_cast<std::uint8_t>(at(after, kAlarmZones + i) & ~alarmsNow);
+        const std::uint8_t flashingBefore = at(before, kAlarmZones + i) | alarmsBefore;
+        flags[index] = static_cast<std::uint8_t>(alarmsNow & ~alarmsBefore);
+        flags[3 + index] =
+            isPreAlarm ? static_cast<std::uint8_t>(preAlarmsNow & ~flashingBefore) : 0;
         flags[6 + index] = static_cast<std::uint8_t>(zoneFaults(after, i) & ~zoneFaults(before, i));
     }
     flags[9] = static_cast<std::uint8_t>(at(after, kGeneralFaults) & ~at(before, kGeneralFaults));

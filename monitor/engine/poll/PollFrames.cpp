@@ -15,8 +15,8 @@ constexpr std::uint16_t kCodeAddress = 0x8000;
 constexpr int kCodeCount = 4;
 constexpr std::uint16_t kMailbox = 0x002C;
 constexpr int kRecordCount = 9;
-constexpr int kReadTicks = 30;
-constexpr int kWriteTicks = 20;
+constexpr std::chrono::milliseconds kReadTimeout = std::chrono::seconds(6);
+constexpr std::chrono::milliseconds kWriteTimeout = std::chrono::seconds(4);
 constexpr int kEchoLength = 6;
 constexpr std::uint8_t kMailboxBit = 0x02;
 constexpr std::uint8_t kEvacuationBits = 0x18;
@@ -26,7 +26,7 @@ PollRequest readOf(std::uint16_t address, int count) {
     request.header = link::BuildHeader(link::FrameCommand::Read, address, count);
     request.bytes.assign(request.header.begin(), request.header.end());
     request.replyLength = kEchoLength + count + 1;
-    request.countdownTicks = kReadTicks;
+    request.timeout = kReadTimeout;
     return request;
 }
 
@@ -38,7 +38,7 @@ PollRequest writeOf(std::uint16_t address, std::vector<std::uint8_t> data) {
     request.bytes.insert(request.bytes.end(), data.begin(), data.end());
     request.bytes.push_back(panel::FrameChecksum(data));
     request.replyLength = kEchoLength;
-    request.countdownTicks = kWriteTicks;
+    request.timeout = kWriteTimeout;
     return request;
 }
 

@@ -4,6 +4,7 @@
 #include "monitor/engine/poll/EventRecord.h"
 #include "monitor/engine/poll/PanelStatus.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,9 +17,9 @@ namespace talvo::monitor {
 // answered by the header, the data and the data's 8-bit sum.
 struct PollRequest {
     link::FrameHeader header{};
-    std::vector<std::uint8_t> bytes;  // header, then data and their sum for a write
-    int replyLength = 0;              // bytes the answer holds
-    int countdownTicks = 0;           // ticks before the answer counts as missing
+    std::vector<std::uint8_t> bytes;       // header, then data and their sum for a write
+    int replyLength = 0;                   // bytes the answer holds
+    std::chrono::milliseconds timeout{0};  // after this the answer counts as missing
 
     [[nodiscard]] bool isRead() const { return header[0] == 0xF0; }
 };

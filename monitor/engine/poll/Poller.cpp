@@ -45,8 +45,28 @@ void Poller::reopen(int index) {
     slot.nextOpen = setup_.clock->now();
 }
 
+int Poller::ticksOf(Clock::Duration duration) const {
+    const auto tick = std::max(setup_.tick, Clock::Duration(1));
+    return std::max(1, static_cast<int>((duration + tick - Clock::Duration(1)) / tick));
+}
+
+void Poller::restartBackgroundArchiving() {
+    // Applied when each panel's next pass starts: a pass under way keeps
+    // the cursor it started with.
+    restartArchive_.fill(true);
+}
+
 void Poller::tick() {
-    archiveCountdown_ = archiveCountdown_ > 0 ? archiveCountdown_ - 1 : setup_.archiveEveryTicks;
+    ++tick_;
+    // Every slot gets its pass when the period is over, at its next idle
+    // step, whatever it was doing on that very tick.
+    if (archiveCountdown_ > 0) {
+        --archiveCountdown_;
+    } else {
+        archiveCountdown_ = ticksOf(setup_.archiveEvery) - 1;
+        if (tick_ > 1)
+            for (PollSlot& slot : slots_) slot.archiveDue = slot.panel != kNoPanel;
+    }
     // Commands belong to the panel they were given for: choosing another
     // panel drops them rather than sending them to it.
     const PanelCommand& waiting = commands_.waiting();
@@ -71,9 +91,18 @@ void Poller::step(int index) {
         return;
     }
     const int waiting = input.waiting;
+    if (slot.state == PortState::Idle) {
+        stepIdle(slot);
+        if (slot.state == PortState::Idle || slot.state == PortState::AwaitStatus) return;
+        // The sequence chosen starts on this tick.
+    }
+    if (statusBetweenSteps(slot)) {
+        slot.resume = slot.state;
+        sendStatus(slot);
+        return;
+    }
     switch (slot.state) {
         case PortState::Idle:
-            stepIdle(slot);
             break;
         case PortState::AwaitStatus:
             stepStatusReply(slot, waiting);
@@ -107,8 +136,38 @@ void Poller::stepOpen(PollSlot& slot) {
         slot.nextOpen = setup_.clock->now() + kReopenInterval;
         return;
     }
+    slot.damagedReplies = 0;
+    slot.resume = PortState::Idle;
+    sendStatus(slot);
+}
+
+void Poller::sendStatus(PollSlot& slot) {
     send(slot, StatusRequest());
+    slot.lastStatusTick = tick_;
+    slot.statusLast = true;
+    slot.statusAgain = false;
     slot.state = PortState::AwaitStatus;
+}
+
+bool Poller::statusBetweenSteps(const PollSlot& slot) const {
+    switch (slot.state) {
+        case PortState::RequestCode:
+        case PortState::SendCommand:
+        case PortState::SendTrigger:
+        case PortState::FgRequest:
+        case PortState::FgTrigger:
+        case PortState::FgRead:
+        case PortState::BgRequest:
+        case PortState::BgTrigger:
+        case PortState::BgRead:
+            break;
+        default:
+            return false;  // a reply is awaited: nothing may be sent now
+    }
+    if (slot.statusAgain) return true;
+    // One status read, then one step of the sequence: the sequence takes
+    // longer, the status comes round as often as in idle.
+    return !slot.statusLast && tick_ - slot.lastStatusTick >= ticksOf(kStatusPeriod);
 }
 
 void Poller::stepIdle(PollSlot& slot) {
@@ -120,21 +179,31 @@ void Poller::stepIdle(PollSlot& slot) {
         slot.errorCount = 0;
         slot.unservedRequests = 0;
         slot.state = PortState::FgRequest;
-    } else if (flags_.BackLogging == 0 || archiveCountdown_ != 0 || setup_.archive == nullptr) {
-        send(slot, StatusRequest());
-        slot.state = PortState::AwaitStatus;
-    } else {
-        if (flags_.ArchiveScanned == 0) {
-            const auto newest = setup_.archive->newestArchived();
-            for (std::size_t p = 0; p < cursors_.size(); ++p)
-                cursors_[p].newestArchived = newest[p];
-            flags_.ArchiveScanned = 1;
-        }
-        cursor.bgNext = kUnknownIndex;
-        slot.errorCount = 0;
-        slot.unservedRequests = 0;
-        slot.state = PortState::BgRequest;
+    } else if (slot.archiveDue && flags_.BackLogging != 0 && setup_.archive != nullptr) {
+        startArchivePass(slot);
+    } else if (slot.statusAgain || tick_ - slot.lastStatusTick >= ticksOf(kStatusPeriod)) {
+        slot.archiveDue = false;  // switched off meanwhile: no pass owed
+        slot.resume = PortState::Idle;
+        sendStatus(slot);
     }
+}
+
+void Poller::startArchivePass(PollSlot& slot) {
+    const auto panel = static_cast<std::size_t>(slot.panel);
+    LogCursor& cursor = cursors_[panel];
+    slot.archiveDue = false;
+    if (flags_.ArchiveScanned == 0) {
+        const auto newest = setup_.archive->newestArchived();
+        for (std::size_t p = 0; p < cursors_.size(); ++p) cursors_[p].newestArchived = newest[p];
+        flags_.ArchiveScanned = 1;
+    } else if (restartArchive_[panel]) {
+        cursor.newestArchived = setup_.archive->newestArchived()[panel];
+    }
+    if (std::exchange(restartArchive_[panel], false)) cursor.lastArchived = kUnknownIndex;
+    cursor.bgNext = kUnknownIndex;
+    slot.errorCount = 0;
+    slot.unservedRequests = 0;
+    slot.state = PortState::BgRequest;
 }
 
 void Poller::stepStatusReply(PollSlot& slot, int waiting) {
@@ -147,16 +216,16 @@ void Poller::stepStatusReply(PollSlot& slot, int waiting) {
     if (!reply) return;
     const auto data = ReadReplyData(*reply, slot.replyHeader);
     if (!data) {
-        // A damaged reply is dropped; the countdown then runs out.
-        slot.ok = false;
+        damagedStatus(slot);
         return;
     }
+    slot.damagedReplies = 0;
     PanelStatus& status = status_[static_cast<std::size_t>(slot.panel)];
     const PanelStatus before = status;
     std::copy_n(data->begin(), kStatusBytes, status.begin());
     newEvents_ = ComputeNewEventFlags(before, status);
     if (TreeColourChanged(before, status)) flags_.TreeDirty = 1;
-    slot.state = PortState::Idle;
+    slot.state = slot.resume;
     slot.ok = true;
     setCondition(slot, PortCondition::Answering);
     if (AnyNewEvent(newEvents_) && setup_.onNewEvents) setup_.onNewEvents(slot.panel, newEvents_);
@@ -175,7 +244,8 @@ void Poller::send(PollSlot& slot, const PollRequest& request) {
     }
     slot.replyHeader = request.header;
     slot.expected = request.replyLength;
-    slot.countdown = request.countdownTicks;
+    slot.countdown = ticksOf(request.timeout);
+    slot.statusLast = false;
 }
 
 std::optional<std::vector<std::uint8_t>> Poller::awaitReply(PollSlot& slot, int waiting,
@@ -190,8 +260,25 @@ std::optional<std::vector<std::uint8_t>> Poller::awaitReply(PollSlot& slot, int 
     return reply;
 }
 
+void Poller::damagedStatus(PollSlot& slot) {
+    // Dropped, and asked again on the next tick: one bad reply must not
+    // blind the slot for the rest of its countdown. What is left of it on
+    // the line goes with the input.
+    slot.ok = false;
+    link::CommFlushInput(slot.comm, link::FlushPause::None);
+    slot.state = slot.resume;
+    if (++slot.damagedReplies < kMaxDamagedReplies) {
+        slot.statusAgain = true;
+        return;
+    }
+    // Several in a row: the line is as good as silent.
+    slot.statusAgain = false;
+    if (MarkLinkFault(status_[static_cast<std::size_t>(slot.panel)])) flags_.TreeDirty = 1;
+    setCondition(slot, PortCondition::NoReply);
+}
+
 void Poller::noReply(PollSlot& slot) {
-    slot.state = PortState::Idle;
+    slot.state = slot.resume;
     slot.ok = false;
     if (MarkLinkFault(status_[static_cast<std::size_t>(slot.panel)])) flags_.TreeDirty = 1;
     setCondition(slot, PortCondition::NoReply);
@@ -213,9 +300,7 @@ void Poller::portLost(PollSlot& slot) {
 
 void Poller::setCondition(PollSlot& slot, PortCondition condition) {
     const PortCondition before = std::exchange(slot.condition, condition);
-    if (before == condition) return;
-    // A first good answer is no news; an answer after a fault is.
-    if (condition == PortCondition::Answering && before == PortCondition::Unknown) return;
+    if (!IsNews(before, condition)) return;
     notify(slot, slot.panel, NoticeTextOf(condition));
 }
 
@@ -257,9 +342,19 @@ void Poller::endForegroundRead(int panel) {
     for (int k = 0; k < kPortCount; ++k) {
         const PollSlot& slot = slots_[static_cast<std::size_t>(k)];
         const int state = static_cast<int>(slot.state);
-        if (slot.panel == panel && state >= static_cast<int>(PortState::FgRequest) &&
-            state <= static_cast<int>(PortState::FgAwaitRecord))
+        if (slot.panel != panel) continue;
+        const auto foreground = [](int s) {
+            return s >= static_cast<int>(PortState::FgRequest) &&
+                   s <= static_cast<int>(PortState::FgAwaitRecord);
+        };
+        if (foreground(state)) {
             reopen(k);
+        } else if (slot.state == PortState::AwaitStatus &&
+                   foreground(static_cast<int>(slot.resume))) {
+            // The status read between two steps ends as usual; the read
+            // does not go on after it.
+            slots_[static_cast<std::size_t>(k)].resume = PortState::Idle;
+        }
     }
 }
 

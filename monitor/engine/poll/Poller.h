@@ -14,23 +14,34 @@
 #include "monitor/engine/poll/PortState.h"
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace talvo::monitor {
 
+// The pace of the polling timer. Every exchange takes two ticks at least
+// (the request, then its reply on a later tick), so a short tick is what
+// lets a status read fit between the steps of a log or command sequence
+// and still come round within half a second.
+inline constexpr Clock::Duration kPollTick = std::chrono::milliseconds(100);
+// A status exchange starts at most this often, whatever the tick.
+inline constexpr Clock::Duration kStatusPeriod = std::chrono::milliseconds(400);
+inline constexpr Clock::Duration kArchivePeriod = std::chrono::seconds(30);
+
 // How the poller reaches its ports and where it hands what it reads.
 struct PollerSetup {
-    Clock* clock = nullptr;  // measures the reopen interval; required
+    Clock* clock = nullptr;            // measures the reopen interval; required
+    Clock::Duration tick = kPollTick;  // how often tick() is called
     // How a port is opened; empty: the POSIX device behind COMn, looked up
     // under `settingsKeys`.
     link::CommDeviceOpener opener;
     SettingsKeys settingsKeys;
     NewRecordSink* archive = nullptr;  // none: no background archiving
-    // Ticks between two background passes, less one (the panel's pace:
-    // one tick in 151, about every 30 s).
-    int archiveEveryTicks = 150;
+    // Time between two background passes of a panel.
+    Clock::Duration archiveEvery = kArchivePeriod;
     // Called with the new events of each good status reply that has some.
     std::function<void(int panel, const NewEventFlags&)> onNewEvents;
 };
@@ -50,16 +61,28 @@ struct PollSlot {
     int unservedRequests = 0;         // record requests the panel did not serve
     Clock::TimePoint nextOpen{};
     std::optional<PanelCommand> inFlight;  // the command being sent
+    // Status reads go between the steps of a log or command sequence: the
+    // state the slot goes back to once the status exchange is over.
+    PortState resume = PortState::Idle;
+    std::int64_t lastStatusTick = -1'000'000;  // when the last status request went out
+    bool statusLast = false;                   // the last request sent was a status read
+    bool statusAgain = false;                  // a damaged status reply: ask again at once
+    int damagedReplies = 0;                    // damaged status replies in a row
+    bool archiveDue = false;                   // a background pass waits for the slot
 };
 
 // The RS-485 polling engine: eight port slots, each stepped once per tick
-// of the 200 ms timer. Nothing waits: a reply is read only once it is
-// complete, and a missing one is noticed by counting ticks.
+// of the polling timer. Nothing waits: a reply is read only once it is
+// complete, and a missing one is noticed by counting ticks. A slot busy
+// with a log or command sequence still reads the panel's status between
+// its steps, so a new alarm is never held up by them.
 class Poller {
 public:
     static constexpr int kMaxLogEchoFailures = 6;
     static constexpr int kMaxReReads = 5;
     static constexpr int kMaxUnservedRequests = 3;
+    // Damaged status replies in a row that count as a lost link.
+    static constexpr int kMaxDamagedReplies = 3;
     static constexpr Clock::Duration kReopenInterval = std::chrono::seconds(2);
 
     Poller(const Panels& panels, ProgramFlag& flags, PollerSetup setup);
@@ -83,6 +106,10 @@ public:
     // are dropped, with a notice.
     void pressKeys(int panel, const KeyBytes& keys);
     void requestEvacuation(int panel);
+    // Background archiving was switched back on: each panel's next pass
+    // reads its whole ring again (LastArchived := 255) against a fresh scan
+    // of the archive, so events archived meanwhile by nobody are caught up.
+    void restartBackgroundArchiving();
 
     [[nodiscard]] const PollSlot& slot(int index) const;
     [[nodiscard]] const PanelStatus& status(int panel) const;
@@ -93,11 +120,16 @@ public:
     // The record the foreground read has ready for the viewer, once.
     [[nodiscard]] std::optional<EventRecord> takeShownRecord(int panel);
     [[nodiscard]] std::vector<PollNotice> takeNotices() { return std::exchange(notices_, {}); }
+    [[nodiscard]] Clock::Duration tickPeriod() const { return setup_.tick; }
 
 private:
     void step(int index);
     void stepOpen(PollSlot& slot);
     void stepIdle(PollSlot& slot);
+    void startArchivePass(PollSlot& slot);
+    void sendStatus(PollSlot& slot);
+    [[nodiscard]] bool statusBetweenSteps(const PollSlot& slot) const;
+    [[nodiscard]] int ticksOf(Clock::Duration duration) const;
     void stepStatusReply(PollSlot& slot, int waiting);
     void stepCommand(PollSlot& slot, int waiting);
     void stepLog(PollSlot& slot, int waiting);
@@ -112,6 +144,7 @@ private:
                                                         bool& timedOut);
     void portLost(PollSlot& slot);
     void noReply(PollSlot& slot);
+    void damagedStatus(PollSlot& slot);
     void failCommand(PollSlot& slot, int text);
     void setCondition(PollSlot& slot, PortCondition condition);
     void notify(const PollSlot& slot, int panel, int text);
@@ -127,7 +160,9 @@ private:
     CommandBuffer commands_;
     NewEventFlags newEvents_{};
     std::optional<EventRecord> lastRecord_;
+    std::int64_t tick_ = 0;
     int archiveCountdown_ = 0;
+    std::array<bool, kPanelCount> restartArchive_{};
     std::vector<PollNotice> notices_;
 };
 

@@ -6,6 +6,11 @@
 
 namespace talvo::monitor {
 
+bool IsNews(PortCondition before, PortCondition after) {
+    if (before == after || after == PortCondition::Unknown) return false;
+    return !(after == PortCondition::Answering && before == PortCondition::Unknown);
+}
+
 PortCondition ConditionOfOpenFailure(link::OpenFailure failure) {
     switch (failure) {
         case link::OpenFailure::None:
@@ -57,7 +62,7 @@ bool TellsCondition(int noticeText) {
 }
 
 int LinkChangeText(PortCondition before, PortCondition after) {
-    if (after == PortCondition::Answering && before == PortCondition::Unknown)
+    if (after == PortCondition::Answering && before != after && !IsNews(before, after))
         return poll_text::kFirstAnswer;
     return NoticeTextOf(after);
 }

@@ -17,6 +17,10 @@ enum class PortCondition {
     NoRs485Mode,   // the port's RS-485 mode is on, the adapter has none
 };
 
+// Whether a change of condition is worth telling the operator: a panel's
+// first good answer is no news, an answer after a fault is. Decided here
+// only; the notices and every listener of the session go by it.
+[[nodiscard]] bool IsNews(PortCondition before, PortCondition after);
 [[nodiscard]] PortCondition ConditionOfOpenFailure(link::OpenFailure failure);
 // The notice text of a condition; 0 for one that is not announced.
 [[nodiscard]] int NoticeTextOf(PortCondition condition);

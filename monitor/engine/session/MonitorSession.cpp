@@ -25,7 +25,10 @@ MonitorSession::MonitorSession(MonitorSessionSetup setup, MonitorListener& liste
     poll.opener = setup_.opener;
     poll.settingsKeys = setup_.settingsKeys;
     poll.archive = &sink_;
-    poll.archiveEveryTicks = setup_.archiveEveryTicks;
+    poll.tick = setup_.tick;
+    poll.archiveEvery = setup_.archiveEveryTicks > 0
+                            ? std::chrono::milliseconds(200) * (setup_.archiveEveryTicks + 1)
+                            : setup_.archiveEvery;
     poll.onNewEvents = [this](int panel, const NewEventFlags& events) {
         listener_.newEvents(panel, events);
     };
@@ -63,6 +66,11 @@ void MonitorSession::reportConditions() {
 void MonitorSession::archiveWrittenElsewhere() {
     // A scan that fails now is made again before the next append.
     (void)writer_.rescan();
+}
+
+void MonitorSession::backgroundArchivingSwitchedOn() {
+    poller_->restartBackgroundArchiving();
+    (void)writer_.rescan();  // a scan that fails now is made again before the next append
 }
 
 std::optional<QString> MonitorSession::save() { return SaveState(setup_.programFolder, state_); }

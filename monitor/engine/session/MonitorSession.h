@@ -21,7 +21,9 @@ class MonitorListener {
 public:
     virtual ~MonitorListener() = default;
     // A port slot's condition changed (`port` 1..8, `panel` 0..7); `reason`
-    // says why the port did not open, when it did not.
+    // says why the port did not open, when it did not. Every change comes
+    // here, a panel's first answer too: IsNews(before, after) says which
+    // ones the operator is to hear of.
     virtual void linkChanged(int port, int panel, PortCondition before, PortCondition after,
                              const QString& reason) = 0;
     // A status reply brought new events (bits 0..79, see AlertEvents.h),
@@ -39,7 +41,12 @@ struct MonitorSessionSetup {
     // How a port is opened; empty: the device behind COMn (`settingsKeys`).
     link::CommDeviceOpener opener;
     SettingsKeys settingsKeys;
-    int archiveEveryTicks = 150;  // ticks between background passes, less one
+    Clock::Duration tick = kPollTick;  // how often tick() is called
+    // Time between two background passes of a panel.
+    Clock::Duration archiveEvery = kArchivePeriod;
+    // The same in the old unit, 200 ms steps less one (150: 30 s); when
+    // above 0 it is taken instead of `archiveEvery`.
+    int archiveEveryTicks = 0;
     // The state as the program already loaded it; none: loaded from
     // `programFolder` by the session.
     std::optional<MonitorState> state;
@@ -70,8 +77,13 @@ public:
     // archiving takes what the archive now holds as archived, so that a
     // record the viewer stored is not written a second time.
     void archiveWrittenElsewhere();
+    // The settings switched background archiving back on: every panel's
+    // LastArchived := 255 and the archive is scanned again before its next
+    // pass, so that what the rings hold and the archive lacks is caught up.
+    void backgroundArchivingSwitchedOn();
 
-    // One step of the 200 ms timer, then what it brought to the listener.
+    // One step of the polling timer (every `tick`), then what it brought to
+    // the listener.
     void tick();
     // Writes the state back; the reason when a file could not be written.
     [[nodiscard]] std::optional<QString> save();

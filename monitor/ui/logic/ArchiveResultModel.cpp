@@ -2,6 +2,8 @@
 
 #include "monitor/engine/archive/ArchiveRow.h"
 
+#include <algorithm>
+
 namespace talvo::monitor {
 
 namespace {
@@ -16,6 +18,12 @@ ArchiveResultModel::ArchiveResultModel(const Panels& panels, const i18n::Languag
     : QAbstractTableModel(parent), panels_(panels), texts_(texts) {}
 
 void ArchiveResultModel::setRecords(std::vector<LogRecord> records) {
+    // By time, so background archiving that ran behind a viewer's archive
+    // does not leave older events below newer ones; equal times keep the
+    // file's order.
+    const auto earlier = [](const LogRecord& a, const LogRecord& b) { return a.time < b.time; };
+    if (!std::is_sorted(records.begin(), records.end(), earlier))
+        std::stable_sort(records.begin(), records.end(), earlier);
     beginResetModel();
     records_ = std::move(records);
     endResetModel();
@@ -47,6 +55,12 @@ QVariant ArchiveResultModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+void ArchiveResultModel::retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!records_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::DisplayRole});
 }
 
 QVariant ArchiveResultModel::headerData(int section, Qt::Orientation orientation, int role) const {

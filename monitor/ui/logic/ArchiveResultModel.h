@@ -12,8 +12,8 @@ namespace talvo::monitor {
 
 // The archive window's result grid over the records a query kept: number,
 // panel, time, event, detail. A row's texts are made when the view asks for
-// them, so a query that keeps a million records holds a million records and
-// no million texts.
+// them (in the language of that moment), so a query that keeps a million records holds a million
+// records and no million texts.
 class ArchiveResultModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -22,7 +22,10 @@ public:
     ArchiveResultModel(const Panels& panels, const i18n::LanguageTable& texts,
                        QObject* parent = nullptr);
 
+    // Keeps `records` ordered by their time (equal times in the order given).
     void setRecords(std::vector<LogRecord> records);
+    // The language changed: headings and texts are to be asked again.
+    void retranslate();
     [[nodiscard]] const std::vector<LogRecord>& records() const { return records_; }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace talvo::monitor {
 
 // Numbers of the .ln6 texts of the log viewer, the archive window, its
@@ -50,6 +53,20 @@ inline constexpr int kOk = 6423;
 inline constexpr int kCancel = 6424;
 inline constexpr int kPrintedAt = 6425;  // %1 date and time
 inline constexpr int kPrintFailed = 6426;
+inline constexpr int kDeleteCountQuestion = 6427;  // %1 records to remove (count forms)
+inline constexpr int kLogEmpty = 6428;             // a whole read that found no event
 }  // namespace log_text
+
+// A text that depends on a count: its forms are separated by "|", either
+// "one|more" or "none|one|more"; a text without "|" serves every count.
+// %1 is the count.
+[[nodiscard]] inline QString CountText(const QString& text, qint64 count) {
+    const QStringList forms = text.split(QLatin1Char('|'));
+    qsizetype form = forms.size() - 1;
+    if (forms.size() == 2 && count == 1) form = 0;
+    if (forms.size() >= 3) form = count == 0 ? 0 : count == 1 ? 1 : 2;
+    const QString& chosen = forms.at(form);
+    return chosen.contains(QLatin1String("%1")) ? chosen.arg(count) : chosen;
+}
 
 }  // namespace talvo::monitor

@@ -1,5 +1,7 @@
 #include "monitor/ui/logic/MapLogic.h"
 
+#include "common/platform/TextFile.h"
+
 #include <optional>
 
 namespace talvo::monitor {
@@ -51,7 +53,16 @@ AddPicture AddMapPicture(PanelMaps& maps, const QString& path, int* slot) {
     if (path.isEmpty()) return AddPicture::Empty;
     const int count = PictureCount(maps);
     if (count >= kPictureCount) return AddPicture::Full;
-    if (path.toUtf8().size() > kPathBytes) return AddPicture::PathTooLong;
+    switch (CheckPicturePath(path)) {
+        case PicturePath::Fits:
+            break;
+        case PicturePath::Empty:
+            return AddPicture::Empty;
+        case PicturePath::TooLong:
+            return AddPicture::PathTooLong;
+        case PicturePath::NotAnsi:
+            return AddPicture::NotAnsi;
+    }
     maps.Pictures[At(count)] = path;
     if (slot) *slot = count;
     return AddPicture::Added;
@@ -70,6 +81,21 @@ bool RemoveMapPicture(PanelMaps& maps, int index) {
             --marker.Picture;
     }
     return true;
+}
+
+MapPlacement DroppedPlacement(int dropX, int dropY, int picture) {
+    return {dropX - kMarkerSize / 2, dropY + kMarkerSize, picture};
+}
+
+ShownPlace ShownPlaceOf(const MapPlacement& placement) {
+    return {placement.Left, placement.Top - kTabStripHeight};
+}
+
+PicturePath CheckPicturePath(const QString& path) {
+    if (path.isEmpty()) return PicturePath::Empty;
+    if (!FitsWindows1252(path)) return PicturePath::NotAnsi;
+    if (path.size() > kPathBytes) return PicturePath::TooLong;
+    return PicturePath::Fits;
 }
 
 void PlaceMarker(PanelMaps& maps, int zone, int left, int top, int picture) {

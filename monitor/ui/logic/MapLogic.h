@@ -33,6 +33,7 @@ enum class AddPicture {
     Added,
     Full,         // eight pictures already
     PathTooLong,  // the file stores at most 255 bytes: a cut path names another file
+    NotAnsi,      // a character Windows-1252 cannot hold: the path would name another file
     Empty,
 };
 
@@ -43,6 +44,30 @@ AddPicture AddMapPicture(PanelMaps& maps, const QString& path, int* slot = nullp
 // markers; the markers of the removed one are not placed any more. Returns
 // false when there is no such picture.
 bool RemoveMapPicture(PanelMaps& maps, int index);
+
+// A zone marker is 17 x 17; the picture lies below the 24-pixel tab strip,
+// and stored positions count from the strip's top.
+inline constexpr int kMarkerSize = 17;
+inline constexpr int kTabStripHeight = 24;
+
+// What a marker dropped at `drop` (in the picture's own coordinates)
+// stores: top = drop y + the marker's height, left = drop x - half its
+// width, so the files of other installations read the same.
+[[nodiscard]] MapPlacement DroppedPlacement(int dropX, int dropY, int picture);
+
+// Where a stored placement's marker shows, in the picture's coordinates
+// (its left and the stored top less the tab strip).
+struct ShownPlace {
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const ShownPlace&, const ShownPlace&) = default;
+};
+[[nodiscard]] ShownPlace ShownPlaceOf(const MapPlacement& placement);
+
+enum class PicturePath { Fits, Empty, TooLong, NotAnsi };
+// Whether `path` can be stored: the file holds each picture's path in
+// Windows-1252, at most 255 characters.
+[[nodiscard]] PicturePath CheckPicturePath(const QString& path);
 
 // Puts zone 1..24's marker on picture `picture` at (left, top).
 void PlaceMarker(PanelMaps& maps, int zone, int left, int top, int picture);

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace talvo::monitor {
@@ -37,5 +38,19 @@ enum class PanelKey {
     NacDisable = 6,
 };
 [[nodiscard]] KeyBytes PanelKeyBytes(PanelKey key);
+
+// Whether pressing zone key `zone` (1..24) disables the zone: without the
+// test toggle the key toggles the zone's disablement, and a zone that is
+// not disabled now (status bytes 13..15) becomes disabled.
+[[nodiscard]] bool ZoneKeyDisables(const PanelStatus& status, int zone, bool testToggle);
+
+// The caption the mimic was designed with for text `number`, kept when the
+// language file has no such text; empty for a number it does not show.
+[[nodiscard]] QString DesignTimeCaption(int number);
+
+// `text` cut to `width` (in the units of `measure`) with an ellipsis, line
+// by line; `measure` gives the width of a string. Whole lines that fit stay.
+[[nodiscard]] QString ElideLines(const QString& text, int width,
+                                 const std::function<int(const QString&)>& measure);
 
 }  // namespace talvo::monitor

@@ -2,6 +2,7 @@
 
 #include "tests/support/TestFolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,38 @@ namespace {
 using Outcome = InstanceLock::Outcome;
 
 Outcome TryLock(const QString& folder) { return InstanceLock::acquire(folder).first; }
+
+TEST(InstanceDoorbell, ASecondStartRingsTheMonitorOfItsFolder) {
+    test::TestFolder folder;
+    int argc = 1;
+    char name[] = "doorbell-test";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    const QString bell = InstanceDoorbell::socketPath(folder.path(), QStringLiteral("/opt/site"));
+    // Another program folder has a bell of its own.
+    EXPECT_NE(bell, InstanceDoorbell::socketPath(folder.path(), QStringLiteral("/opt/other")));
+    EXPECT_FALSE(InstanceDoorbell::ring(bell));  // nobody listens yet
+
+    int rings = 0;
+    QString error;
+    auto listener = InstanceDoorbell::listen(
+        bell, [&rings] { ++rings; }, &error);
+    ASSERT_TRUE(listener) << error.toStdString();
+    ASSERT_TRUE(InstanceDoorbell::ring(bell));
+    ASSERT_TRUE(InstanceDoorbell::ring(bell));
+    for (int i = 0; i < 1000 && rings < 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(rings, 2);
+
+    // The monitor ends: its bell goes with it, and a new one can listen
+    // where a dead one left its socket.
+    listener.reset();
+    EXPECT_FALSE(QFile::exists(bell));
+    EXPECT_FALSE(InstanceDoorbell::ring(bell));
+    auto again = InstanceDoorbell::listen(
+        bell, [] {}, &error);
+    EXPECT_TRUE(again) << error.toStdString();
+}
 
 TEST(InstanceLock, SecondInstanceIsRefusedUntilTheFirstEnds) {
     test::TestFolder folder;

@@ -90,12 +90,25 @@ TEST(MapInfoFile, RoundTripKeepsPlacementsAndPaths) {
     EXPECT_EQ(decoded.maps, maps);
 }
 
-TEST(MapInfoFile, LongPathIsCutTo255BytesOnACharacterBoundary) {
+TEST(MapInfoFile, PathsAreWrittenInWindows1252AndCutTo255Bytes) {
     AllPanelMaps maps;
-    maps[2].Pictures[0] = QStringLiteral("/") + QString(200, QChar(0x00e0));  // 2 bytes each
-    const MapInfoFile::Decoded decoded = MapInfoFile::decode(MapInfoFile::encode(maps));
+    maps[0].Pictures[1] = QStringLiteral("C:\\Piante\\Citt\u00e0 \u20ac.bmp");
+    maps[2].Pictures[0] = QStringLiteral("/") + QString(300, QChar(0x00e0));
+    const QByteArray bytes = MapInfoFile::encode(maps);
+    // One byte a character: \u00e0 is 0xE0, the euro sign 0x80.
+    const QByteArray expected = "C:\\Piante\\Citt\xe0 \x80.bmp";
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[288 + 256]), expected.size());
+    EXPECT_EQ(bytes.mid(288 + 256 + 1, expected.size()), expected);
+    const MapInfoFile::Decoded decoded = MapInfoFile::decode(bytes);
     EXPECT_FALSE(decoded.damaged);
-    EXPECT_EQ(decoded.maps[2].Pictures[0], QStringLiteral("/") + QString(127, QChar(0x00e0)));
+    EXPECT_EQ(decoded.maps[0].Pictures[1], maps[0].Pictures[1]);
+    EXPECT_EQ(decoded.maps[2].Pictures[0], QStringLiteral("/") + QString(254, QChar(0x00e0)));
+}
+
+TEST(MapInfoFile, OnlyPathsWindows1252CanHoldFit) {
+    EXPECT_TRUE(FitsWindows1252(QStringLiteral("C:\\Piante\\Citt\u00e0 \u20ac \u0152.bmp")));
+    EXPECT_FALSE(FitsWindows1252(QStringLiteral("/plans/\u5e73\u9762\u56f3.png")));
+    EXPECT_FALSE(FitsWindows1252(QStringLiteral("/plans/\u0142\u00f3d\u017a.png")));
 }
 
 TEST(MapInfoFile, ReadsWindows1252Paths) {

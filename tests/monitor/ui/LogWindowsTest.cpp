@@ -14,6 +14,7 @@
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/PrintSetupDialog.h"
 #include "monitor/ui/logic/ArchiveResultModel.h"
+#include "monitor/ui/logic/LogWindowTexts.h"
 #include "tests/monitor/engine/poll/FakeRs485Panel.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
@@ -22,16 +23,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +55,11 @@ double MinuteOf(int day, int minute) {
 }
 
 // The monitor with Office on COM1 and Warehouse on COM3.
+const char* gChosenLanguage = nullptr;
+void ChosenLanguage(const char*, char* buffer, const char*) {
+    if (gChosenLanguage) std::strcpy(buffer, gChosenLanguage);
+}
+
 class LogWindowsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +86,7 @@ protected:
         setup.sound = &sound_;
         setup.useTray = false;
         setup.archiveEveryTicks = 20;
+        setup.chooser = &ChosenLanguage;
         runtime_ = std::make_unique<monitor::MonitorRuntime>(std::move(state), language_,
                                                              std::move(setup));
         runtime_->start();
@@ -198,7 +209,7 @@ TEST_F(LogWindowsTest, TheViewerReadsTheWholeRingAndArchivesItsTenEventsOnce) {
     // Nothing new: a second archive adds nothing.
     viewer().archiveButton()->click();
     EXPECT_EQ(archived().size(), 10u);
-    EXPECT_EQ(viewer().noteText(), text(6403).arg(0));
+    EXPECT_EQ(viewer().noteText(), monitor::CountText(text(6403), 0));
     EXPECT_TRUE(dialogs_.shown().empty());
 }
 
@@ -216,7 +227,7 @@ TEST_F(LogWindowsTest, AReadThatEndsEarlySaysSoAndLetsTheRowsReadBeArchived) {
     EXPECT_GE(read, 3u);
     EXPECT_LT(read, 10u);
     EXPECT_FALSE(viewer().gauge()->isVisible()) << "the gauge does not stay up";
-    EXPECT_EQ(viewer().noteText(), text(6401).arg(read));
+    EXPECT_EQ(viewer().noteText(), monitor::CountText(text(6401), static_cast<qint64>(read)));
     ASSERT_TRUE(viewer().archiveButton()->isEnabled());
     viewer().archiveButton()->click();
     EXPECT_EQ(archived().size(), read);
@@ -230,8 +241,9 @@ TEST_F(LogWindowsTest, AReadOfAPanelWhosePortCannotOpenEndsAtOnceWithNothingToAr
     runtime_->showLogViewer(0);
     ASSERT_TRUE(ticksUntil([&] { return !viewer().reading(); }, 50));
     EXPECT_FALSE(viewer().gauge()->isVisible());
-    EXPECT_EQ(viewer().noteText(), text(6401).arg(0));
+    EXPECT_EQ(viewer().noteText(), monitor::CountText(text(6401), 0));
     EXPECT_FALSE(viewer().archiveButton()->isEnabled());
+    EXPECT_TRUE(viewer().archiveButton()->isHidden()) << "nothing read, no Archive offered";
     EXPECT_EQ(runtime_->poller().cursor(0).fgState, monitor::ForegroundRead::Idle);
 }
 
@@ -335,8 +347,11 @@ TEST_P(ArchiveCriteriaTest, QueryAndDeleteWithTheSameCriteriaAgree) {
     EXPECT_EQ(window.result().rowCount(), static_cast<int>(c.selected));
 
     window.deleteButton()->click();
-    EXPECT_TRUE(dialogs_.shown().empty()) << "a delete with criteria asks nothing";
-    EXPECT_EQ(window.statusText(), text(6418).arg(c.selected).arg(all.size() - c.selected));
+    ASSERT_EQ(dialogs_.shown().size(), 1u) << "a delete asks first";
+    EXPECT_EQ(dialogs_.lastText(), monitor::CountText(text(6427), static_cast<qint64>(c.selected)));
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(window.statusText(), monitor::CountText(text(6418), static_cast<qint64>(c.selected))
+                                       .arg(all.size() - c.selected));
     // What is left is everything the query did not show, in its order.
     std::vector<LogRecord> expected;
     for (const LogRecord& record : all)
@@ -368,11 +383,144 @@ TEST_F(LogWindowsTest, DeletingWithoutCriteriaAsksFirst) {
     dialogs_.answerNext(DialogAnswer::No);
     archiveWindow().deleteButton()->click();
     ASSERT_EQ(dialogs_.shown().size(), 1u);
-    EXPECT_EQ(dialogs_.lastText(), text(198));
+    EXPECT_EQ(dialogs_.lastText(),
+              text(198) + QLatin1Char('\n') + monitor::CountText(text(6427), 18));
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(archived().size(), 18u);
     dialogs_.answerNext(DialogAnswer::Yes);
     archiveWindow().deleteButton()->click();
     EXPECT_TRUE(archived().empty());
+}
+
+TEST_F(LogWindowsTest, NoToTheDeleteQuestionKeepsTheRecordsItCounted) {
+    ASSERT_TRUE(ArchiveFile::inProgramFolder(folder_.path()).append(SampleArchive()));
+    startMonitor();
+    runtime_->showArchive();
+    monitor::ArchiveWindow& window = archiveWindow();
+    window.panelTick()->setChecked(true);
+    window.panelList()->setCurrentIndex(1);  // Office: 9 records
+    dialogs_.answerNext(DialogAnswer::No);
+    window.deleteButton()->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.lastText(), monitor::CountText(text(6427), 9));
+    EXPECT_TRUE(dialogs_.lastText().contains(QStringLiteral("9")));
+    EXPECT_EQ(archived(), SampleArchive());
+    // A selection of nothing asks nothing and deletes nothing.
+    window.fromTick()->setChecked(true);
+    window.fromEdit()->setDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    window.deleteButton()->click();
+    EXPECT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(window.statusText(), monitor::CountText(text(6422), 0));
+    EXPECT_EQ(archived(), SampleArchive());
+}
+
+TEST_F(LogWindowsTest, TheArchiveWindowClosesWithCloseAndEscape) {
+    startMonitor();
+    runtime_->showArchive();
+    ASSERT_TRUE(archiveWindow().isVisible());
+    EXPECT_EQ(archiveWindow().closeButton()->text(), text(154));
+    archiveWindow().closeButton()->click();
+    EXPECT_FALSE(archiveWindow().isVisible());
+    runtime_->showArchive();
+    QShortcut* escape = nullptr;
+    for (QShortcut* shortcut : archiveWindow().findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_Escape)) escape = shortcut;
+    ASSERT_NE(escape, nullptr);
+    emit escape->activated();
+    EXPECT_FALSE(archiveWindow().isVisible());
+}
+
+TEST_F(LogWindowsTest, ExportPdfAddsTheSuffixWhenTheNameLacksIt) {
+    EXPECT_EQ(monitor::WithPdfSuffix(QStringLiteral("/tmp/report")),
+              QStringLiteral("/tmp/report.pdf"));
+    EXPECT_EQ(monitor::WithPdfSuffix(QStringLiteral("/tmp/report.PDF")),
+              QStringLiteral("/tmp/report.PDF"));
+    EXPECT_EQ(monitor::WithPdfSuffix(QString()), QString());
+    ASSERT_TRUE(ArchiveFile::inProgramFolder(folder_.path()).append(SampleArchive()));
+    startMonitor();
+    runtime_->showArchive();
+    archiveWindow().queryButton()->click();
+    archiveWindow().choosePrinter = [](QPrinter&) { return true; };
+    archiveWindow().choosePdfFile = [this] { return folder_.file(QStringLiteral("events")); };
+    archiveWindow().printButton()->click();
+    ASSERT_NE(archiveWindow().preview(), nullptr);
+    archiveWindow().preview()->exportPdf();
+    EXPECT_TRUE(QFile::exists(folder_.file(QStringLiteral("events.pdf"))));
+    EXPECT_FALSE(QFile::exists(folder_.file(QStringLiteral("events"))));
+    archiveWindow().preview()->close();
+}
+
+TEST_F(LogWindowsTest, AWholeReadOfAnEmptyLogSaysSoWithoutOfferingArchive) {
+    startMonitor();
+    runtime_->showMimic(0);
+    ticks(5);
+    runtime_->showLogViewer(0);
+    ASSERT_TRUE(ticksUntil([&] { return !viewer().reading(); }));
+    EXPECT_TRUE(viewer().rows().rows().empty());
+    EXPECT_EQ(viewer().noteText(), text(6428));
+    EXPECT_TRUE(viewer().archiveButton()->isHidden());
+}
+
+TEST_F(LogWindowsTest, AZoneKeyThatDisablesAZoneOfALivePanelAsksWithNoTheDefault) {
+    startMonitor();
+    runtime_->showMimic(0);
+    ASSERT_TRUE(ticksUntil([&] { return runtime_->poller().slot(0).ok; }));
+    dialogs_.answerNext(DialogAnswer::No);
+    runtime_->mimic().zoneKey(3)->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_TRUE(dialogs_.lastText().contains(QStringLiteral("Kitchen")));
+    EXPECT_TRUE(dialogs_.lastText().contains(QStringLiteral("Office")));
+    ticks(20);
+    EXPECT_TRUE(panelOn(1).commands.empty()) << "No sends nothing";
+    dialogs_.answerNext(DialogAnswer::Yes);
+    runtime_->mimic().zoneKey(3)->click();
+    ASSERT_TRUE(ticksUntil([&] { return !panelOn(1).commands.empty(); }));
+    EXPECT_EQ(panelOn(1).commands.front().keys[0], 0x04);
+    // A disabled zone's key enables it again without a question.
+    panelOn(1).status[13] = 0x04;
+    ticks(10);
+    dialogs_.clear();
+    runtime_->mimic().zoneKey(3)->click();
+    EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+TEST_F(LogWindowsTest, TheEvacuationQuestionNamesThePanel) {
+    startMonitor();
+    runtime_->showMimic(0);
+    dialogs_.answerNext(DialogAnswer::No);
+    runtime_->mimic().evacuationKey()->click();
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.lastText(), text(6302).arg(QStringLiteral("Office")));
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
+}
+
+TEST_F(LogWindowsTest, TheLogWindowsTakeANewLanguage) {
+    startMonitor();
+    // As the program wires them.
+    QObject::connect(runtime_.get(), &monitor::MonitorRuntime::languageChanged, runtime_.get(),
+                     [this] {
+                         runtime_->logViewer().retranslate();
+                         runtime_->archiveWindow().retranslate();
+                         runtime_->printSetup().retranslate();
+                     });
+    runtime_->showArchive();
+    i18n::LanguageTable italian;
+    ASSERT_EQ(monitor::LoadMonitorLanguage(italian, folder_.path(), QStringLiteral("Italiano"),
+                                           ResourcesFolder()),
+              std::nullopt);
+    gChosenLanguage = "Italiano";
+    runtime_->chooseLanguage();
+    gChosenLanguage = nullptr;
+    EXPECT_EQ(archiveWindow().windowTitle(), italian.lookupText(152));
+    EXPECT_EQ(archiveWindow().queryButton()->text(), italian.lookupText(150));
+    EXPECT_EQ(archiveWindow().closeButton()->text(), italian.lookupText(154));
+    EXPECT_EQ(archiveWindow().result().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              italian.lookupText(144));
+    EXPECT_EQ(viewer().windowTitle(), italian.lookupText(2000));
+    EXPECT_EQ(viewer().archiveButton()->text(), italian.lookupText(2005));
+    EXPECT_EQ(runtime_->printSetup().windowTitle(), italian.lookupText(1000));
+    EXPECT_EQ(runtime_->printSetup().cancelButton()->text(), italian.lookupText(6424));
 }
 
 TEST_F(LogWindowsTest, TheResultGridShowsTheRecordsTextsAndNoDetailForHighCodes) {
@@ -395,7 +543,7 @@ TEST_F(LogWindowsTest, TheResultGridShowsTheRecordsTextsAndNoDetailForHighCodes)
     EXPECT_EQ(cell(1, 1), QStringLiteral("Warehouse"));
     EXPECT_TRUE(cell(1, 4).isEmpty()) << "no detail for code 200 in the archive window";
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), text(144));
-    EXPECT_EQ(archiveWindow().statusText(), text(6422).arg(2));
+    EXPECT_EQ(archiveWindow().statusText(), monitor::CountText(text(6422), 2));
 }
 
 TEST_F(LogWindowsTest, PrintChoosesThePrinterThenPreviewsTheResultWithTheHeader) {

@@ -80,10 +80,13 @@ TEST(MapLogic, AddingRefusesANinthPictureAndAPathThatWouldBeCut) {
     int slot = -1;
     const QString longPath = QStringLiteral("/plans/") + QString(250, QLatin1Char('a'));
     EXPECT_EQ(monitor::AddMapPicture(maps, longPath, &slot), monitor::AddPicture::PathTooLong);
-    // 255 bytes is the most the file holds: a path of 128 two-byte letters
-    // does not fit either.
-    EXPECT_EQ(monitor::AddMapPicture(maps, QString(128, QChar(0x00E8))),
+    // The file holds one byte a letter: 255 accented letters fit, 256 not,
+    // and a letter Windows-1252 lacks never.
+    EXPECT_EQ(monitor::CheckPicturePath(QString(255, QChar(0x00E8))), monitor::PicturePath::Fits);
+    EXPECT_EQ(monitor::AddMapPicture(maps, QString(256, QChar(0x00E8))),
               monitor::AddPicture::PathTooLong);
+    EXPECT_EQ(monitor::AddMapPicture(maps, QStringLiteral("/piany/\u0142\u00f3d\u017a.png")),
+              monitor::AddPicture::NotAnsi);
     EXPECT_EQ(monitor::AddMapPicture(maps, QString(255, QLatin1Char('b')), &slot),
               monitor::AddPicture::Added);
     EXPECT_EQ(slot, 4);
@@ -103,6 +106,33 @@ TEST(MapLogic, MarkersGoOnlyOntoExistingPictures) {
     monitor::ReturnMarker(maps, 1);
     EXPECT_EQ(maps.Zones[0], (monitor::MapPlacement{8, 64, monitor::kNotPlaced}));
 }
+
+struct DropCase {
+    const char* name;
+    int dropX, dropY;           // where the marker was let go, on the picture
+    int storedLeft, storedTop;  // what MapInfo.Dat keeps
+    int shownLeft, shownTop;    // where the marker shows again, on the picture
+};
+
+class MarkerDrop : public testing::TestWithParam<DropCase> {};
+
+TEST_P(MarkerDrop, StoresTopBelowAndLeftHalfAMarkerBeforeTheDropPoint) {
+    const DropCase& c = GetParam();
+    const monitor::MapPlacement stored = monitor::DroppedPlacement(c.dropX, c.dropY, 2);
+    EXPECT_EQ(stored, (monitor::MapPlacement{c.storedLeft, c.storedTop, 2}));
+    EXPECT_EQ(monitor::ShownPlaceOf(stored), (monitor::ShownPlace{c.shownLeft, c.shownTop}));
+    // The other way: a placement read from a file written elsewhere shows
+    // at the same place.
+    EXPECT_EQ(monitor::ShownPlaceOf({c.storedLeft, c.storedTop, 0}),
+              (monitor::ShownPlace{c.shownLeft, c.shownTop}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MarkerDrop,
+                         testing::Values(DropCase{"TopLeftCorner", 0, 0, -8, 17, -8, -7},
+                                         DropCase{"InTheMiddle", 120, 80, 112, 97, 112, 73},
+                                         DropCase{"AtTheTabStripHeight", 500, 24, 492, 41, 492, 17},
+                                         DropCase{"FarRight", 1600, 900, 1592, 917, 1592, 893}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace talvo::test

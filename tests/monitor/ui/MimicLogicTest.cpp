@@ -51,6 +51,33 @@ TEST(MimicLogic, LinkText) {
     EXPECT_EQ(monitor::LinkTextOf(false, PortState::Idle), 120);
 }
 
+TEST(MimicLogic, AZoneKeyDisablesOnlyAZoneThatIsNotDisabledAndNotInTest) {
+    PanelStatus status{};
+    status[14] = 0x01;  // zone 9 disabled
+    EXPECT_TRUE(monitor::ZoneKeyDisables(status, 1, false));
+    EXPECT_FALSE(monitor::ZoneKeyDisables(status, 9, false));  // the key enables it again
+    EXPECT_TRUE(monitor::ZoneKeyDisables(status, 10, false));
+    EXPECT_FALSE(monitor::ZoneKeyDisables(status, 1, true));  // the test toggle tests it
+    EXPECT_FALSE(monitor::ZoneKeyDisables(status, 25, false));
+}
+
+TEST(MimicLogic, ElidedLinesFitTheirWidthAndKeepLinesThatFit) {
+    // One unit a character.
+    const auto measure = [](const QString& s) { return static_cast<int>(s.size()); };
+    EXPECT_EQ(monitor::ElideLines(QStringLiteral("No link"), 10, measure),
+              QStringLiteral("No link"));
+    EXPECT_EQ(monitor::ElideLines(QStringLiteral("No link\nCOM3: the adapter was unplugged"), 10,
+                                  measure),
+              QStringLiteral("No link\nCOM3: the \u2026"));
+    EXPECT_EQ(monitor::ElideLines(QStringLiteral("abc"), 0, measure), QStringLiteral("\u2026"));
+}
+
+TEST(MimicLogic, CaptionsKeepTheirDesignedTextWithoutALanguage) {
+    EXPECT_EQ(monitor::DesignTimeCaption(105), QStringLiteral("Mains"));
+    EXPECT_EQ(monitor::DesignTimeCaption(207), QStringLiteral("Spare"));
+    EXPECT_TRUE(monitor::DesignTimeCaption(6999).isEmpty());
+}
+
 TEST(MimicLogic, ZoneKeysSetOneBit) {
     struct Case {
         int zone;

@@ -290,15 +290,22 @@ TEST_F(MapWindowTest, PicturesAndMarkers) {
     state_.flags.Dirty = 0;
     window_->dropOnPicture(5, {120, 80});
     EXPECT_EQ(state_.flags.Dirty, 1);
-    EXPECT_EQ(state_.maps[4].Zones[4], (monitor::MapPlacement{112, 72, 1}));
+    // Stored as other installations store it: top 17 below the drop point,
+    // left half a marker before it; shown below the 24-pixel tab strip.
+    EXPECT_EQ(state_.maps[4].Zones[4], (monitor::MapPlacement{112, 97, 1}));
     EXPECT_EQ(window_->marker(5)->parentWidget(), window_->pictureArea());
-    EXPECT_EQ(window_->label(5)->pos(), QPoint(131, 72));
+    EXPECT_EQ(window_->marker(5)->pos(), QPoint(112, 73));
+    EXPECT_EQ(window_->label(5)->pos(), QPoint(131, 73));
     window_->tabs()->setCurrentIndex(0);
     EXPECT_TRUE(window_->marker(5)->isHidden());
     EXPECT_TRUE(window_->label(5)->isHidden());
 
     // Removing the first picture: zone 5's picture becomes the first.
     window_->dropOnPicture(6, {40, 40});
+    dialogs_.answerNext(DialogAnswer::No);
+    EXPECT_FALSE(window_->removePicture());
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_EQ(window_->tabs()->count(), 2);
     dialogs_.answerNext(DialogAnswer::Yes);
     ASSERT_TRUE(window_->removePicture());
     EXPECT_EQ(window_->tabs()->count(), 1);
@@ -336,10 +343,20 @@ TEST_F(MapWindowTest, APathThatWouldBeCutIsRefused) {
     EXPECT_TRUE(dialogs_.lastText().contains(QStringLiteral("255")));
 }
 
+TEST_F(MapWindowTest, APathWindows1252CannotHoldIsRefused) {
+    const QString path = QStringLiteral("/plans/\u5e73\u9762\u56f3.png");
+    const monitor::PanelMaps before = state_.maps[4];
+    EXPECT_FALSE(window_->addPicture(path));
+    EXPECT_EQ(state_.maps[4], before);
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.lastText(), table_.lookupText(6504).arg(path));
+}
+
 TEST_F(MapWindowTest, AMissingPictureSaysSoAndItsMarkersStillShow) {
     state_.maps[4].Pictures[0] = folder_.file(QStringLiteral("gone.png"));
     state_.maps[4].Zones[0] = {50, 60, 0};
     window_->rebuild();
+    EXPECT_EQ(window_->marker(1)->pos(), QPoint(50, 36));
     EXPECT_FALSE(window_->pictureLoaded());
     EXPECT_EQ(dialogs_.lastText(), QStringLiteral("The picture cannot be loaded"));
     EXPECT_EQ(window_->marker(1)->parentWidget(), window_->pictureArea());
@@ -402,6 +419,74 @@ TEST_F(MonitorWindowsTest, ChoosingALanguageReCaptionsTheOpenWindows) {
     EXPECT_EQ(runtime.mimic().silenceKey()->text(), QStringLiteral("Tacitazione"));
     EXPECT_EQ(runtime.mimic().zoneKey(24)->text(), QStringLiteral("24"));
     gAnswer = nullptr;
+}
+
+// --- Mimic ------------------------------------------------------------------
+
+TEST_F(MonitorWindowsTest, TheMimicFitsTheScreenAndCutsALongLinkTextKeepingItInTheTooltip) {
+    // A language whose "no link" text is long.
+    const QString longText = QStringLiteral(
+        "No link with the panel: check the RS-485 adapter, its cable and the address switches");
+    folder_.write(QStringLiteral("Language/English/English.ln6"),
+                  "00120 " + longText.toUtf8() + "\r\n00164 Monitor\r\n");
+    i18n::LanguageTable table;
+    ASSERT_EQ(monitor::LoadMonitorLanguage(table, folder_.path(), QStringLiteral("English"),
+                                           ResourcesFolder()),
+              std::nullopt);
+    ASSERT_EQ(table.lookupText(120), longText);
+    VirtualClock clock;
+    SilentSound sound;
+    monitor::MonitorRuntimeSetup setup;
+    setup.programFolder = folder_.path();
+    setup.clock = &clock;
+    setup.dialogs = &dialogs_;
+    setup.sound = &sound;
+    setup.useTray = false;
+    setup.opener = [](link::TComm&, QString*) { return std::unique_ptr<link::CommDevice>(); };
+    state_.panels[1].Zone[0] = QStringLiteral("A zone description as long as the file allows");
+    monitor::MonitorRuntime runtime(state_, table, setup);
+    runtime.showMimic(1);
+    monitor::MimicWindow& mimic = runtime.mimic();
+    EXPECT_TRUE(mimic.isMaximized());
+    mimic.displayTick();
+    const QLabel* link = mimic.linkLabel();
+    EXPECT_TRUE(link->text().startsWith(QStringLiteral("No link")));
+    EXPECT_TRUE(link->text().contains(QChar(0x2026)));
+    EXPECT_LE(link->fontMetrics().horizontalAdvance(link->text().section(QLatin1Char('\n'), 0, 0)),
+              link->width());
+    EXPECT_TRUE(link->toolTip().startsWith(longText));
+    // A long zone description is cut on its key, whole in the tooltip.
+    EXPECT_EQ(mimic.zoneKey(1)->toolTip(), state_.panels[1].Zone[0]);
+    EXPECT_LE(mimic.zoneKey(1)->sizeHint().width(), 150);
+    // Nothing of the front makes the window wider than the screen.
+    EXPECT_LE(mimic.minimumSizeHint().width(), mimic.screen()->availableGeometry().width());
+    // Captions the language lacks keep their designed text.
+    EXPECT_EQ(mimic.silenceKey()->text(), QStringLiteral("Silence"));
+    EXPECT_EQ(mimic.spareKey()->text(), QStringLiteral("Spare"));
+    // The display waits while the site maps show the panel.
+    ASSERT_TRUE(mimic.displayRunning());
+    mimic.suspendDisplay(true);
+    EXPECT_FALSE(mimic.displayRunning());
+    mimic.suspendDisplay(false);
+    EXPECT_TRUE(mimic.displayRunning());
+}
+
+TEST_F(MonitorWindowsTest, TheHelpMenuHoldsAbout) {
+    VirtualClock clock;
+    SilentSound sound;
+    monitor::MonitorRuntimeSetup setup;
+    setup.programFolder = folder_.path();
+    setup.clock = &clock;
+    setup.dialogs = &dialogs_;
+    setup.sound = &sound;
+    setup.useTray = false;
+    monitor::MonitorRuntime runtime(state_, table_, setup);
+    QMenu* help = runtime.mimic().helpMenu();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->title(), table_.lookupText(6305));
+    ASSERT_EQ(help->actions().size(), 1);
+    EXPECT_EQ(help->actions().first()->text(), table_.lookupText(6306));
+    EXPECT_EQ(help->actions().first()->objectName(), QStringLiteral("About2"));
 }
 
 }  // namespace

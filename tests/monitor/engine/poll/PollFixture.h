@@ -31,8 +31,24 @@ public:
     bool refuse = false;
 };
 
-// The poller over fake panels, one per port, ticking every 200 ms of
-// virtual time. Background archiving goes to `archive` unless another sink
+// Where a slot's sequence stands: a status read put between two of its
+// steps does not count as leaving it.
+inline monitor::PortState ActivityOf(const monitor::PollSlot& slot) {
+    return slot.state == monitor::PortState::AwaitStatus ? slot.resume : slot.state;
+}
+inline bool InBackgroundPass(const monitor::PollSlot& slot) {
+    const int state = static_cast<int>(ActivityOf(slot));
+    return state >= static_cast<int>(monitor::PortState::BgRequest) &&
+           state <= static_cast<int>(monitor::PortState::BgAwaitRecord);
+}
+inline bool InForegroundRead(const monitor::PollSlot& slot) {
+    const int state = static_cast<int>(ActivityOf(slot));
+    return state >= static_cast<int>(monitor::PortState::FgRequest) &&
+           state <= static_cast<int>(monitor::PortState::FgAwaitRecord);
+}
+
+// The poller over fake panels, one per port, ticking at the poller's own
+// pace in virtual time. Background archiving goes to `archive` unless another sink
 // is given.
 struct PollFixture {
     explicit PollFixture(monitor::NewRecordSink* sink = nullptr) {
@@ -62,8 +78,12 @@ struct PollFixture {
     void ticks(int count) {
         for (int i = 0; i < count; ++i) {
             poller->tick();
-            clock.advance(std::chrono::milliseconds(200));
+            clock.advance(tick);
         }
+    }
+    // The ticks that `duration` takes.
+    [[nodiscard]] int ticksIn(Clock::Duration duration) const {
+        return static_cast<int>(duration / tick);
     }
     // Ticks until `done` holds, at most `limit` ticks; returns the ticks taken.
     template <typename Done>
@@ -85,6 +105,7 @@ struct PollFixture {
             std::count_if(all.begin(), all.end(), [&](const auto& n) { return n.text == text; }));
     }
 
+    const Clock::Duration tick = monitor::kPollTick;
     VirtualClock clock;
     monitor::Panels panels;
     monitor::ProgramFlag flags;

@@ -21,7 +21,7 @@ struct FrameCase {
     PollRequest request;
     Bytes bytes;
     int replyLength;
-    int countdown;
+    int timeoutMs;  // seconds, not ticks: the same at any pace of the timer
 };
 
 class RequestFrames : public ::testing::TestWithParam<FrameCase> {};
@@ -31,7 +31,7 @@ TEST_P(RequestFrames, AreTheBytesOnTheLine) {
     EXPECT_EQ(c.request.bytes, c.bytes);
     EXPECT_TRUE(std::equal(c.request.header.begin(), c.request.header.end(), c.bytes.begin()));
     EXPECT_EQ(c.request.replyLength, c.replyLength);
-    EXPECT_EQ(c.request.countdownTicks, c.countdown);
+    EXPECT_EQ(c.request.timeout, std::chrono::milliseconds(c.timeoutMs));
 }
 
 KeyBytes SilenceKey() {
@@ -43,36 +43,36 @@ KeyBytes SilenceKey() {
 INSTANTIATE_TEST_SUITE_P(
     Poll, RequestFrames,
     ::testing::Values(
-        FrameCase{"status", StatusRequest(), {0xF0, 0x00, 0x00, 0x2B, 0x00, 0x1B}, 51, 30},
-        FrameCase{"code", CodeRequest(), {0xF0, 0x00, 0x80, 0x03, 0x00, 0x73}, 11, 30},
+        FrameCase{"status", StatusRequest(), {0xF0, 0x00, 0x00, 0x2B, 0x00, 0x1B}, 51, 6000},
+        FrameCase{"code", CodeRequest(), {0xF0, 0x00, 0x80, 0x03, 0x00, 0x73}, 11, 6000},
         FrameCase{"silence",
                   CommandRequest(SilenceKey()),
                   {0x0F, 0x2C, 0x00, 0x07, 0x00, 0x42, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                    0x01, 0x02},
                   6,
-                  20},
+                  4000},
         FrameCase{"trigger",
                   TriggerRequest(0x00, false),
                   {0x0F, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x02, 0x02},
                   6,
-                  20},
+                  4000},
         FrameCase{"evacuation",
                   TriggerRequest(0x00, true),
                   {0x0F, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x1A, 0x1A},
                   6,
-                  20},
+                  4000},
         FrameCase{"triggerKeepsControlBits",
                   TriggerRequest(0x41, false),
                   {0x0F, 0x00, 0x00, 0x00, 0x00, 0x0F, 0x43, 0x43},
                   6,
-                  20},
+                  4000},
         FrameCase{"record5",
                   RecordRequest(5),
                   {0x0F, 0x2C, 0x00, 0x08, 0x00, 0x43, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00,
                    0x00, 0xAA, 0xAF},
                   6,
-                  20},
-        FrameCase{"recordRead", RecordRead(), {0xF0, 0x2C, 0x00, 0x08, 0x00, 0x24}, 16, 30}),
+                  4000},
+        FrameCase{"recordRead", RecordRead(), {0xF0, 0x2C, 0x00, 0x08, 0x00, 0x24}, 16, 6000}),
     [](const auto& test) { return std::string(test.param.name); });
 
 Bytes CodeReply(std::uint8_t tensUnits, std::uint8_t thousandsHundreds) {
@@ -144,20 +144,48 @@ TEST_P(NewEvents, ComeFromTheStatusPair) {
 INSTANTIATE_TEST_SUITE_P(
     Poll, NewEvents,
     ::testing::Values(
-        EventCase{"alarmZone1", {}, {{20, 0x08}, {23, 0x01}}, {0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        EventCase{"alarmZone24", {}, {{20, 0x08}, {25, 0x80}}, {0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0}},
-        EventCase{"zoneFlashingWithoutAlarmBit", {}, {{23, 0x01}}, {}},
+        // Bytes 1..3 hold the zones in alarm, 23..25 those in alarm or
+        // pre-alarm, as the panel sets them together.
+        EventCase{"alarmZone1",
+                  {},
+                  {{1, 0x01}, {20, 0x08}, {23, 0x01}},
+                  {0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        EventCase{"alarmZone24",
+                  {},
+                  {{3, 0x80}, {20, 0x08}, {25, 0x80}},
+                  {0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0}},
+        // A zone bit in 1..3 is the alarm, whatever byte 20 says.
+        EventCase{
+            "alarmZoneWithoutConditionBit", {}, {{1, 0x04}}, {0x04, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        EventCase{"zoneFlashingWithoutAnyBit", {}, {{23, 0x01}}, {}},
         EventCase{"preAlarmZone9", {}, {{20, 0x10}, {24, 0x01}}, {0, 0, 0, 0, 0x01, 0, 0, 0, 0, 0}},
         EventCase{"preAlarmTurnsAlarm",
                   {{20, 0x10}, {23, 0x01}},
-                  {{20, 0x08}, {23, 0x01}},
+                  {{1, 0x01}, {20, 0x08}, {23, 0x01}},
                   {0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        EventCase{"alarmGoesOn", {{20, 0x08}, {23, 0x01}}, {{20, 0x08}, {23, 0x01}}, {}},
+        EventCase{"alarmGoesOn",
+                  {{1, 0x01}, {20, 0x08}, {23, 0x01}},
+                  {{1, 0x01}, {20, 0x08}, {23, 0x01}},
+                  {}},
         EventCase{"secondZoneInAlarm",
-                  {{20, 0x08}, {23, 0x01}},
-                  {{20, 0x08}, {23, 0x03}},
+                  {{1, 0x01}, {20, 0x08}, {23, 0x01}},
+                  {{1, 0x03}, {20, 0x08}, {23, 0x03}},
                   {0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        EventCase{"alarmCleared", {{20, 0x08}, {23, 0x01}}, {}, {}},
+        // With zone 1 in alarm a pre-alarm on zone 2 is a pre-alarm only ...
+        EventCase{"preAlarmBesideAnAlarm",
+                  {{1, 0x01}, {20, 0x08}, {23, 0x01}},
+                  {{1, 0x01}, {20, 0x18}, {23, 0x03}},
+                  {0, 0, 0, 0x02, 0, 0, 0, 0, 0, 0}},
+        // ... and its alarm that follows is an alarm.
+        EventCase{"preAlarmBesideAnAlarmTurnsAlarm",
+                  {{1, 0x01}, {20, 0x18}, {23, 0x03}},
+                  {{1, 0x03}, {20, 0x08}, {23, 0x03}},
+                  {0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        EventCase{"alarmBackToPreAlarmIsNoNews",
+                  {{1, 0x01}, {20, 0x08}, {23, 0x01}},
+                  {{20, 0x10}, {23, 0x01}},
+                  {}},
+        EventCase{"alarmCleared", {{1, 0x01}, {20, 0x08}, {23, 0x01}}, {}, {}},
         EventCase{"faultInThirdGroup", {}, {{12, 0x04}}, {0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0}},
         EventCase{"faultMovesBetweenGroups", {{4, 0x02}}, {{7, 0x02}}, {}},
         EventCase{"generalFault", {{19, 0x01}}, {{19, 0x21}}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x20}}),
@@ -251,6 +279,22 @@ TEST(PollNotices, EachPortConditionButUnknownHasItsOwnText) {
     for (const int other : {poll_text::kCommandsReplaced, poll_text::kCommandsFailed,
                             poll_text::kLogNotServed, poll_text::kCodeMismatch, 0})
         EXPECT_FALSE(TellsCondition(other)) << other;
+}
+
+TEST(PollNotices, IsNewsLeavesOutTheFirstAnswerAndNonChanges) {
+    struct Case {
+        PortCondition before, after;
+        bool news;
+    };
+    for (const Case& c : {Case{PortCondition::Unknown, PortCondition::Answering, false},
+                          Case{PortCondition::NoReply, PortCondition::Answering, true},
+                          Case{PortCondition::Unplugged, PortCondition::Answering, true},
+                          Case{PortCondition::Answering, PortCondition::NoReply, true},
+                          Case{PortCondition::Unknown, PortCondition::PortBusy, true},
+                          Case{PortCondition::NoReply, PortCondition::NoReply, false},
+                          Case{PortCondition::Answering, PortCondition::Unknown, false}})
+        EXPECT_EQ(IsNews(c.before, c.after), c.news)
+            << ConditionName(c.before) << " -> " << ConditionName(c.after);
 }
 
 TEST(PollNotices, AChangeOfConditionIsToldWithTheFirstAnswerApart) {

@@ -38,7 +38,10 @@ TEST(PollerCommands, TheRightCodeLetsTheKeysThroughAndTriggersThePanel) {
     ASSERT_EQ(fixture.panel.commands.size(), 1u);
     EXPECT_EQ(fixture.panel.commands[0].keys, PanelKeys(0x01));
     EXPECT_FALSE(fixture.panel.commands[0].evacuate);
-    const auto& frames = fixture.panel.frames;
+    // The status reads between the steps left out.
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (const auto& frame : fixture.panel.frames)
+        if (frame[0] != 0xF0 || frame[1] != 0x00 || frame[2] != 0x00) frames.push_back(frame);
     const auto code = std::find(frames.begin(), frames.end(),
                                 std::vector<std::uint8_t>{0xF0, 0x00, 0x80, 0x03, 0x00, 0x73});
     ASSERT_NE(code, frames.end());
@@ -94,14 +97,14 @@ TEST(PollerCommands, AWrongTriggerEchoIsAFailure) {
     CommandFixture fixture;
     fixture.panel.wrongTriggerEcho = true;
     fixture.poller->pressKeys(0, PanelKeys(0x02));
-    fixture.ticks(12);
+    fixture.ticks(24);
     EXPECT_EQ(fixture.noticesWith(poll_text::kCommandsFailed), 1);
     EXPECT_TRUE(fixture.sequenceOver());
 
     // The next key press starts afresh instead of repeating the failure.
     fixture.panel.wrongTriggerEcho = false;
     fixture.poller->pressKeys(0, PanelKeys(0x01));
-    fixture.ticks(12);
+    fixture.ticks(24);
     EXPECT_EQ(fixture.panel.commands.size(), 2u);
     EXPECT_EQ(fixture.panel.commands.back().keys, PanelKeys(0x01));
     EXPECT_EQ(fixture.noticesWith(poll_text::kCommandsFailed), 1);

@@ -11,7 +11,7 @@ namespace poll_text = monitor::poll_text;
 
 constexpr std::uint8_t kStatusRead = 0xF0;
 
-TEST(PollerLink, OpensThePortAndPollsTheStatusEveryOtherTick) {
+TEST(PollerLink, OpensThePortAndPollsTheStatusEvery400Ms) {
     PollFixture fixture;
     FakeRs485Panel& panel = fixture.monitor(0, 3);
     panel.status[20] = 0x20;  // night mode
@@ -26,18 +26,19 @@ TEST(PollerLink, OpensThePortAndPollsTheStatusEveryOtherTick) {
     EXPECT_EQ(fixture.poller->status(0)[20], 0x20);
     EXPECT_EQ(fixture.poller->slot(2).condition, PortCondition::Answering);
 
-    fixture.ticks(8);
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(2)) - 2);
     EXPECT_EQ(panel.framesAt(kStatusRead, 0x0000), 5);
     EXPECT_TRUE(fixture.notices().empty()) << "a first good answer is no news";
     EXPECT_EQ(fixture.panels[0].Com, 3);
 }
 
-TEST(PollerLink, AReplyOneByteShortIsNeverReadAndFaultsTheLinkAfter30Ticks) {
+TEST(PollerLink, AReplyOneByteShortIsNeverReadAndFaultsTheLinkAfterSixSeconds) {
     PollFixture fixture;
     FakeRs485Panel& panel = fixture.monitor(1, 1);
     panel.shortBy = 1;
+    const int sixSeconds = fixture.ticksIn(std::chrono::seconds(6));
     fixture.ticks(1);  // the request
-    fixture.ticks(29);
+    fixture.ticks(sixSeconds - 1);
     EXPECT_EQ(fixture.poller->slot(0).state, PortState::AwaitStatus);
     EXPECT_EQ(fixture.poller->status(1)[22], 0);
     EXPECT_EQ(fixture.flags.TreeDirty, 0);
@@ -51,16 +52,16 @@ TEST(PollerLink, AReplyOneByteShortIsNeverReadAndFaultsTheLinkAfter30Ticks) {
     EXPECT_EQ(fixture.notices(), (std::vector<monitor::PollNotice>{{1, 2, poll_text::kNoReply}}));
 
     // Still silent: no second notice; answering again is news.
-    fixture.ticks(62);
+    fixture.ticks(2 * sixSeconds + 2);
     EXPECT_EQ(fixture.noticesWith(poll_text::kNoReply), 1);
     panel.shortBy = 0;
-    fixture.ticks(32);
+    fixture.ticks(sixSeconds + 4);
     EXPECT_TRUE(fixture.poller->slot(0).ok);
     EXPECT_EQ(fixture.poller->status(1)[22], 0);
     EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);
 }
 
-TEST(PollerLink, ADamagedStatusReplyIsDroppedAndTheStatusKept) {
+TEST(PollerLink, ADamagedStatusReplyIsDroppedAndAskedForAgainOnTheNextTick) {
     PollFixture fixture;
     FakeRs485Panel& panel = fixture.monitor(0, 1);
     panel.status[19] = 0x01;
@@ -69,17 +70,44 @@ TEST(PollerLink, ADamagedStatusReplyIsDroppedAndTheStatusKept) {
     fixture.alerts.clear();
     panel.status[19] = 0x03;
     panel.badSumAt = {0x0000};
-    fixture.ticks(3);
-    EXPECT_EQ(fixture.poller->status(0)[19], 0x01);
-    EXPECT_FALSE(fixture.poller->slot(0).ok);
+    ASSERT_GE(fixture.ticksUntil([&] { return !fixture.poller->slot(0).ok; }, 10), 0);
+    EXPECT_EQ(fixture.poller->status(0)[19], 0x01) << "the damaged reply is not taken";
     EXPECT_TRUE(fixture.alerts.empty());
-    EXPECT_EQ(fixture.poller->slot(0).state, PortState::AwaitStatus) << "waits out the countdown";
 
     panel.badSumAt.clear();
-    fixture.ticks(32);
+    const int polls = panel.framesAt(kStatusRead, 0x0000);
+    fixture.ticks(1);
+    EXPECT_EQ(panel.framesAt(kStatusRead, 0x0000), polls + 1) << "asked again at once";
+    fixture.ticks(1);
     EXPECT_EQ(fixture.poller->status(0)[19], 0x03);
     ASSERT_EQ(fixture.alerts.size(), 1u);
     EXPECT_EQ(fixture.alerts[0].second[9], 0x02);
+    EXPECT_EQ(fixture.poller->slot(0).condition, PortCondition::Answering);
+    EXPECT_EQ(fixture.poller->status(0)[22], 0);
+    EXPECT_TRUE(fixture.notices().empty()) << "one damaged reply is no lost link";
+}
+
+TEST(PollerLink, ThreeDamagedStatusRepliesInARowAreALostLink) {
+    PollFixture fixture;
+    FakeRs485Panel& panel = fixture.monitor(0, 1);
+    fixture.ticks(2);
+    panel.badSumAt = {0x0000};
+    const int polls = panel.framesAt(kStatusRead, 0x0000);
+    ASSERT_GE(fixture.ticksUntil(
+                  [&] { return fixture.poller->slot(0).condition == PortCondition::NoReply; }, 20),
+              0);
+    EXPECT_EQ(panel.framesAt(kStatusRead, 0x0000), polls + 3);
+    EXPECT_EQ(fixture.poller->status(0)[22], 0x24);
+    EXPECT_EQ(fixture.notices(), (std::vector<monitor::PollNotice>{{1, 1, poll_text::kNoReply}}));
+
+    // Still damaged: polled at the usual pace, no second notice.
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(4)));
+    EXPECT_EQ(panel.framesAt(kStatusRead, 0x0000), polls + 3 + 10);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kNoReply), 1);
+    panel.badSumAt.clear();
+    fixture.ticks(8);
+    EXPECT_EQ(fixture.poller->slot(0).condition, PortCondition::Answering);
+    EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);
 }
 
 TEST(PollerLink, NewEventsReachTheAlertPathOnce) {
@@ -87,8 +115,9 @@ TEST(PollerLink, NewEventsReachTheAlertPathOnce) {
     FakeRs485Panel& panel = fixture.monitor(4, 2);
     fixture.ticks(2);
     ASSERT_TRUE(fixture.alerts.empty());
+    panel.status[1] = 0x04;  // zone 3 in alarm
     panel.status[20] = 0x08;
-    panel.status[23] = 0x04;  // zone 3
+    panel.status[23] = 0x04;
     fixture.ticks(6);
     ASSERT_EQ(fixture.alerts.size(), 1u);
     EXPECT_EQ(fixture.alerts[0].first, 4);
@@ -103,7 +132,7 @@ TEST(PollerLink, APreAlarmAloneRepaintsTheTree) {
     fixture.flags.TreeDirty = 0;
     panel.status[20] = 0x10;
     panel.status[23] = 0x01;
-    fixture.ticks(2);
+    fixture.ticks(4);
     EXPECT_EQ(fixture.flags.TreeDirty, 1);
     ASSERT_EQ(fixture.alerts.size(), 1u);
     EXPECT_EQ(fixture.alerts[0].second[3], 0x01);
@@ -130,12 +159,12 @@ TEST_P(OpenRefused, KeepsTheComSaysWhyOnceAndRetriesEveryTwoSeconds) {
     EXPECT_EQ(fixture.poller->status(5)[22], 0x24) << "the panel shows the link fault";
     EXPECT_EQ(fixture.panels[5].Com, 2) << "one failed open does not erase the setting";
 
-    fixture.ticks(30);  // six seconds
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(6)));
     EXPECT_EQ(panel.opens(), 4);
     EXPECT_EQ(fixture.notices(), (std::vector<monitor::PollNotice>{{2, 6, GetParam().text}}));
 
     panel.refuseOpen = link::OpenFailure::None;
-    fixture.ticks(12);
+    fixture.ticks(fixture.ticksIn(std::chrono::milliseconds(2400)));
     EXPECT_TRUE(fixture.poller->slot(1).ok);
     EXPECT_EQ(fixture.poller->slot(1).condition, PortCondition::Answering);
     EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);
@@ -168,12 +197,12 @@ TEST(PollerLink, ALostPortIsClosedAtOnceAndReopenedEveryTwoSeconds) {
     EXPECT_EQ(fixture.poller->status(0)[22], 0x24);
     const int opensWhenLost = panel.opens();
 
-    fixture.ticks(20);  // four seconds: two attempts, both refused
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(4)));  // two attempts, both refused
     EXPECT_EQ(panel.opens(), opensWhenLost + 2);
     EXPECT_EQ(fixture.noticesWith(poll_text::kUnplugged), 1);
 
     panel.unplugged = false;
-    fixture.ticks(12);
+    fixture.ticks(fixture.ticksIn(std::chrono::milliseconds(2400)));
     EXPECT_TRUE(panel.lineOpen());
     EXPECT_TRUE(fixture.poller->slot(0).ok);
     EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);

@@ -26,11 +26,8 @@ struct LogFixture : PollFixture {
     }
     // Runs background passes until the current one is over.
     void untilPassDone() {
-        ticksUntil([&] { return poller->slot(0).state == PortState::BgRequest; });
-        ticksUntil([&] {
-            const int state = static_cast<int>(poller->slot(0).state);
-            return state < static_cast<int>(PortState::BgRequest);
-        });
+        ticksUntil([&] { return InBackgroundPass(poller->slot(0)); });
+        ticksUntil([&] { return !InBackgroundPass(poller->slot(0)); });
     }
     FakeRs485Panel& panel;
 };
@@ -68,7 +65,7 @@ TEST(PollerLog, AForegroundReadOfAPanelThatNeverServesEndsAndSaysSo) {
     EXPECT_EQ(fixture.notices(),
               (std::vector<monitor::PollNotice>{{1, 1, poll_text::kLogNotServed}}));
     const int polls = fixture.panel.framesAt(0xF0, 0x0000);
-    fixture.ticks(10);
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(2)));
     EXPECT_EQ(fixture.panel.framesAt(0xF0, 0x0000), polls + 5) << "the status is polled again";
 }
 
@@ -104,6 +101,27 @@ TEST(PollerLog, AfterARestartOnlyWhatTheArchiveLacksIsAdded) {
     EXPECT_EQ(fixture.archive.appended[1].second.argument(), 5);
 }
 
+TEST(PollerLog, SwitchingArchivingBackOnRereadsTheWholeRingAgainstAFreshScan) {
+    LogFixture fixture(5);
+    fixture.flags.BackLogging = 1;
+    fixture.untilPassDone();
+    ASSERT_EQ(fixture.archivedArguments(), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    // Switched off while events 6 to 8 came; the archive meanwhile holds up
+    // to event 7 (written elsewhere, as the viewer does).
+    fixture.flags.BackLogging = 0;
+    for (int i = 6; i <= 8; ++i) fixture.panel.logEvent(10, static_cast<std::uint8_t>(i), kDay, i);
+    fixture.archive.newest[0] = QDateTime(QDate(2000, 1, 1).addDays(kDay), QTime(0, 7));
+    fixture.poller->restartBackgroundArchiving();
+    fixture.flags.BackLogging = 1;
+    const std::size_t requests = fixture.panel.requestedIndexes.size();
+    fixture.untilPassDone();
+    EXPECT_EQ(fixture.archive.scans, 2) << "scanned again";
+    EXPECT_EQ(fixture.panel.requestedIndexes.size(), requests + 51) << "the whole ring read";
+    EXPECT_EQ(fixture.archivedArguments(), (std::vector<int>{1, 2, 3, 4, 5, 8}));
+    EXPECT_EQ(fixture.poller->cursor(0).lastArchived, 8);
+}
+
 TEST(PollerLog, ARecordTheArchiveCouldNotStoreIsAskedForAgain) {
     LogFixture fixture(2);
     fixture.flags.BackLogging = 1;
@@ -125,20 +143,20 @@ TEST(PollerLog, ABackgroundPassOverAPanelThatNeverServesEndsAndStatusPollingGoes
     EXPECT_EQ(fixture.panel.requestedIndexes.size(), 3u);
     EXPECT_EQ(fixture.poller->slot(0).state, PortState::Idle);
     const int polls = fixture.panel.framesAt(0xF0, 0x0000);
-    fixture.ticks(10);
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(2)));
     EXPECT_EQ(fixture.panel.framesAt(0xF0, 0x0000), polls + 5);
 }
 
 TEST(PollerLog, ABackgroundPassLeavesAForegroundRequestWaiting) {
     LogFixture fixture(2);
     fixture.flags.BackLogging = 1;
-    fixture.ticksUntil([&] { return fixture.poller->slot(0).state == PortState::BgRequest; });
+    fixture.ticksUntil([&] { return InBackgroundPass(fixture.poller->slot(0)); });
     fixture.flags.LogPanel = 0;
     fixture.poller->requestForegroundRead(0);
     fixture.untilPassDone();
     EXPECT_EQ(fixture.poller->cursor(0).fgState, ForegroundRead::Requested);
     fixture.ticks(1);
-    EXPECT_EQ(fixture.poller->slot(0).state, PortState::FgRequest);
+    EXPECT_TRUE(InForegroundRead(fixture.poller->slot(0)));
 }
 
 TEST(PollerLog, EachPortCountsItsOwnReReads) {
