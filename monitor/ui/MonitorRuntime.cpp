@@ -30,7 +30,7 @@ namespace talvo::monitor {
 
 namespace {
 
-constexpr int kPollIntervalMs = 200;
+constexpr int kPollIntervalMs = static_cast<int>(kPollTick.count());
 
 // The program folder's own sound first, else the one shipped with the
 // programs.
