@@ -4,6 +4,14 @@
 //    popup shown (the polling ticks that read and judge the reply, the
 //    popup built and shown, the alert mails handed to the worker). Goal:
 //    under 5 ms, far inside one 200 ms poll period.
+//  - BM_AlarmLatency/<situation>/<tick ms>: from the simulated panel's
+//    status change (raised at a random moment) to the session's newEvents,
+//    while the port is idle, in the first archiving pass over a full ring,
+//    in a later background pass, in a foreground read of 50 records and in
+//    back-to-back key commands; the engine's polling engine over the
+//    simulator's own RS-485 line in virtual time, its line as slow as
+//    9600 baud. Goal: median <= 600 ms, worst <= 1200 ms in each. Run with
+//    the tick of 100 ms the monitor uses and with 200 ms for comparison.
 //  - BM_CpuPerSecond/tray and /mimic: the processor time one second of
 //    monitoring costs (five polling ticks, and with the mimic shown four
 //    display ticks), as a share of one core. Goal: under 2 % in the tray,
@@ -14,6 +22,7 @@
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/logic/MailNotifier.h"
+#include "tests/monitor/engine/poll/AlarmSituations.h"
 #include "tests/monitor/engine/poll/FakeRs485Panel.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
@@ -22,14 +31,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <random>
 
 namespace {
 
 using namespace talvo;
 using namespace std::chrono_literals;
+using talvo::Clock;
 
 // Mails are counted, never sent: the benchmark measures the hand-over.
 class CountingTransport final : public monitor::MailTransport {
@@ -80,7 +92,7 @@ public:
     void ticks(int count) {
         for (int i = 0; i < count; ++i) {
             runtime_->pollTick();
-            clock_.advance(200ms);
+            clock_.advance(monitor::kPollTick);
         }
     }
 
@@ -110,14 +122,14 @@ void BM_AlarmToPopup(benchmark::State& state) {
         state.PauseTiming();
         monitor.runtime().popup().close();
         monitor.panel(1).status[20] &= static_cast<std::uint8_t>(~monitor::status_byte::kAlarmBit);
-        monitor.panel(1).status[23] = 0;
+        monitor.panel(1).status[1] = monitor.panel(1).status[23] = 0;
         monitor.ticks(10);
         monitor.panel(1).status[20] |= monitor::status_byte::kAlarmBit;
-        monitor.panel(1).status[23] = 0x01;
+        monitor.panel(1).status[1] = monitor.panel(1).status[23] = 0x01;
         state.ResumeTiming();
         // Ticks until the poll of panel 1 brings the reply in and the popup
         // is up; the other panels' polls between count as part of the path.
-        for (int i = 0; i < 20 && !monitor.runtime().popup().isVisible(); ++i) monitor.ticks(1);
+        for (int i = 0; i < 40 && !monitor.runtime().popup().isVisible(); ++i) monitor.ticks(1);
         popups += monitor.runtime().popup().isVisible() ? 1 : 0;
     }
     if (popups != static_cast<int>(state.iterations())) state.SkipWithError("no popup");
@@ -133,9 +145,10 @@ void BM_CpuPerSecond(benchmark::State& state) {
     int seconds = 0;
     for (auto _ : state) {
         const double before = ProcessCpuSeconds();
-        for (int tick = 0; tick < 5; ++tick) {
+        const int ticks = static_cast<int>(std::chrono::seconds(1) / monitor::kPollTick);
+        for (int tick = 0; tick < ticks; ++tick) {
             monitor.ticks(1);
-            if (mimicShown && tick < 4) monitor.runtime().mimic().displayTick();
+            if (mimicShown && tick % (ticks / 4) == 0) monitor.runtime().mimic().displayTick();
         }
         QCoreApplication::processEvents();
         cpu += ProcessCpuSeconds() - before;
@@ -145,6 +158,71 @@ void BM_CpuPerSecond(benchmark::State& state) {
     state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
 }
 BENCHMARK(BM_CpuPerSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One alarm raised at a random moment of the situation; its latency to
+// newEvents, or none when the situation could not be brought about.
+std::optional<Clock::Duration> OneAlarm(const test::Situation& situation, Clock::Duration tick,
+                                        std::mt19937& random) {
+    test::LinePollFixture f(tick);
+    f.monitor(0, 1, situation.ringEvents);
+    if (!situation.enter(f)) return std::nullopt;
+    // Somewhere in the next two seconds of the sequence, at any moment of a tick.
+    const int ticks = std::uniform_int_distribution<int>(0, 20)(random);
+    for (int i = 0; i < ticks; ++i) {
+        if (situation.keepGoing) situation.keepGoing(f);
+        f.ticks(1);
+    }
+    if (!situation.during(f.poller->slot(0))) return std::nullopt;
+    f.poller->tick();
+    ++f.ticked;
+    const auto into = Clock::Duration(
+        std::uniform_int_distribution<long>(1, static_cast<long>(tick.count()) - 1)(random));
+    f.clock.advance(into);
+    f.alerts.clear();
+    if (!f.set(1, panelsim::Condition::Alarm, 5)) return std::nullopt;
+    const Clock::TimePoint raised = f.clock.now();
+    f.clock.advance(tick - into);
+    const int limit = f.ticksUntil(
+        [&] {
+            if (situation.keepGoing) situation.keepGoing(f);
+            return !f.alerts.empty();
+        },
+        200);
+    if (limit < 0) return std::nullopt;
+    return std::chrono::duration_cast<Clock::Duration>(f.alerts.front().at - raised);
+}
+
+void BM_AlarmLatency(benchmark::State& state) {
+    const test::Situation& situation =
+        test::Situations().at(static_cast<std::size_t>(state.range(0)));
+    const Clock::Duration tick(state.range(1));
+    std::mt19937 random(7);
+    std::vector<Clock::Duration> latencies;
+    for (auto _ : state) {
+        const auto latency = OneAlarm(situation, tick, random);
+        if (!latency) {
+            state.SkipWithError("the situation was not reached or no event came");
+            return;
+        }
+        latencies.push_back(*latency);
+    }
+    std::sort(latencies.begin(), latencies.end());
+    const double median = static_cast<double>(latencies[latencies.size() / 2].count());
+    const double worst = static_cast<double>(latencies.back().count());
+    state.SetLabel(std::string(situation.name) +
+                   (median <= static_cast<double>(test::kMedianGoal.count()) &&
+                            worst <= static_cast<double>(test::kWorstGoal.count())
+                        ? " (goal met)"
+                        : " (GOAL MISSED)"));
+    state.counters["median_ms"] = median;
+    state.counters["worst_ms"] = worst;
+    state.counters["alarms"] = static_cast<double>(latencies.size());
+}
+BENCHMARK(BM_AlarmLatency)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {100, 200}})
+    ->ArgNames({"situation", "tick_ms"})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
