@@ -2,7 +2,7 @@
 
 #include "common/platform/ProgressModel.h"
 #include "common/transfer/compare/ConfigCompare.h"
-#include "common/widgets/TfrmProgress.h"
+#include "common/widgets/ProgressWindow.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCompare.h"
 #include "console/ui/TfrmImpStampa.h"
@@ -53,7 +53,8 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
 }  // namespace
 
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
-                     TfrmProgress& progressWindow, ProgressModel& progress, const QString& folder) {
+                     ProgressWindow& progressWindow, ProgressModel& progress,
+                     const QString& folder) {
     QDir().mkpath(folder);
     // A virtual screen has no window manager to maximise the window.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());

@@ -6,7 +6,7 @@
 
 namespace talvo {
 class ProgressModel;
-class TfrmProgress;
+class ProgressWindow;
 }  // namespace talvo
 
 namespace talvo::console {
@@ -21,6 +21,7 @@ class TfrmMain;
 // main-window.png, zone-editor.png, customer-form.png, progress-window.png,
 // serial-ports.png and compare.png in `folder`.
 void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
-                     TfrmProgress& progressWindow, ProgressModel& progress, const QString& folder);
+                     ProgressWindow& progressWindow, ProgressModel& progress,
+                     const QString& folder);
 
 }  // namespace talvo::console

@@ -18,7 +18,8 @@ ConsoleWiring::ConsoleWiring(ConsoleState& state, Dialogs& dialogs, Clock& clock
       transfer(session, port, clock, dialogs, &progress),
       dialogs_(dialogs) {
     progressWindow.attach(progress);
-    QObject::connect(&progressWindow, &TfrmProgress::stopClicked, [this] { progress.pressStop(); });
+    QObject::connect(&progressWindow, &ProgressWindow::stopClicked,
+                     [this] { progress.pressStop(); });
     port.portNumber = state.settings.LocalPort;
     port.settingsKeys = ConsoleSettingsKeys();
     transfer.setBusyCursor([](bool on) {

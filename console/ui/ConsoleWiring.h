@@ -4,7 +4,7 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
 #include "common/platform/ProgressModel.h"
-#include "common/widgets/TfrmProgress.h"
+#include "common/widgets/ProgressWindow.h"
 #include "console/core/ConsoleStartup.h"
 #include "console/ui/TfrmMain.h"
 #include "console/ui/logic/ConsoleSession.h"
@@ -34,7 +34,7 @@ public:
 
     DatabaseCustomerStore store;
     ConsoleSession session;
-    TfrmProgress progressWindow;
+    ProgressWindow progressWindow;
     ProgressModel progress;
     LinkConfigTransfer transfer;
 

@@ -15,7 +15,7 @@
 #include "common/platform/ProgressModel.h"
 #include "common/platform/ResourceDir.h"
 #include "common/widgets/MessageBoxDialogs.h"
-#include "common/widgets/TfrmProgress.h"
+#include "common/widgets/ProgressWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     talvo::SystemClock clock;
     bool abortRequested = false;
     const talvo::migrator::Updater* updaterOfTexts = nullptr;
-    talvo::TfrmProgress progressWindow([&updaterOfTexts] {
+    talvo::ProgressWindow progressWindow([&updaterOfTexts] {
         return updaterOfTexts == nullptr
                    ? QString()
                    : updaterOfTexts->texts().text(talvo::migrator::UpdaterText::Cancel);

@@ -2,7 +2,7 @@
 
 #include "common/platform/Clock.h"
 #include "common/platform/ProgressModel.h"
-#include "common/widgets/TfrmProgress.h"
+#include "common/widgets/ProgressWindow.h"
 
 namespace talvo::tabrix {
 
@@ -18,11 +18,11 @@ public:
     TabrixProgress& operator=(const TabrixProgress&) = delete;
 
     [[nodiscard]] ProgressSink& sink() { return model_; }
-    [[nodiscard]] TfrmProgress& window() { return window_; }
+    [[nodiscard]] ProgressWindow& window() { return window_; }
 
 private:
     bool abortRequested_ = false;
-    TfrmProgress window_;
+    ProgressWindow window_;
     ProgressModel model_;
 };
 

@@ -4,7 +4,7 @@
 #include "common/i18n/ConsoleText.h"
 #include "common/platform/ProgressModel.h"
 #include "common/platform/UserSettings.h"
-#include "common/widgets/TfrmProgress.h"
+#include "common/widgets/ProgressWindow.h"
 #include "console/ui/TfrmCliente.h"
 #include "console/ui/TfrmCodInst.h"
 #include "console/ui/TfrmLogo.h"
@@ -164,10 +164,10 @@ TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
 TEST_F(DialogsTest, TheProgressWindowFollowsItsMessages) {
     VirtualClock clock;
     link::TransferFlags flags;
-    TfrmProgress window([&] { return state.texts.lookupText(i18n::kStopText); });
+    ProgressWindow window([&] { return state.texts.lookupText(i18n::kStopText); });
     ProgressModel model(window, flags.AbortRequested, clock);
     window.attach(model);
-    QObject::connect(&window, &TfrmProgress::stopClicked, [&model] { model.pressStop(); });
+    QObject::connect(&window, &ProgressWindow::stopClicked, [&model] { model.pressStop(); });
 
     model.post(ProgressAction::Advance, 4);
     EXPECT_FALSE(window.isVisible()) << "advancing never shows the window";

@@ -143,7 +143,7 @@ protected:
     // Parts of the wiring, by their short names.
     console::DatabaseCustomerStore* store = nullptr;
     console::ConsoleSession* session = nullptr;
-    TfrmProgress* progressWindow = nullptr;
+    ProgressWindow* progressWindow = nullptr;
     ProgressModel* progress = nullptr;
     console::LinkConfigTransfer* transfer = nullptr;
     console::TfrmMain* window = nullptr;

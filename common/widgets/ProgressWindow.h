@@ -17,12 +17,13 @@ namespace talvo {
 // database copies, restructures, printing). It draws the progress model's
 // state whenever the model forwards a message; "Stop" goes back to the
 // model. Fixed size, centred on the desktop, never modal.
-class TfrmProgress final : public QDialog, public ProgressSink {
+// Form TfrmProgress.
+class ProgressWindow final : public QDialog, public ProgressSink {
     Q_OBJECT
 public:
     // `stopCaption` gives the button's text each time the window is shown, in
     // the program's language of that moment.
-    explicit TfrmProgress(std::function<QString()> stopCaption, QWidget* parent = nullptr);
+    explicit ProgressWindow(std::function<QString()> stopCaption, QWidget* parent = nullptr);
 
     // The model whose state this window shows.
     void attach(const ProgressModel& model) { model_ = &model; }

@@ -1,4 +1,4 @@
-#include "common/widgets/TfrmProgress.h"
+#include "common/widgets/ProgressWindow.h"
 
 #include "common/widgets/FormLayout.h"
 
@@ -13,7 +13,7 @@
 
 namespace talvo {
 
-TfrmProgress::TfrmProgress(std::function<QString()> stopCaption, QWidget* parent)
+ProgressWindow::ProgressWindow(std::function<QString()> stopCaption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       stopCaption_(std::move(stopCaption)),
       label_(new QLabel(this)),
@@ -25,7 +25,7 @@ TfrmProgress::TfrmProgress(std::function<QString()> stopCaption, QWidget* parent
     bar_->setObjectName(QStringLiteral("pbProgress"));
     bar_->setTextVisible(false);
     btnStop_->setObjectName(QStringLiteral("btnStop"));
-    connect(btnStop_, &QPushButton::clicked, this, &TfrmProgress::onStopClicked);
+    connect(btnStop_, &QPushButton::clicked, this, &ProgressWindow::onStopClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
@@ -34,7 +34,7 @@ TfrmProgress::TfrmProgress(std::function<QString()> stopCaption, QWidget* parent
     setFixedSize(360, 120);
 }
 
-void TfrmProgress::showEvent(QShowEvent* event) {
+void ProgressWindow::showEvent(QShowEvent* event) {
     if (stopCaption_) btnStop_->setText(stopCaption_());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
@@ -43,7 +43,7 @@ void TfrmProgress::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TfrmProgress::post(ProgressAction action, int /*value*/) {
+void ProgressWindow::post(ProgressAction action, int /*value*/) {
     if (action == ProgressAction::Hide) {
         bar_->setValue(bar_->maximum());
         hide();
@@ -53,7 +53,7 @@ void TfrmProgress::post(ProgressAction action, int /*value*/) {
     showModelState();
 }
 
-void TfrmProgress::showModelState() {
+void ProgressWindow::showModelState() {
     if (model_ == nullptr) return;
     setWindowTitle(model_->caption());
     label_->setText(model_->label());
@@ -61,18 +61,18 @@ void TfrmProgress::showModelState() {
     bar_->setValue(std::min(model_->position(), bar_->maximum()));
 }
 
-void TfrmProgress::setSectionTitle(const QString& /*title*/) {
+void ProgressWindow::setSectionTitle(const QString& /*title*/) {
     // The model keeps the title; it reaches the window with messages 1 and 4.
 }
 
-void TfrmProgress::setStopEnabled(bool enabled) { btnStop_->setEnabled(enabled); }
+void ProgressWindow::setStopEnabled(bool enabled) { btnStop_->setEnabled(enabled); }
 
-void TfrmProgress::processEvents() {
+void ProgressWindow::processEvents() {
     // The model fills the bar before it pauses on hiding: draw that first.
     if (isVisible()) showModelState();
     QCoreApplication::processEvents();
 }
 
-void TfrmProgress::onStopClicked() { emit stopClicked(); }
+void ProgressWindow::onStopClicked() { emit stopClicked(); }
 
 }  // namespace talvo
