@@ -130,7 +130,8 @@ TEST(PollerCommands, AFailedEvacuationDoesNotReachTheNextPanelChosen) {
     fixture.ticks(2);
     fixture.panel.mute = true;
     fixture.poller->requestEvacuation(0);
-    fixture.ticks(40);
+    // A status read may be awaited first (6 s), then the code's reply (6 s).
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(13)));
     EXPECT_EQ(fixture.noticesWith(poll_text::kCommandsFailed), 1);
     EXPECT_FALSE(fixture.poller->commands().waiting().pending());
 
