@@ -5,8 +5,8 @@
 // --import-paradox it first imports the earlier programs' Paradox tables
 // without asking and prints the import report. Ends with status 0 when the
 // database is current or the user chose to stop, 1 when anything failed.
-#include "dbtools/migrator/TfrmCreafile.h"
 #include "dbtools/migrator/Updater.h"
+#include "dbtools/migrator/UpdaterWindow.h"
 
 #include "common/platform/Clock.h"
 #include "common/platform/NativePath.h"
@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
         arguments.append(home.folder);
     }
 
-    talvo::migrator::TfrmCreafile window;
+    talvo::migrator::UpdaterWindow window;
     talvo::MessageBoxDialogs dialogs(&window);
     // The suite's progress window follows the structure update table by
     // table beside the window's own labels; the update cannot stop half-way.

@@ -1,4 +1,4 @@
-#include "dbtools/migrator/TfrmCreafile.h"
+#include "dbtools/migrator/UpdaterWindow.h"
 
 #include "dbtools/migrator/Updater.h"
 
@@ -29,7 +29,7 @@ QLabel* RedLabel(const QString& text, QWidget* parent) {
 }  // namespace
 
 // Design captions; the language file replaces them when it can be read.
-TfrmCreafile::TfrmCreafile(QWidget* parent)
+UpdaterWindow::UpdaterWindow(QWidget* parent)
     : QWidget(parent),
       panel_(new QFrame(this)),
       pleaseWait_(RedLabel(QStringLiteral("Attendere prego!"), panel_)),
@@ -59,17 +59,17 @@ TfrmCreafile::TfrmCreafile(QWidget* parent)
     setMinimumWidth(420);
 }
 
-bool TfrmCreafile::start(Updater& updater) {
+bool UpdaterWindow::start(Updater& updater) {
     updater_ = &updater;
     show();
     if (!updater.prepare()) return false;
     ok_->hide();
     cancel_->hide();
-    QTimer::singleShot(100, this, &TfrmCreafile::timerFired);
+    QTimer::singleShot(100, this, &UpdaterWindow::timerFired);
     return true;
 }
 
-void TfrmCreafile::timerFired() {
+void UpdaterWindow::timerFired() {
     {
         const WaitCursor busy;
         updater_->run();
@@ -77,8 +77,8 @@ void TfrmCreafile::timerFired() {
     close();
 }
 
-void TfrmCreafile::setTexts(const QString& caption, const QString& pleaseWait,
-                            const QString& fileInWork, const QString& ok, const QString& cancel) {
+void UpdaterWindow::setTexts(const QString& caption, const QString& pleaseWait,
+                             const QString& fileInWork, const QString& ok, const QString& cancel) {
     setWindowTitle(caption);
     pleaseWait_->setText(pleaseWait);
     fileInWork_->setText(fileInWork);
@@ -86,17 +86,17 @@ void TfrmCreafile::setTexts(const QString& caption, const QString& pleaseWait,
     cancel_->setText(cancel);
 }
 
-void TfrmCreafile::setDatabaseLabel(const QString& text) { databaseLabel_->setText(text); }
+void UpdaterWindow::setDatabaseLabel(const QString& text) { databaseLabel_->setText(text); }
 
-void TfrmCreafile::setTableLabel(const QString& text) { tableLabel_->setText(text); }
+void UpdaterWindow::setTableLabel(const QString& text) { tableLabel_->setText(text); }
 
-void TfrmCreafile::showPanel() {
+void UpdaterWindow::showPanel() {
     panel_->show();
     repaint();
 }
 
-void TfrmCreafile::beep() { QApplication::beep(); }
+void UpdaterWindow::beep() { QApplication::beep(); }
 
-void TfrmCreafile::processEvents() { QApplication::processEvents(); }
+void UpdaterWindow::processEvents() { QApplication::processEvents(); }
 
 }  // namespace talvo::migrator

@@ -14,10 +14,11 @@ class Updater;
 
 // The updater's window: a panel with two red labels and the database and
 // table labels. It runs the updater once, from a 100 ms timer, then closes.
-class TfrmCreafile final : public QWidget, public UpdaterView {
+// Form TfrmCreafile.
+class UpdaterWindow final : public QWidget, public UpdaterView {
     Q_OBJECT
 public:
-    explicit TfrmCreafile(QWidget* parent = nullptr);
+    explicit UpdaterWindow(QWidget* parent = nullptr);
     // Prepares the run when the window is shown; false: the user declined.
     bool start(Updater& updater);
 
