@@ -5,7 +5,7 @@
 namespace talvo::tabrix {
 
 // Asks for a login before a protected action; nothing of it is kept after
-// the action. The windows show TfrmLogin; tests script the grant.
+// the action. The windows show LoginDialog; tests script the grant.
 class LoginPrompt {
 public:
     virtual ~LoginPrompt() = default;

@@ -2,7 +2,7 @@
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 #include "dbtools/tabrix/ui/LoginPrompt.h"
-#include "dbtools/tabrix/ui/TfrmOperator.h"
+#include "dbtools/tabrix/ui/OperatorDialog.h"
 
 #include "dbtools/engine/DatabaseError.h"
 
@@ -18,8 +18,8 @@ bool Granted(const OperatorServices& services, const LoginGrant& grant, Operator
 }
 
 void ShowDialog(const OperatorServices& services, const OperatorForm& form, QWidget* parent) {
-    TfrmOperator dialog(services.store, form, services.dialogs, services.texts,
-                        services.clockCaption, services.timerCaption, parent);
+    OperatorDialog dialog(services.store, form, services.dialogs, services.texts,
+                          services.clockCaption, services.timerCaption, parent);
     dialog.exec();
 }
 

@@ -1,9 +1,9 @@
 #include "dbtools/tabrix/ui/TabrixScreenshots.h"
 
 #include "dbtools/tabrix/logic/OperatorActions.h"
-#include "dbtools/tabrix/ui/TfrmMain.h"
-#include "dbtools/tabrix/ui/TfrmOperator.h"
-#include "dbtools/tabrix/ui/Tfrmchoose.h"
+#include "dbtools/tabrix/ui/ChoiceDialog.h"
+#include "dbtools/tabrix/ui/ManagerWindow.h"
+#include "dbtools/tabrix/ui/OperatorDialog.h"
 
 #include "dbtools/engine/DatabaseError.h"
 
@@ -26,8 +26,8 @@ bool Save(QWidget& widget, const QString& folder, const QString& name) {
 
 }  // namespace
 
-bool TakeTabrixScreenshots(TfrmMain& window, const OperatorServices& operators,
-                           Tfrmtrasdati::Services transfer, const CustomerListPrinting& printing,
+bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operators,
+                           TransferWindow::Services transfer, const CustomerListPrinting& printing,
                            const QString& folder) {
     if (!QDir().mkpath(folder)) return false;
     bool saved = true;
@@ -43,13 +43,13 @@ bool TakeTabrixScreenshots(TfrmMain& window, const OperatorServices& operators,
     } catch (const db::DatabaseError&) {
         // Without users.db the empty dialog of Set is shown.
     }
-    TfrmOperator operatorDialog(operators.store, form, operators.dialogs, operators.texts,
-                                operators.clockCaption, operators.timerCaption, &window);
+    OperatorDialog operatorDialog(operators.store, form, operators.dialogs, operators.texts,
+                                  operators.clockCaption, operators.timerCaption, &window);
     operatorDialog.show();
     saved = Save(operatorDialog, folder, QStringLiteral("tabrix-operator.png")) && saved;
     operatorDialog.reject();
 
-    Tfrmtrasdati transferWindow(std::move(transfer), &window);
+    TransferWindow transferWindow(std::move(transfer), &window);
     transferWindow.resize(1100, 640);
     transferWindow.show();
     saved = Save(transferWindow, folder, QStringLiteral("tabrix-transfer.png")) && saved;
@@ -64,7 +64,7 @@ bool TakeTabrixScreenshots(TfrmMain& window, const OperatorServices& operators,
         question.proposed = {first.code, first.name.leftJustified(32) + QStringLiteral("00"),
                              first.town, QString()};
     }
-    Tfrmchoose choose(question, operators.texts, &transferWindow);
+    ChoiceDialog choose(question, operators.texts, &transferWindow);
     choose.show();
     saved = Save(choose, folder, QStringLiteral("tabrix-choose.png")) && saved;
     choose.reject();

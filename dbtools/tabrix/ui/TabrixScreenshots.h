@@ -2,13 +2,13 @@
 
 #include "dbtools/tabrix/ui/CustomerListPreview.h"
 #include "dbtools/tabrix/ui/OperatorWindows.h"
-#include "dbtools/tabrix/ui/Tfrmtrasdati.h"
+#include "dbtools/tabrix/ui/TransferWindow.h"
 
 #include <QString>
 
 namespace talvo::tabrix {
 
-class TfrmMain;
+class ManagerWindow;
 
 // Pictures for the documentation, taken offscreen: the main window, the
 // operator dialog of master, the transfer window over the data root, the
@@ -16,8 +16,8 @@ class TfrmMain;
 // of the printed customer list. Files tabrix-main.png, tabrix-operator.png,
 // tabrix-transfer.png, tabrix-choose.png and tabrix-customer-list.png in
 // `folder`. False when a picture could not be written.
-bool TakeTabrixScreenshots(TfrmMain& window, const OperatorServices& operators,
-                           Tfrmtrasdati::Services transfer, const CustomerListPrinting& printing,
+bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operators,
+                           TransferWindow::Services transfer, const CustomerListPrinting& printing,
                            const QString& folder);
 
 }  // namespace talvo::tabrix

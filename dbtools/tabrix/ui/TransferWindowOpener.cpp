@@ -1,8 +1,8 @@
 #include "dbtools/tabrix/ui/TransferWindowOpener.h"
 
-#include "dbtools/tabrix/ui/TfrmPassword.h"
-#include "dbtools/tabrix/ui/Tfrmchoose.h"
-#include "dbtools/tabrix/ui/Tfrmtrasdati.h"
+#include "dbtools/tabrix/ui/AccessCodeDialog.h"
+#include "dbtools/tabrix/ui/ChoiceDialog.h"
+#include "dbtools/tabrix/ui/TransferWindow.h"
 
 #include "dbtools/engine/EngineSettings.h"
 
@@ -11,13 +11,13 @@ namespace talvo::tabrix {
 void TransferWindowOpener::operator()(QWidget* parent) const {
     ChooseDialogQuestions questions(*texts_, parent);
     const bool level5 = settings_.changeLevel && db::TableCreateLevel() > 5;
-    Tfrmtrasdati window({folders_.dataRoot, level5, names_, *dialogs_, *texts_, questions,
-                         [&](const QString& code) {
-                             TfrmPassword box(code, *dialogs_, *texts_, parent);
-                             return box.exec() == QDialog::Accepted;
-                         },
-                         progress_, printList_},
-                        parent);
+    TransferWindow window({folders_.dataRoot, level5, names_, *dialogs_, *texts_, questions,
+                           [&](const QString& code) {
+                               AccessCodeDialog box(code, *dialogs_, *texts_, parent);
+                               return box.exec() == QDialog::Accepted;
+                           },
+                           progress_, printList_},
+                          parent);
     if (!window.unlock()) return;
     window.showMaximized();
     window.exec();

@@ -8,13 +8,13 @@
 #include "dbtools/tabrix/logic/OperatorStore.h"
 #include "dbtools/tabrix/logic/TabrixStartup.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/ui/ChoiceDialog.h"
 #include "dbtools/tabrix/ui/CustomerListPreview.h"
+#include "dbtools/tabrix/ui/LoginDialog.h"
+#include "dbtools/tabrix/ui/ManagerWindow.h"
 #include "dbtools/tabrix/ui/TabrixProgress.h"
 #include "dbtools/tabrix/ui/TabrixScreenshots.h"
-#include "dbtools/tabrix/ui/TfrmLogin.h"
-#include "dbtools/tabrix/ui/TfrmMain.h"
-#include "dbtools/tabrix/ui/TfrmTools.h"
-#include "dbtools/tabrix/ui/Tfrmchoose.h"
+#include "dbtools/tabrix/ui/ToolsWindow.h"
 #include "dbtools/tabrix/ui/TransferWindowOpener.h"
 
 #include "dbtools/engine/EngineSettings.h"
@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
 
     talvo::tabrix::OperatorStore store(folders.operators);
     talvo::tabrix::LoginBoxPrompt login(store, dialogs, texts, nullptr);
-    talvo::tabrix::TfrmMain::Services services{
+    talvo::tabrix::ManagerWindow::Services services{
         {store, dialogs, texts, login, AfterEquals(captions, 846, "Clock"),
          AfterEquals(captions, 842, "Time programmer")},
         folder,
@@ -137,11 +137,11 @@ int main(int argc, char* argv[]) {
         talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts,
                                             &progress.sink(), printList),
         [&](QWidget* parent) {
-            talvo::tabrix::TfrmTools tools(folders.dataRoot, folders.operators, dialogs, texts,
-                                           &progress.sink(), parent);
+            talvo::tabrix::ToolsWindow tools(folders.dataRoot, folders.operators, dialogs, texts,
+                                             &progress.sink(), parent);
             tools.exec();
         }};
-    talvo::tabrix::TfrmMain window(services, settings.language);
+    talvo::tabrix::ManagerWindow window(services, settings.language);
     if (!screenshots.isEmpty()) {
         talvo::tabrix::ChooseDialogQuestions questions(texts, &window);
         const bool saved = talvo::tabrix::TakeTabrixScreenshots(

@@ -1,12 +1,12 @@
 #include "tests/dbtools/tabrix/OperatorFixture.h"
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/ui/LoginDialog.h"
 #include "dbtools/tabrix/ui/LoginPrompt.h"
-#include "dbtools/tabrix/ui/TfrmLogin.h"
-#include "dbtools/tabrix/ui/TfrmMain.h"
-#include "dbtools/tabrix/ui/TfrmOperator.h"
-#include "dbtools/tabrix/ui/TfrmOperatorList.h"
-#include "dbtools/tabrix/ui/TfrmTools.h"
+#include "dbtools/tabrix/ui/ManagerWindow.h"
+#include "dbtools/tabrix/ui/OperatorDialog.h"
+#include "dbtools/tabrix/ui/OperatorListWindow.h"
+#include "dbtools/tabrix/ui/ToolsWindow.h"
 
 #include "dbtools/engine/EngineSettings.h"
 
@@ -49,9 +49,9 @@ protected:
         return {store, dialogs, texts, login, QStringLiteral("Clock"), QStringLiteral("Timer")};
     }
     // Runs `act` on the operator dialog once it is up.
-    void onOperatorDialog(std::function<void(tabrix::TfrmOperator&)> act) {
+    void onOperatorDialog(std::function<void(tabrix::OperatorDialog&)> act) {
         QTimer::singleShot(0, [this, act] {
-            auto* dialog = qobject_cast<tabrix::TfrmOperator*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<tabrix::OperatorDialog*>(QApplication::activeModalWidget());
             dialogShown = dialog != nullptr;
             if (!dialog) return;
             act(*dialog);
@@ -66,15 +66,15 @@ protected:
 };
 
 TEST_F(OperatorWindowsTest, SetFromTheMenuNeedsTheWriteRightThenSavesANewOperator) {
-    tabrix::TfrmMain window({services(), folder.path(), QString(), QString(), {}, {}, {}},
-                            QStringLiteral("English"));
+    tabrix::ManagerWindow window({services(), folder.path(), QString(), QString(), {}, {}, {}},
+                                 QStringLiteral("English"));
     EXPECT_FALSE(window.exportAction()->isVisible());
     login.grant = {true, true, false};
     window.setAction()->trigger();
     EXPECT_EQ(dialogs.lastText(), text(TabrixText::NoRight));
 
     login.grant = {true, true, true};
-    onOperatorDialog([](tabrix::TfrmOperator& dialog) {
+    onOperatorDialog([](tabrix::OperatorDialog& dialog) {
         EXPECT_FALSE(dialog.box(1, tabrix::kMasterOnlyBit)->isEnabled());
         dialog.nameEdit()->setText(QStringLiteral(" bruno "));
         dialog.passwordEdit()->setText(QStringLiteral("Ab1"));
@@ -92,7 +92,7 @@ TEST_F(OperatorWindowsTest, SetFromTheMenuNeedsTheWriteRightThenSavesANewOperato
 }
 
 TEST_F(OperatorWindowsTest, ThePasswordFieldsRefuseOtherCharactersAndLength) {
-    tabrix::TfrmOperator dialog(store, tabrix::NewOperatorForm(), dialogs, texts, {}, {});
+    tabrix::OperatorDialog dialog(store, tabrix::NewOperatorForm(), dialogs, texts, {}, {});
     dialog.passwordEdit()->setText(QString());
     for (const QChar c : QStringLiteral("a-b c1234567890")) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -102,12 +102,12 @@ TEST_F(OperatorWindowsTest, ThePasswordFieldsRefuseOtherCharactersAndLength) {
 }
 
 TEST_F(OperatorWindowsTest, ModifyOfMasterByAReaderShowsItLockedAndCannotSave) {
-    tabrix::TfrmOperatorList list(services());
+    tabrix::OperatorListWindow list(services());
     ASSERT_EQ(list.list()->count(), 2);
     EXPECT_EQ(list.list()->item(0)->text(), QStringLiteral("anna"));
     login.grant = {true, true, false};
     list.list()->setCurrentRow(1);
-    onOperatorDialog([](tabrix::TfrmOperator& dialog) {
+    onOperatorDialog([](tabrix::OperatorDialog& dialog) {
         EXPECT_FALSE(dialog.nameEdit()->isEnabled());
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         EXPECT_TRUE(dialog.box(1, tabrix::kMasterOnlyBit)->isEnabled());
@@ -120,7 +120,7 @@ TEST_F(OperatorWindowsTest, ModifyOfMasterByAReaderShowsItLockedAndCannotSave) {
 }
 
 TEST_F(OperatorWindowsTest, DeleteFromTheListSparesMasterAndRefills) {
-    tabrix::TfrmOperatorList list(services());
+    tabrix::OperatorListWindow list(services());
     login.grant = {true, true, true};
     list.onDelete();
     EXPECT_EQ(dialogs.lastText(), text(TabrixText::NoSelection));
@@ -134,7 +134,7 @@ TEST_F(OperatorWindowsTest, DeleteFromTheListSparesMasterAndRefills) {
 }
 
 TEST_F(OperatorWindowsTest, TheLoginBoxGrantsOrSaysWhy) {
-    tabrix::TfrmLogin box(store, dialogs, texts);
+    tabrix::LoginDialog box(store, dialogs, texts);
     box.nameEdit()->setText(QStringLiteral("anna"));
     box.passwordEdit()->setText(QStringLiteral("wrong"));
     box.onOk();
@@ -150,18 +150,18 @@ TEST_F(OperatorWindowsTest, TheLoginBoxGrantsOrSaysWhy) {
 }
 
 TEST_F(OperatorWindowsTest, TheChosenLanguageIsKeptInTabrixIni) {
-    tabrix::TfrmMain window({services(),
-                             folder.path(),
-                             QString(),
-                             QStringLiteral("&Language..."),
-                             [](const QString& current, const QString& caption) {
-                                 EXPECT_EQ(current, QStringLiteral("English"));
-                                 EXPECT_EQ(caption, QStringLiteral("Language"));
-                                 return QStringLiteral("Italiano  ");
-                             },
-                             {},
-                             {}},
-                            QStringLiteral("English"));
+    tabrix::ManagerWindow window({services(),
+                                  folder.path(),
+                                  QString(),
+                                  QStringLiteral("&Language..."),
+                                  [](const QString& current, const QString& caption) {
+                                      EXPECT_EQ(current, QStringLiteral("English"));
+                                      EXPECT_EQ(caption, QStringLiteral("Language"));
+                                      return QStringLiteral("Italiano  ");
+                                  },
+                                  {},
+                                  {}},
+                                 QStringLiteral("English"));
     window.languageAction()->trigger();
     EXPECT_EQ(window.language(), QStringLiteral("Italiano"));
     EXPECT_TRUE(folder.read(QStringLiteral("TABRIX.INI")).contains("Language=Italiano"));
@@ -175,7 +175,7 @@ TEST(TabrixToolsTest, UpdateStructureGivesTheDatabaseItsMasterOperator) {
     ASSERT_TRUE(texts.load(folder.path(), ResourcesFolder(), QStringLiteral("English")));
     tabrix::OperatorStore store(folder.path());
     ASSERT_TRUE(store.names().isEmpty());
-    tabrix::TfrmTools tools(folder.path(), folder.path(), dialogs, texts);
+    tabrix::ToolsWindow tools(folder.path(), folder.path(), dialogs, texts);
     ASSERT_TRUE(tools.updateButton()->isEnabled());
     tools.onUpdate();
     EXPECT_TRUE(store.login(QStringLiteral("master"), db::DefaultMasterPassword()).grant.mayWrite);

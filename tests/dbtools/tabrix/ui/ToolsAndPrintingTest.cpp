@@ -3,8 +3,8 @@
 #include "dbtools/tabrix/logic/StructureUpdate.h"
 #include "dbtools/tabrix/ui/CustomerListPreview.h"
 #include "dbtools/tabrix/ui/TabrixProgress.h"
-#include "dbtools/tabrix/ui/TfrmTools.h"
-#include "dbtools/tabrix/ui/Tfrmtrasdati.h"
+#include "dbtools/tabrix/ui/ToolsWindow.h"
+#include "dbtools/tabrix/ui/TransferWindow.h"
 
 #include "dbtools/engine/Reindex.h"
 #include "dbtools/engine/Table.h"
@@ -57,7 +57,7 @@ TEST_F(ToolsWindowTest, ReindexBringsDroppedIndexesBackUnderTheProgressWindow) {
         clienti.execute(QStringLiteral("DROP INDEX \"IdxCodice\""));
     }
     tabrix::TabrixProgress progress(texts, clock);
-    tabrix::TfrmTools tools(folder.path(), folder.path(), dialogs, texts, &progress.sink());
+    tabrix::ToolsWindow tools(folder.path(), folder.path(), dialogs, texts, &progress.sink());
     tools.show();
     ASSERT_TRUE(tools.reindexButton()->isEnabled());
     EXPECT_EQ(tools.reindexButton()->text(), texts.text(TabrixText::Reindex));
@@ -81,7 +81,7 @@ TEST_F(ToolsWindowTest, ReindexBringsDroppedIndexesBackUnderTheProgressWindow) {
 }
 
 TEST_F(ToolsWindowTest, BothToolsNeedACustomerTable) {
-    tabrix::TfrmTools tools(folder.path(), folder.path(), dialogs, texts);
+    tabrix::ToolsWindow tools(folder.path(), folder.path(), dialogs, texts);
     EXPECT_TRUE(tools.updateButton()->isEnabled());
     EXPECT_TRUE(tools.reindexButton()->isEnabled());
     tools.folderEdit()->setText(folder.path() + QStringLiteral("/Talvo"));
@@ -112,7 +112,7 @@ TEST_F(ToolsWindowTest, UpdateStructureSaysWhenItIsDone) {
 // The printed list: the transfer window's Print and the preview.
 class CustomerListPrintingTest : public ::testing::Test, public TransferFixture {
 protected:
-    tabrix::Tfrmtrasdati::Services services() {
+    tabrix::TransferWindow::Services services() {
         return {origin,
                 false,
                 DefaultModelNames(HelperBuild::Manager),
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(CustomerListPrintingTest, PrintNeedsACustomerAndTakesTheListAsShown) {
     {
-        tabrix::Tfrmtrasdati window(services());
+        tabrix::TransferWindow window(services());
         EXPECT_FALSE(window.printButton()->isHidden());
         EXPECT_FALSE(window.printButton()->isEnabled()) << "an empty list prints nothing";
         window.onPrint();
@@ -146,7 +146,7 @@ TEST_F(CustomerListPrintingTest, PrintNeedsACustomerAndTakesTheListAsShown) {
     }
     AddTestCustomer(origin, {QStringLiteral("Bravo"), QStringLiteral("0002"), 50, 1, 0});
     AddTestCustomer(origin, {QStringLiteral("Alpha"), QStringLiteral("0009"), 50, 1, 0});
-    tabrix::Tfrmtrasdati window(services());
+    tabrix::TransferWindow window(services());
     EXPECT_TRUE(window.printButton()->isEnabled());
     window.customerList()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     window.sortBy(1);  // by code: Bravo first
@@ -222,7 +222,7 @@ TEST_F(CustomerListPrintingTest, PrintFollowsTheProgressWindowAndAFailureIsShown
 TEST_F(CustomerListPrintingTest, ExecuteShowsEachCustomerInTheProgressWindow) {
     AddTestCustomer(origin, {QStringLiteral("Bravo"), QStringLiteral("0002"), 50, 1, 0});
     AddTestCustomer(origin, {QStringLiteral("Alpha"), QStringLiteral("0009"), 50, 1, 0});
-    tabrix::Tfrmtrasdati window(services());
+    tabrix::TransferWindow window(services());
     window.destinationEdit()->setText(destination);
     window.onSelect();  // tick both
     window.onExecute();

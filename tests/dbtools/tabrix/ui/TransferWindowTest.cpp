@@ -1,8 +1,8 @@
 #include "tests/dbtools/tabrix/TransferFixture.h"
 
-#include "dbtools/tabrix/ui/TfrmPassword.h"
-#include "dbtools/tabrix/ui/Tfrmchoose.h"
-#include "dbtools/tabrix/ui/Tfrmtrasdati.h"
+#include "dbtools/tabrix/ui/AccessCodeDialog.h"
+#include "dbtools/tabrix/ui/ChoiceDialog.h"
+#include "dbtools/tabrix/ui/TransferWindow.h"
 
 #include "dbtools/engine/AccessCode.h"
 #include "dbtools/engine/Table.h"
@@ -25,7 +25,7 @@ using tabrix::TabrixText;
 
 class TransferWindowTest : public ::testing::Test, public TransferFixture {
 protected:
-    tabrix::Tfrmtrasdati::Services services() {
+    tabrix::TransferWindow::Services services() {
         return {origin,
                 false,
                 DefaultModelNames(HelperBuild::Manager),
@@ -37,7 +37,7 @@ protected:
                     return acceptCode;
                 }};
     }
-    QStringList names(const tabrix::Tfrmtrasdati& window) const {
+    QStringList names(const tabrix::TransferWindow& window) const {
         QStringList shown;
         for (int i = 0; i < window.customerList()->topLevelItemCount(); ++i)
             shown.append(window.customerList()->topLevelItem(i)->text(2));
@@ -52,7 +52,7 @@ TEST_F(TransferWindowTest, FilterSortSelectAndExecuteCopyTheTickedCustomers) {
     AddTestCustomer(origin, {QStringLiteral("alpha"), QStringLiteral("0002"), 51, 2, 1});
     AddTestCustomer(origin, {QStringLiteral("Bravo"), QStringLiteral("0001"), 1, 1, 0});
     AddTestCustomer(destination, {QStringLiteral("Bravo"), QStringLiteral("0009"), 1, 1, 0});
-    tabrix::Tfrmtrasdati window(services());
+    tabrix::TransferWindow window(services());
     window.destinationEdit()->setText(destination);
     EXPECT_EQ(names(window), (QStringList{QStringLiteral("alpha"), QStringLiteral("Bravo"),
                                           QStringLiteral("Charlie")}));
@@ -92,7 +92,7 @@ TEST_F(TransferWindowTest, TheAccessCodeIsAskedOnceAndCancelKeepsTheWindowClosed
                        {QStringLiteral("Togointo"), db::EncodeAccessCode(QStringLiteral("SECRET"))},
                        {QStringLiteral("SerialCli"), 6}});
     }
-    tabrix::Tfrmtrasdati window(services());
+    tabrix::TransferWindow window(services());
     acceptCode = false;
     EXPECT_FALSE(window.unlock());
     acceptCode = true;
@@ -101,7 +101,7 @@ TEST_F(TransferWindowTest, TheAccessCodeIsAskedOnceAndCancelKeepsTheWindowClosed
 }
 
 TEST_F(TransferWindowTest, ThePasswordBoxStaysOpenOnAWrongCode) {
-    tabrix::TfrmPassword box(QStringLiteral("SECRET"), dialogs, texts);
+    tabrix::AccessCodeDialog box(QStringLiteral("SECRET"), dialogs, texts);
     box.passwordEdit()->setText(QStringLiteral("secre"));
     box.onOk();
     EXPECT_NE(box.result(), QDialog::Accepted);
@@ -115,7 +115,7 @@ TEST_F(TransferWindowTest, TheChoiceDialogStartsOnCreateAndItsCancelStops) {
     const tabrix::ChoiceQuestion question{{QStringLiteral("0001"), QStringLiteral("A"), {}, {}},
                                           {QStringLiteral("0001"), QStringLiteral("B"), {}, {}},
                                           {QStringLiteral("0002"), QStringLiteral("A"), {}, {}}};
-    tabrix::Tfrmchoose dialog(question, texts);
+    tabrix::ChoiceDialog dialog(question, texts);
     EXPECT_TRUE(dialog.option(tabrix::TransferChoice::Create)->isChecked());
     dialog.option(tabrix::TransferChoice::Keep)->setChecked(true);
     dialog.accept();

@@ -1,8 +1,8 @@
-#include "dbtools/tabrix/ui/TfrmMain.h"
+#include "dbtools/tabrix/ui/ManagerWindow.h"
 
 #include "dbtools/tabrix/logic/TabrixStartup.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
-#include "dbtools/tabrix/ui/TfrmOperatorList.h"
+#include "dbtools/tabrix/ui/OperatorListWindow.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/helpers/TextHelpers.h"
@@ -14,7 +14,7 @@
 
 namespace talvo::tabrix {
 
-TfrmMain::TfrmMain(Services services, const QString& language, QWidget* parent)
+ManagerWindow::ManagerWindow(Services services, const QString& language, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)), language_(language) {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Tabrix"));
@@ -37,9 +37,9 @@ TfrmMain::TfrmMain(Services services, const QString& language, QWidget* parent)
     connect(export_, &QAction::triggered, this, [this] { services_.openTransfer(this); });
     connect(tools_, &QAction::triggered, this, [this] { services_.openTools(this); });
     connect(exit_, &QAction::triggered, this, &QWidget::close);
-    connect(set_, &QAction::triggered, this, &TfrmMain::onSet);
-    connect(list_, &QAction::triggered, this, &TfrmMain::onOperatorList);
-    connect(languageItem_, &QAction::triggered, this, &TfrmMain::onLanguage);
+    connect(set_, &QAction::triggered, this, &ManagerWindow::onSet);
+    connect(list_, &QAction::triggered, this, &ManagerWindow::onOperatorList);
+    connect(languageItem_, &QAction::triggered, this, &ManagerWindow::onLanguage);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -58,14 +58,14 @@ TfrmMain::TfrmMain(Services services, const QString& language, QWidget* parent)
     resize(520, 260);
 }
 
-void TfrmMain::onSet() { SetOperator(services_.operators, this); }
+void ManagerWindow::onSet() { SetOperator(services_.operators, this); }
 
-void TfrmMain::onOperatorList() {
-    TfrmOperatorList list(services_.operators, this);
+void ManagerWindow::onOperatorList() {
+    OperatorListWindow list(services_.operators, this);
     list.exec();
 }
 
-void TfrmMain::onLanguage() {
+void ManagerWindow::onLanguage() {
     if (!services_.chooseLanguage) return;
     const QString chosen =
         TrimSpaces(services_.chooseLanguage(language_, StripMenuChars(languageItem_->text())));

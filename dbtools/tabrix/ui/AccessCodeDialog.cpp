@@ -1,4 +1,4 @@
-#include "dbtools/tabrix/ui/TfrmPassword.h"
+#include "dbtools/tabrix/ui/AccessCodeDialog.h"
 
 #include "dbtools/tabrix/logic/DatabaseAccessCode.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
@@ -12,8 +12,8 @@
 
 namespace talvo::tabrix {
 
-TfrmPassword::TfrmPassword(QString code, Dialogs& dialogs, const TabrixTexts& texts,
-                           QWidget* parent)
+AccessCodeDialog::AccessCodeDialog(QString code, Dialogs& dialogs, const TabrixTexts& texts,
+                                   QWidget* parent)
     : QDialog(parent),
       code_(std::move(code)),
       dialogs_(dialogs),
@@ -33,11 +33,11 @@ TfrmPassword::TfrmPassword(QString code, Dialogs& dialogs, const TabrixTexts& te
     buttons->addButton(texts.text(TabrixText::PasswordCancel, QStringLiteral("Cancel")),
                        QDialogButtonBox::RejectRole);
     form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmPassword::onOk);
+    connect(buttons, &QDialogButtonBox::accepted, this, &AccessCodeDialog::onOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void TfrmPassword::onOk() {
+void AccessCodeDialog::onOk() {
     if (AccessCodeMatches(password_->text(), code_)) {
         accept();
         return;

@@ -13,7 +13,8 @@ namespace talvo::tabrix {
 
 // The manager's main window: its menu opens the operator windows and the
 // transfer window, and chooses the language.
-class TfrmMain final : public QMainWindow {
+// Form TfrmMain.
+class ManagerWindow final : public QMainWindow {
     Q_OBJECT
 public:
     struct Services {
@@ -29,7 +30,7 @@ public:
         std::function<void(QWidget*)> openTools;
     };
 
-    TfrmMain(Services services, const QString& language, QWidget* parent = nullptr);
+    ManagerWindow(Services services, const QString& language, QWidget* parent = nullptr);
 
     [[nodiscard]] const QString& language() const { return language_; }
     QAction* exportAction() const { return export_; }

@@ -1,4 +1,4 @@
-#include "dbtools/tabrix/ui/TfrmOperatorList.h"
+#include "dbtools/tabrix/ui/OperatorListWindow.h"
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 #include "dbtools/tabrix/ui/LoginPrompt.h"
@@ -15,7 +15,7 @@
 
 namespace talvo::tabrix {
 
-TfrmOperatorList::TfrmOperatorList(const OperatorServices& services, QWidget* parent)
+OperatorListWindow::OperatorListWindow(const OperatorServices& services, QWidget* parent)
     : QDialog(parent), services_(services), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("operatorList"));
     const TabrixTexts& texts = services.texts;
@@ -33,14 +33,14 @@ TfrmOperatorList::TfrmOperatorList(const OperatorServices& services, QWidget* pa
                                       QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
     layout->addWidget(buttons);
-    connect(modify, &QPushButton::clicked, this, &TfrmOperatorList::onModify);
-    connect(remove, &QPushButton::clicked, this, &TfrmOperatorList::onDelete);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &TfrmOperatorList::onModify);
+    connect(modify, &QPushButton::clicked, this, &OperatorListWindow::onModify);
+    connect(remove, &QPushButton::clicked, this, &OperatorListWindow::onDelete);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &OperatorListWindow::onModify);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     refill();
 }
 
-void TfrmOperatorList::refill() {
+void OperatorListWindow::refill() {
     list_->clear();
     try {
         list_->addItems(services_.store.names());
@@ -49,14 +49,14 @@ void TfrmOperatorList::refill() {
     }
 }
 
-QString TfrmOperatorList::selectedName() const {
+QString OperatorListWindow::selectedName() const {
     const QListWidgetItem* item = list_->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
-void TfrmOperatorList::onModify() { ModifyOperator(services_, selectedName(), this); }
+void OperatorListWindow::onModify() { ModifyOperator(services_, selectedName(), this); }
 
-void TfrmOperatorList::onDelete() {
+void OperatorListWindow::onDelete() {
     const QString name = selectedName();
     if (name.isEmpty()) {
         ShowMessageBox(services_.dialogs, services_.texts.text(TabrixText::NoSelection),

@@ -1,4 +1,4 @@
-#include "dbtools/tabrix/ui/TfrmLogin.h"
+#include "dbtools/tabrix/ui/LoginDialog.h"
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
@@ -12,8 +12,8 @@
 
 namespace talvo::tabrix {
 
-TfrmLogin::TfrmLogin(const OperatorStore& store, Dialogs& dialogs, const TabrixTexts& texts,
-                     QWidget* parent)
+LoginDialog::LoginDialog(const OperatorStore& store, Dialogs& dialogs, const TabrixTexts& texts,
+                         QWidget* parent)
     : QDialog(parent),
       store_(store),
       dialogs_(dialogs),
@@ -30,11 +30,11 @@ TfrmLogin::TfrmLogin(const OperatorStore& store, Dialogs& dialogs, const TabrixT
     form->addRow(texts.text(TabrixText::OperatorPassword, QStringLiteral("Password")), password_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmLogin::onOk);
+    connect(buttons, &QDialogButtonBox::accepted, this, &LoginDialog::onOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void TfrmLogin::onOk() {
+void LoginDialog::onOk() {
     grant_ = {};
     try {
         const LoginOutcome outcome = store_.login(name_->text(), password_->text());
@@ -48,7 +48,7 @@ void TfrmLogin::onOk() {
 }
 
 LoginGrant LoginBoxPrompt::login() {
-    TfrmLogin box(store_, dialogs_, texts_, parent_);
+    LoginDialog box(store_, dialogs_, texts_, parent_);
     box.exec();
     return box.grant();
 }

@@ -16,12 +16,13 @@ class TabrixTexts;
 
 // The tools window: a database folder, Update structure and Reindex, both
 // enabled while the folder holds a customer table.
-class TfrmTools final : public QDialog {
+// Form TfrmTools.
+class ToolsWindow final : public QDialog {
     Q_OBJECT
 public:
-    TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dialogs,
-              const TabrixTexts& texts, ProgressSink* progress = nullptr,
-              QWidget* parent = nullptr);
+    ToolsWindow(QString dataRoot, const QString& startFolder, Dialogs& dialogs,
+                const TabrixTexts& texts, ProgressSink* progress = nullptr,
+                QWidget* parent = nullptr);
     QLineEdit* folderEdit() const { return folder_; }
     QPushButton* updateButton() const { return update_; }
     QPushButton* reindexButton() const { return reindex_; }

@@ -17,11 +17,12 @@ class TabrixTexts;
 
 // The login box: operator name and password (at most 8, shown as '*').
 // OK looks the operator up and closes in every case.
-class TfrmLogin final : public QDialog {
+// Form TfrmLogin.
+class LoginDialog final : public QDialog {
     Q_OBJECT
 public:
-    TfrmLogin(const OperatorStore& store, Dialogs& dialogs, const TabrixTexts& texts,
-              QWidget* parent = nullptr);
+    LoginDialog(const OperatorStore& store, Dialogs& dialogs, const TabrixTexts& texts,
+                QWidget* parent = nullptr);
 
     [[nodiscard]] const LoginGrant& grant() const { return grant_; }
     QLineEdit* nameEdit() const { return name_; }

@@ -28,7 +28,8 @@ class TabrixTexts;
 // The transfer window: origin and destination, the origin's customers with
 // their ticks, the product filter and the options; Execute copies the
 // ticked customers.
-class Tfrmtrasdati final : public QDialog {
+// Form Tfrmtrasdati.
+class TransferWindow final : public QDialog {
     Q_OBJECT
 public:
     struct Services {
@@ -46,7 +47,7 @@ public:
         std::function<void(const std::vector<ListedCustomer>&, QWidget*)> printList = {};
     };
 
-    explicit Tfrmtrasdati(Services services, QWidget* parent = nullptr);
+    explicit TransferWindow(Services services, QWidget* parent = nullptr);
 
     // The data root's access code, asked once per opening; false when the
     // user cancelled (the window is not to be shown).

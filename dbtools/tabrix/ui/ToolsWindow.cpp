@@ -1,4 +1,4 @@
-#include "dbtools/tabrix/ui/TfrmTools.h"
+#include "dbtools/tabrix/ui/ToolsWindow.h"
 
 #include "dbtools/tabrix/logic/StructureUpdate.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
@@ -17,8 +17,8 @@
 
 namespace talvo::tabrix {
 
-TfrmTools::TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dialogs,
-                     const TabrixTexts& texts, ProgressSink* progress, QWidget* parent)
+ToolsWindow::ToolsWindow(QString dataRoot, const QString& startFolder, Dialogs& dialogs,
+                         const TabrixTexts& texts, ProgressSink* progress, QWidget* parent)
     : QDialog(parent),
       dataRoot_(std::move(dataRoot)),
       dialogs_(dialogs),
@@ -46,25 +46,25 @@ TfrmTools::TfrmTools(QString dataRoot, const QString& startFolder, Dialogs& dial
         const QString chosen = QFileDialog::getExistingDirectory(this, {}, folder_->text());
         if (!chosen.isEmpty()) folder_->setText(chosen);
     });
-    connect(folder_, &QLineEdit::textChanged, this, &TfrmTools::refreshButtons);
-    connect(update_, &QPushButton::clicked, this, &TfrmTools::onUpdate);
-    connect(reindex_, &QPushButton::clicked, this, &TfrmTools::onReindex);
+    connect(folder_, &QLineEdit::textChanged, this, &ToolsWindow::refreshButtons);
+    connect(update_, &QPushButton::clicked, this, &ToolsWindow::onUpdate);
+    connect(reindex_, &QPushButton::clicked, this, &ToolsWindow::onReindex);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     refreshButtons();
 }
 
-void TfrmTools::refreshButtons() {
+void ToolsWindow::refreshButtons() {
     const bool database = db::TableExists(folder_->text(), QStringLiteral("clienti.db"));
     update_->setEnabled(database);
     reindex_->setEnabled(database);
 }
 
-void TfrmTools::onUpdate() {
+void ToolsWindow::onUpdate() {
     WaitCursor busy;
     UpdateDatabaseStructure(dataRoot_, folder_->text(), dialogs_, progress_, texts_);
 }
 
-void TfrmTools::onReindex() {
+void ToolsWindow::onReindex() {
     WaitCursor busy;
     ReindexDatabaseFolder(dataRoot_, folder_->text(), dialogs_, progress_, texts_);
 }

@@ -12,10 +12,12 @@ class TabrixTexts;
 
 // The customer-choice dialog: the origin's customer, the destination's and
 // the one to be written; keep, create or do not transfer; Cancel stops.
-class Tfrmchoose final : public QDialog {
+// Form Tfrmchoose.
+class ChoiceDialog final : public QDialog {
     Q_OBJECT
 public:
-    Tfrmchoose(const ChoiceQuestion& question, const TabrixTexts& texts, QWidget* parent = nullptr);
+    ChoiceDialog(const ChoiceQuestion& question, const TabrixTexts& texts,
+                 QWidget* parent = nullptr);
     [[nodiscard]] TransferChoice choice() const;
     QRadioButton* option(TransferChoice choice) const;
 

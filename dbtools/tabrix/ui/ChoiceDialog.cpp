@@ -1,4 +1,4 @@
-#include "dbtools/tabrix/ui/Tfrmchoose.h"
+#include "dbtools/tabrix/ui/ChoiceDialog.h"
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
@@ -12,7 +12,8 @@
 
 namespace talvo::tabrix {
 
-Tfrmchoose::Tfrmchoose(const ChoiceQuestion& question, const TabrixTexts& texts, QWidget* parent)
+ChoiceDialog::ChoiceDialog(const ChoiceQuestion& question, const TabrixTexts& texts,
+                           QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("Tfrmchoose"));
     const auto t = [&](TabrixText number, const char* fallback) {
@@ -53,14 +54,14 @@ Tfrmchoose::Tfrmchoose(const ChoiceQuestion& question, const TabrixTexts& texts,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-TransferChoice Tfrmchoose::choice() const {
+TransferChoice ChoiceDialog::choice() const {
     if (result() != QDialog::Accepted) return TransferChoice::Stop;
     if (keep_->isChecked()) return TransferChoice::Keep;
     if (skip_->isChecked()) return TransferChoice::Skip;
     return TransferChoice::Create;
 }
 
-QRadioButton* Tfrmchoose::option(TransferChoice choice) const {
+QRadioButton* ChoiceDialog::option(TransferChoice choice) const {
     switch (choice) {
         case TransferChoice::Keep:
             return keep_;
@@ -72,7 +73,7 @@ QRadioButton* Tfrmchoose::option(TransferChoice choice) const {
 }
 
 TransferChoice ChooseDialogQuestions::choose(const ChoiceQuestion& question) {
-    Tfrmchoose dialog(question, texts_, parent_);
+    ChoiceDialog dialog(question, texts_, parent_);
     dialog.exec();
     return dialog.choice();
 }

@@ -1,4 +1,4 @@
-#include "dbtools/tabrix/ui/Tfrmtrasdati.h"
+#include "dbtools/tabrix/ui/TransferWindow.h"
 
 #include "dbtools/tabrix/logic/CustomerTransfer.h"
 #include "dbtools/tabrix/logic/DatabaseAccessCode.h"
@@ -74,7 +74,7 @@ private:
 
 }  // namespace
 
-Tfrmtrasdati::Tfrmtrasdati(Services services, QWidget* parent)
+TransferWindow::TransferWindow(Services services, QWidget* parent)
     : QDialog(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("Tfrmtrasdati"));
     const TabrixTexts& texts = services_.texts;
@@ -99,7 +99,7 @@ Tfrmtrasdati::Tfrmtrasdati(Services services, QWidget* parent)
                             t(TabrixText::ColumnTelephone, "Telephone")});
     list_->setRootIsDecorated(false);
     list_->header()->setSectionsClickable(true);
-    connect(list_->header(), &QHeaderView::sectionClicked, this, &Tfrmtrasdati::sortBy);
+    connect(list_->header(), &QHeaderView::sectionClicked, this, &TransferWindow::sortBy);
     middle->addWidget(list_, 3);
     auto* side = new QVBoxLayout;
     auto* products = new QGroupBox(t(TabrixText::Products, "Products"), this);
@@ -143,22 +143,22 @@ Tfrmtrasdati::Tfrmtrasdati(Services services, QWidget* parent)
         buttons->addButton(t(TabrixText::Execute, "Execute"), QDialogButtonBox::ActionRole);
     buttons->addButton(t(TabrixText::Cancel, "Close"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
-    connect(select, &QPushButton::clicked, this, &Tfrmtrasdati::onSelect);
-    connect(execute, &QPushButton::clicked, this, &Tfrmtrasdati::onExecute);
-    connect(print_, &QPushButton::clicked, this, &Tfrmtrasdati::onPrint);
+    connect(select, &QPushButton::clicked, this, &TransferWindow::onSelect);
+    connect(execute, &QPushButton::clicked, this, &TransferWindow::onExecute);
+    connect(print_, &QPushButton::clicked, this, &TransferWindow::onPrint);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(filter_, &QListWidget::itemChanged, this, &Tfrmtrasdati::reload);
-    connect(origin_, &QLineEdit::editingFinished, this, &Tfrmtrasdati::reload);
+    connect(filter_, &QListWidget::itemChanged, this, &TransferWindow::reload);
+    connect(origin_, &QLineEdit::editingFinished, this, &TransferWindow::reload);
     resize(900, 560);
     reload();
 }
 
-bool Tfrmtrasdati::unlock() {
+bool TransferWindow::unlock() {
     const QString code = ReadDatabaseAccessCode(services_.dataRoot);
     return code.isEmpty() || services_.askAccessCode(code);
 }
 
-void Tfrmtrasdati::reload() {
+void TransferWindow::reload() {
     std::set<int> shown;
     for (int i = 0; i < filter_->count(); ++i)
         if (filter_->item(i)->checkState() == Qt::Checked)
@@ -172,7 +172,7 @@ void Tfrmtrasdati::reload() {
     showCustomers();
 }
 
-void Tfrmtrasdati::showCustomers() {
+void TransferWindow::showCustomers() {
     list_->clear();
     for (const ListedCustomer& customer : customers_) {
         auto* item = new QTreeWidgetItem(list_, {customer.modelName, customer.code, customer.name,
@@ -185,36 +185,36 @@ void Tfrmtrasdati::showCustomers() {
     print_->setEnabled(!customers_.empty());
 }
 
-void Tfrmtrasdati::onPrint() {
+void TransferWindow::onPrint() {
     if (!services_.printList || customers_.empty()) return;
     readTicks();
     services_.printList(customers_, this);
 }
 
-void Tfrmtrasdati::readTicks() {
+void TransferWindow::readTicks() {
     for (int i = 0; i < list_->topLevelItemCount() && i < static_cast<int>(customers_.size()); ++i)
         customers_[static_cast<std::size_t>(i)].ticked =
             list_->topLevelItem(i)->checkState(0) == Qt::Checked;
 }
 
-void Tfrmtrasdati::sortBy(int column) {
+void TransferWindow::sortBy(int column) {
     readTicks();
     SortCustomers(customers_, static_cast<ListColumn>(column));
     showCustomers();
 }
 
-void Tfrmtrasdati::onSelect() {
+void TransferWindow::onSelect() {
     readTicks();
     ToggleAll(customers_);
     showCustomers();
 }
 
-TransferOptions Tfrmtrasdati::transferOptions() const {
+TransferOptions TransferWindow::transferOptions() const {
     return {options_[0]->isChecked(), options_[1]->isChecked(),
             options_[2]->isVisible() ? options_[2]->isChecked() : false, options_[3]->isChecked()};
 }
 
-void Tfrmtrasdati::onExecute() {
+void TransferWindow::onExecute() {
     readTicks();
     const TransferFolders folders{services_.dataRoot, origin_->text(), destination_->text()};
     if (!PrepareTransfer(folders, services_.setLevel5, services_.dialogs, services_.progress,

@@ -1,4 +1,4 @@
-#include "dbtools/tabrix/ui/TfrmOperator.h"
+#include "dbtools/tabrix/ui/OperatorDialog.h"
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
@@ -22,9 +22,9 @@ int& MaskOf(OperatorRights& rights, int mask) {
 
 }  // namespace
 
-TfrmOperator::TfrmOperator(OperatorStore& store, const OperatorForm& form, Dialogs& dialogs,
-                           const TabrixTexts& texts, const QString& clockCaption,
-                           const QString& timerCaption, QWidget* parent)
+OperatorDialog::OperatorDialog(OperatorStore& store, const OperatorForm& form, Dialogs& dialogs,
+                               const TabrixTexts& texts, const QString& clockCaption,
+                               const QString& timerCaption, QWidget* parent)
     : QDialog(parent),
       store_(store),
       dialogs_(dialogs),
@@ -101,17 +101,17 @@ TfrmOperator::TfrmOperator(OperatorStore& store, const OperatorForm& form, Dialo
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setEnabled(form.okEnabled);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmOperator::onOk);
+    connect(buttons, &QDialogButtonBox::accepted, this, &OperatorDialog::onOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-QCheckBox* TfrmOperator::box(int mask, int bit) const {
+QCheckBox* OperatorDialog::box(int mask, int bit) const {
     for (const RightBox& right : boxes_)
         if (right.mask == mask && right.bit == bit) return right.box;
     return nullptr;
 }
 
-OperatorForm TfrmOperator::form() const {
+OperatorForm OperatorDialog::form() const {
     OperatorForm form = initial_;
     form.name = name_->text();
     form.password = password_->text();
@@ -123,7 +123,7 @@ OperatorForm TfrmOperator::form() const {
     return form;
 }
 
-void TfrmOperator::onOk() {
+void OperatorDialog::onOk() {
     if (!ok_->isEnabled()) return;
     if (SaveOperator(store_, form(), dialogs_, texts_) == SaveResult::Close) accept();
 }

@@ -13,11 +13,12 @@ namespace talvo::tabrix {
 class TabrixTexts;
 
 // Asks for a database's access code; a wrong one keeps the box open.
-class TfrmPassword final : public QDialog {
+// Form TfrmPassword.
+class AccessCodeDialog final : public QDialog {
     Q_OBJECT
 public:
-    TfrmPassword(QString code, Dialogs& dialogs, const TabrixTexts& texts,
-                 QWidget* parent = nullptr);
+    AccessCodeDialog(QString code, Dialogs& dialogs, const TabrixTexts& texts,
+                     QWidget* parent = nullptr);
     QLineEdit* passwordEdit() const { return password_; }
     void onOk();
 

@@ -19,13 +19,14 @@ namespace talvo::tabrix {
 class TabrixTexts;
 
 // The operator settings dialog: name, password twice, the rights boxes.
-class TfrmOperator final : public QDialog {
+// Form TfrmOperator.
+class OperatorDialog final : public QDialog {
     Q_OBJECT
 public:
     // `clockCaption` and `timerCaption` come from the .ln1 file.
-    TfrmOperator(OperatorStore& store, const OperatorForm& form, Dialogs& dialogs,
-                 const TabrixTexts& texts, const QString& clockCaption, const QString& timerCaption,
-                 QWidget* parent = nullptr);
+    OperatorDialog(OperatorStore& store, const OperatorForm& form, Dialogs& dialogs,
+                   const TabrixTexts& texts, const QString& clockCaption,
+                   const QString& timerCaption, QWidget* parent = nullptr);
 
     // One box per right: which mask (0..2) and which bit it stands for.
     struct RightBox {

@@ -10,10 +10,11 @@ class QPushButton;
 namespace talvo::tabrix {
 
 // The operator list: every name in index order, Modify and Delete.
-class TfrmOperatorList final : public QDialog {
+// Form TfrmOperatorList.
+class OperatorListWindow final : public QDialog {
     Q_OBJECT
 public:
-    TfrmOperatorList(const OperatorServices& services, QWidget* parent = nullptr);
+    OperatorListWindow(const OperatorServices& services, QWidget* parent = nullptr);
 
     QListWidget* list() const { return list_; }
     void refill();
