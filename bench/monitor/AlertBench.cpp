@@ -21,6 +21,7 @@
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
+#include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/logic/MailNotifier.h"
 #include "tests/monitor/engine/poll/AlarmSituations.h"
 #include "tests/monitor/engine/poll/FakeRs485Panel.h"
