@@ -3,7 +3,7 @@
 //  - BM_AlarmToPopup: from the status reply that carries a new alarm to the
 //    popup shown (the polling ticks that read and judge the reply, the
 //    popup built and shown, the alert mails handed to the worker). Goal:
-//    under 5 ms, far inside one 200 ms poll period.
+//    under 5 ms, far inside one 100 ms polling tick.
 //  - BM_AlarmLatency/<situation>/<tick ms>: from the simulated panel's
 //    status change (raised at a random moment) to the session's newEvents,
 //    while the port is idle, in the first archiving pass over a full ring,
@@ -13,7 +13,7 @@
 //    9600 baud. Goal: median <= 600 ms, worst <= 1200 ms in each. Run with
 //    the tick of 100 ms the monitor uses and with 200 ms for comparison.
 //  - BM_CpuPerSecond/tray and /mimic: the processor time one second of
-//    monitoring costs (five polling ticks, and with the mimic shown four
+//    monitoring costs (ten polling ticks, and with the mimic shown four
 //    display ticks), as a share of one core. Goal: under 2 % in the tray,
 //    under 5 % with the mimic shown.
 #include "monitor/engine/MonitorLanguage.h"
