@@ -9,7 +9,7 @@
 #include "common/platform/ResourceDir.h"
 #include "common/report/PdfExport.h"
 #include "console/log/EventLogStore.h"
-#include "console/ui/TfrmLogger.h"
+#include "console/ui/EventLogPage.h"
 #include "console/ui/logic/ConsoleSession.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
 #include "tests/support/DataFolder.h"
@@ -107,7 +107,7 @@ LogFixture& Fixture() {
 }
 
 // The page as the main window shows it, painted once.
-void Paint(talvo::console::TfrmLogger& page) {
+void Paint(talvo::console::EventLogPage& page) {
     page.resize(1024, 700);
     benchmark::DoNotOptimize(page.grab());
 }
@@ -116,7 +116,7 @@ void BM_PanelEventsToPaintedGrid(benchmark::State& state) {
     LogFixture& fixture = Fixture();
     if (!fixture.ready()) return state.SkipWithError("data folder could not be prepared");
     for (auto _ : state) {
-        talvo::console::TfrmLogger page(fixture.session(), fixture.dialogs(), nullptr);
+        talvo::console::EventLogPage page(fixture.session(), fixture.dialogs(), nullptr);
         Paint(page);
         if (page.grid()->rowCount() != kEvents) return state.SkipWithError("rows missing");
     }
@@ -130,7 +130,7 @@ void BM_StoredEventsToGrid(benchmark::State& state) {
     talvo::config::Tag_Eventi& ring = fixture.session().working().Eventi;
     const talvo::config::Tag_Eventi panel = ring;
     for (auto& slot : ring) slot.Evento = talvo::config::kEmptyEventCode;
-    talvo::console::TfrmLogger page(fixture.session(), fixture.dialogs(), nullptr);
+    talvo::console::EventLogPage page(fixture.session(), fixture.dialogs(), nullptr);
     ring = panel;
     for (auto _ : state) {
         page.onLoadClicked();
@@ -146,7 +146,7 @@ void BM_SaveNewEvents(benchmark::State& state) {
     if (!fixture.ready()) return state.SkipWithError("data folder could not be prepared");
     talvo::console::ConsoleSession& session = fixture.session();
     session.cliente().SerialCli = kSavingCustomer;
-    talvo::console::TfrmLogger page(session, fixture.dialogs(), nullptr);
+    talvo::console::EventLogPage page(session, fixture.dialogs(), nullptr);
     talvo::console::EventLogStore log(fixture.dataPath());
     for (auto _ : state) {
         state.PauseTiming();
@@ -164,7 +164,7 @@ BENCHMARK(BM_SaveNewEvents)->Unit(benchmark::kMillisecond);
 void BM_LogPdf(benchmark::State& state) {
     LogFixture& fixture = Fixture();
     if (!fixture.ready()) return state.SkipWithError("data folder could not be prepared");
-    talvo::console::TfrmLogger page(fixture.session(), fixture.dialogs(), nullptr);
+    talvo::console::EventLogPage page(fixture.session(), fixture.dialogs(), nullptr);
     const QString pdf = fixture.file(QStringLiteral("log.pdf"));
     int pages = 0;
     for (auto _ : state) {

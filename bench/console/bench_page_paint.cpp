@@ -39,7 +39,7 @@ public:
 // Notes the first paint of the page shown, or of any widget on it.
 class PaintWatcher final : public QObject {
 public:
-    explicit PaintWatcher(const console::TfrmMain& window) : window_(window) {}
+    explicit PaintWatcher(const console::MainWindow& window) : window_(window) {}
     void arm() { painted_ = false; }
     [[nodiscard]] bool painted() const { return painted_; }
 
@@ -56,7 +56,7 @@ protected:
     }
 
 private:
-    const console::TfrmMain& window_;
+    const console::MainWindow& window_;
     bool painted_ = false;
 };
 
@@ -103,7 +103,7 @@ public:
     }
 
     [[nodiscard]] bool ready() const { return ready_; }
-    [[nodiscard]] console::TfrmMain& window() const { return *window_; }
+    [[nodiscard]] console::MainWindow& window() const { return *window_; }
 
     // Selects the node and waits for its page's first paint; false when
     // nothing painted within a second. A node already shown paints nothing
@@ -126,7 +126,7 @@ private:
     SystemClock clock_;
     link::TComm port_;
     std::unique_ptr<console::ConsoleWiring> wiring_;
-    console::TfrmMain* window_ = nullptr;
+    console::MainWindow* window_ = nullptr;
     std::unique_ptr<PaintWatcher> watcher_;
     bool ready_ = false;
 };

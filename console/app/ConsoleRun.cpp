@@ -41,7 +41,7 @@ int RunConsoleWindow(ConsoleState& state, Dialogs& dialogs, const ConsoleRunOpti
     MainWindowServices services;
     services.documents = &documents;
     services.chooser = &DoSceltaLingua;
-    TfrmMain& window = wiring.makeWindow(std::move(services));
+    MainWindow& window = wiring.makeWindow(std::move(services));
 
     FirstPaintWatcher firstPaint(window);
     if (options.quitWhenShown) {

@@ -3,15 +3,15 @@
 #include "common/platform/ProgressModel.h"
 #include "common/transfer/compare/ConfigCompare.h"
 #include "common/widgets/ProgressWindow.h"
-#include "console/ui/TfrmCliente.h"
-#include "console/ui/TfrmCompare.h"
-#include "console/ui/TfrmImpStampa.h"
-#include "console/ui/TfrmLCD.h"
-#include "console/ui/TfrmLCDLettura.h"
-#include "console/ui/TfrmLogger.h"
-#include "console/ui/TfrmMain.h"
-#include "console/ui/TfrmSerial.h"
-#include "console/ui/TfrmWizard.h"
+#include "console/ui/CompareWindow.h"
+#include "console/ui/CustomerForm.h"
+#include "console/ui/EventLogPage.h"
+#include "console/ui/KeypadChoiceDialog.h"
+#include "console/ui/KeypadTextsDialog.h"
+#include "console/ui/MainWindow.h"
+#include "console/ui/PrintSetupDialog.h"
+#include "console/ui/SerialPortDialog.h"
+#include "console/ui/ThresholdWizard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,7 +52,7 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
 
 }  // namespace
 
-void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
+void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialogs,
                      ProgressWindow& progressWindow, ProgressModel& progress,
                      const QString& folder) {
     QDir().mkpath(folder);
@@ -79,7 +79,7 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
 
     // The event log with the customer's stored events, then both registers.
     window.pageTree()->setCurrentItem(window.nodeItem(kEventLogPosition));
-    if (auto* log = qobject_cast<TfrmLogger*>(window.currentPage())) log->onLoadClicked();
+    if (auto* log = qobject_cast<EventLogPage*>(window.currentPage())) log->onLoadClicked();
     Save(window, folder, QStringLiteral("event-log.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kInspectionsPosition));
     Save(window, folder, QStringLiteral("inspections-register.png"));
@@ -88,7 +88,7 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
 
     // The print set-up filled in as an installer would; nothing is stored.
     ConsoleSettings shownSettings = session.state().settings;
-    TfrmImpStampa printSetup(shownSettings, session.state().texts, dialogs, &window);
+    PrintSetupDialog printSetup(shownSettings, session.state().texts, dialogs, &window);
     const char* const installer[] = {"Sicurfire S.r.l.", "Via dei Mille 12", "0321 456789",
                                      "347 1234567"};
     for (int line = 0; line < 4; ++line)
@@ -99,7 +99,7 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
 
     // The wizard at its first step; no panel is asked.
     const config::Tag_Zona& zone = session.working().Zone.front();
-    TfrmWizard wizard(zone.Descrizione, true, session.state().texts, dialogs, {}, &window);
+    ThresholdWizard wizard(zone.Descrizione, true, session.state().texts, dialogs, {}, &window);
     wizard.show();
     wizard.mainButton()->click();
     Save(wizard, folder, QStringLiteral("threshold-wizard.png"));
@@ -108,18 +108,18 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
     // Its tool bar as with a panel link; nothing is pressed.
     const PanelRun noLink = [](transfer::TransferMode, transfer::SectionSet,
                                const transfer::PanelStep&) { return false; };
-    TfrmLCD keypadTexts(session.working(), session.state().settings.LanguageFolder,
-                        session.state().texts, dialogs, noLink, &window);
+    KeypadTextsDialog keypadTexts(session.working(), session.state().settings.LanguageFolder,
+                                  session.state().texts, dialogs, noLink, &window);
     keypadTexts.show();
     Save(keypadTexts, folder, QStringLiteral("keypad-texts.png"));
     keypadTexts.reject();
-    TfrmLCDLettura keypadChoice(session.working().Lcds, session.state().texts, &window);
+    KeypadChoiceDialog keypadChoice(session.working().Lcds, session.state().texts, &window);
     keypadChoice.show();
     Save(keypadChoice, folder, QStringLiteral("keypad-choice.png"));
     keypadChoice.reject();
 
-    TfrmCliente form(session.cliente(), session.working(), session.store(),
-                     session.state().modelNames, session.state().texts, &window);
+    CustomerForm form(session.cliente(), session.working(), session.store(),
+                      session.state().modelNames, session.state().texts, &window);
     form.show();
     Save(form, folder, QStringLiteral("customer-form.png"));
     form.close();
@@ -136,8 +136,8 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
     // points the listing at a prepared tree for the documentation).
     const std::vector<link::SerialPortEntry> machinePorts =
         link::ListSerialPorts(link::SerialPortRootsOfProcess());
-    TfrmSerial ports(session.state().settings, session.state().texts, dialogs, machinePorts,
-                     &window);
+    SerialPortDialog ports(session.state().settings, session.state().texts, dialogs, machinePorts,
+                           &window);
     ports.show();
     // An adapter with its stable path chosen for the marked COM.
     const auto adapter = std::find_if(machinePorts.begin(), machinePorts.end(),
@@ -160,7 +160,7 @@ void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs
                                 {session.cliente().TipoCentrale, session.cliente().Rel_firmware,
                                  transfer::SectionSet::all()},
                                 [&session](int number) { return session.text(number); });
-    TfrmCompare comparison(differences, session.state().texts, &window);
+    CompareWindow comparison(differences, session.state().texts, &window);
     comparison.show();
     Save(comparison, folder, QStringLiteral("compare.png"));
     comparison.reject();

@@ -12,7 +12,7 @@ class ProgressWindow;
 namespace talvo::console {
 
 class ConsoleSession;
-class TfrmMain;
+class MainWindow;
 
 // Pictures for the documentation: the main window with the first customer
 // open and two pages marked, the customer form of that customer, and the
@@ -20,7 +20,7 @@ class TfrmMain;
 // the computer's ports, and the comparison with the panel. Files
 // main-window.png, zone-editor.png, customer-form.png, progress-window.png,
 // serial-ports.png and compare.png in `folder`.
-void TakeScreenshots(TfrmMain& window, ConsoleSession& session, Dialogs& dialogs,
+void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialogs,
                      ProgressWindow& progressWindow, ProgressModel& progress,
                      const QString& folder);
 

@@ -30,12 +30,12 @@ ConsoleWiring::ConsoleWiring(ConsoleState& state, Dialogs& dialogs, Clock& clock
 
 ConsoleWiring::~ConsoleWiring() = default;
 
-TfrmMain& ConsoleWiring::makeWindow(MainWindowServices services) {
+MainWindow& ConsoleWiring::makeWindow(MainWindowServices services) {
     services.dialogs = &dialogs_;
     services.transfer = &transfer;
     services.reader = &transfer;
     services.progress = &progress;
-    window_ = std::make_unique<TfrmMain>(session, std::move(services));
+    window_ = std::make_unique<MainWindow>(session, std::move(services));
     transfer.setOnIdentified([this] { window_->refreshRootTitle(); });
     return *window_;
 }

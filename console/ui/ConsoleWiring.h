@@ -6,7 +6,7 @@
 #include "common/platform/ProgressModel.h"
 #include "common/widgets/ProgressWindow.h"
 #include "console/core/ConsoleStartup.h"
-#include "console/ui/TfrmMain.h"
+#include "console/ui/MainWindow.h"
 #include "console/ui/logic/ConsoleSession.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
 #include "console/ui/logic/LinkConfigTransfer.h"
@@ -29,8 +29,8 @@ public:
 
     // Makes the main window; dialogs, transfer and progress are filled in,
     // the rest of `services` (pages, documents, chooser) is the caller's.
-    TfrmMain& makeWindow(MainWindowServices services = {});
-    [[nodiscard]] TfrmMain& window() const { return *window_; }
+    MainWindow& makeWindow(MainWindowServices services = {});
+    [[nodiscard]] MainWindow& window() const { return *window_; }
 
     DatabaseCustomerStore store;
     ConsoleSession session;
@@ -40,7 +40,7 @@ public:
 
 private:
     Dialogs& dialogs_;
-    std::unique_ptr<TfrmMain> window_;  // last: goes first
+    std::unique_ptr<MainWindow> window_;  // last: goes first
 };
 
 }  // namespace talvo::console

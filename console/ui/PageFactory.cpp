@@ -1,14 +1,14 @@
 #include "console/ui/PageFactory.h"
 
 #include "console/core/OpenHelp.h"
-#include "console/ui/TfrmCentrale.h"
-#include "console/ui/TfrmDispositivi.h"
-#include "console/ui/TfrmEstinzione.h"
-#include "console/ui/TfrmLogger.h"
-#include "console/ui/TfrmLogo.h"
-#include "console/ui/TfrmRegister.h"
-#include "console/ui/TfrmUscite.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/DeviceListEditor.h"
+#include "console/ui/EventLogPage.h"
+#include "console/ui/ExtinguishingEditor.h"
+#include "console/ui/OutputEditor.h"
+#include "console/ui/PanelSettingsEditor.h"
+#include "console/ui/RegisterPage.h"
+#include "console/ui/SplashPage.h"
+#include "console/ui/ZoneEditor.h"
 #include "console/ui/logic/ConsoleSession.h"
 
 #include <utility>
@@ -17,7 +17,7 @@ namespace talvo::console {
 
 PageFactory SplashPageFactory(const i18n::LanguageTable& texts) {
     return [&texts](PageKind /*page*/, QWidget* parent) -> QWidget* {
-        return new TfrmLogo(texts, parent);
+        return new SplashPage(texts, parent);
     };
 }
 
@@ -42,8 +42,8 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
                 return session.transferSections(mode, *transfer, set, then);
             };
         const auto devices = [&](DeviceList list) {
-            return new TfrmDispositivi(list, session.working(), session.cliente(), texts, dialogs,
-                                       std::move(sections), std::move(help), parent);
+            return new DeviceListEditor(list, session.working(), session.cliente(), texts, dialogs,
+                                        std::move(sections), std::move(help), parent);
         };
         switch (page) {
             case PageKind::ExpansionEditor:
@@ -53,31 +53,31 @@ PageFactory EditorPageFactory(ConsoleSession& session, Dialogs& dialogs, ConfigT
             case PageKind::PowerStationEditor:
                 return devices(DeviceList::PowerStations);
             case PageKind::ZoneEditor:
-                return new TfrmZone(session.working(), session.cliente(),
-                                    session.state().settings.AdvancedMode, texts, dialogs,
-                                    std::move(panelRun), std::move(help), parent);
-            case PageKind::ExtinguishingEditor:
-                return new TfrmEstinzione(session.working(), session.cliente(),
-                                          session.state().settings.AdvancedMode, texts, dialogs,
-                                          std::move(sections), std::move(help), parent);
-            case PageKind::OutputEditor:
-                return new TfrmUscite(session.working(), session.cliente(),
+                return new ZoneEditor(session.working(), session.cliente(),
                                       session.state().settings.AdvancedMode, texts, dialogs,
-                                      std::move(sections), std::move(help), parent);
+                                      std::move(panelRun), std::move(help), parent);
+            case PageKind::ExtinguishingEditor:
+                return new ExtinguishingEditor(
+                    session.working(), session.cliente(), session.state().settings.AdvancedMode,
+                    texts, dialogs, std::move(sections), std::move(help), parent);
+            case PageKind::OutputEditor:
+                return new OutputEditor(session.working(), session.cliente(),
+                                        session.state().settings.AdvancedMode, texts, dialogs,
+                                        std::move(sections), std::move(help), parent);
             case PageKind::PanelSettingsEditor:
-                return new TfrmCentrale(session.working(), session.cliente(), texts, dialogs,
-                                        session.clock(), std::move(sections), std::move(help),
-                                        parent);
+                return new PanelSettingsEditor(session.working(), session.cliente(), texts, dialogs,
+                                               session.clock(), std::move(sections),
+                                               std::move(help), parent);
             case PageKind::EventLog:
-                return new TfrmLogger(session, dialogs, transfer, std::move(help), {}, parent);
+                return new EventLogPage(session, dialogs, transfer, std::move(help), {}, parent);
             case PageKind::InspectionsRegister:
-                return new TfrmRegister(RegisterKind::Inspections, session, dialogs,
+                return new RegisterPage(RegisterKind::Inspections, session, dialogs,
                                         std::move(help), {}, {}, parent);
             case PageKind::OccasionalRegister:
-                return new TfrmRegister(RegisterKind::Occasional, session, dialogs, std::move(help),
+                return new RegisterPage(RegisterKind::Occasional, session, dialogs, std::move(help),
                                         {}, {}, parent);
             default:
-                return new TfrmLogo(texts, parent);
+                return new SplashPage(texts, parent);
         }
     };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/ui/TfrmMain.h"
+#include "console/ui/MainWindow.h"
 
 #include <QStatusBar>
 #include <QTimer>
@@ -17,7 +17,7 @@ namespace talvo::test {
 // operation is well under way.
 class BusyAttempts {
 public:
-    BusyAttempts(console::ConsoleSession& session, console::TfrmMain& window, int otherPage,
+    BusyAttempts(console::ConsoleSession& session, console::MainWindow& window, int otherPage,
                  int otherCustomerRow, std::function<bool()> ready)
         : session_(session),
           window_(window),
@@ -51,7 +51,7 @@ private:
     }
 
     console::ConsoleSession& session_;
-    console::TfrmMain& window_;
+    console::MainWindow& window_;
     int otherPage_;
     int otherCustomerRow_;
     std::function<bool()> ready_;

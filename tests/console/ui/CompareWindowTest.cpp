@@ -2,8 +2,8 @@
 // simulated panel in virtual time whose memory changes behind the
 // console's back.
 
+#include "console/ui/CompareWindow.h"
 #include "console/ui/ConsoleWiring.h"
-#include "console/ui/TfrmCompare.h"
 #include "panelsim/PanelState.h"
 #include "tests/console/ui/SessionFixture.h"
 #include "tests/support/DataFolder.h"
@@ -48,12 +48,12 @@ protected:
     // Runs the command; `answer` sees the comparison window once it is up
     // (the read before it dispatches events too, so it is looked for until
     // it comes) and presses one of its buttons.
-    void compare(const std::function<void(console::TfrmCompare&)>& answer) {
+    void compare(const std::function<void(console::CompareWindow&)>& answer) {
         shown = false;
         QTimer poll;
         poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* form = qobject_cast<console::TfrmCompare*>(QApplication::activeModalWidget());
+            auto* form = qobject_cast<console::CompareWindow*>(QApplication::activeModalWidget());
             if (form == nullptr) return;
             poll.stop();
             shown = true;
@@ -84,7 +84,7 @@ protected:
     console::ConsoleState state;
     test::LinkFixture link{panelsim::PanelState::factoryDefault(4, 0x13)};
     std::unique_ptr<console::ConsoleWiring> wiring;
-    console::TfrmMain* window = nullptr;
+    console::MainWindow* window = nullptr;
     bool shown = false;
     std::vector<QStringList> rows;  // section, field, panel, configuration
 };
@@ -93,7 +93,7 @@ TEST_F(CompareWindowTest, ShowsAZoneChangedOnThePanelAndSendsOnlyTheZones) {
     const config::Tag_GlobalBuffer before = session().working();
     link.panel->state().memory[kZone3PreAlarm] = 30;
 
-    compare([](console::TfrmCompare& form) {
+    compare([](console::CompareWindow& form) {
         EXPECT_TRUE(form.sendButton->isEnabled());
         form.sendButton->click();
     });
@@ -115,7 +115,7 @@ TEST_F(CompareWindowTest, ShowsAZoneChangedOnThePanelAndSendsOnlyTheZones) {
 TEST_F(CompareWindowTest, TakesThePanelsValuesIntoTheWorkingImageUnsaved) {
     link.panel->state().memory[0x30] = 0x0F;  // NAC1 pre-alarm pattern
     link.panel->state().memory[kZone3PreAlarm] = 6;
-    compare([](console::TfrmCompare& form) { form.takeButton->click(); });
+    compare([](console::CompareWindow& form) { form.takeButton->click(); });
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], QStringLiteral("Zones"));
     EXPECT_EQ(rows[1], (QStringList{"Outputs", "NAC1 pre-alarm pattern", "11110000", "00000000"}));
@@ -131,7 +131,7 @@ TEST_F(CompareWindowTest, TakesThePanelsValuesIntoTheWorkingImageUnsaved) {
 TEST_F(CompareWindowTest, AnEqualPanelSaysSoAndOffersNothingToMove) {
     const config::Tag_GlobalBuffer before = session().working();
     QString summary;
-    compare([&](console::TfrmCompare& form) {
+    compare([&](console::CompareWindow& form) {
         summary = form.summary->text();
         EXPECT_FALSE(form.sendButton->isEnabled());
         EXPECT_FALSE(form.takeButton->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(CompareWindowTest, AnEqualPanelSaysSoAndOffersNothingToMove) {
 
 TEST_F(CompareWindowTest, AFailedReadShowsNoComparison) {
     link.unpluggedUntil = std::optional<Clock::TimePoint>{};  // gone for good
-    compare([](console::TfrmCompare& form) { form.closeButton->click(); });
+    compare([](console::CompareWindow& form) { form.closeButton->click(); });
     EXPECT_FALSE(shown);
     EXPECT_FALSE(dialogs.shown().empty()) << "the port's failure is told";
     EXPECT_FALSE(session().busy());

@@ -6,14 +6,14 @@
 #include "common/config/ConfigJson.h"
 #include "common/panel/PanelModel.h"
 #include "console/ui/ConsoleWiring.h"
-#include "console/ui/TfrmCentrale.h"
-#include "console/ui/TfrmDispositivi.h"
-#include "console/ui/TfrmEstinzione.h"
-#include "console/ui/TfrmLogger.h"
-#include "console/ui/TfrmLogo.h"
-#include "console/ui/TfrmRegister.h"
-#include "console/ui/TfrmUscite.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/DeviceListEditor.h"
+#include "console/ui/EventLogPage.h"
+#include "console/ui/ExtinguishingEditor.h"
+#include "console/ui/OutputEditor.h"
+#include "console/ui/PanelSettingsEditor.h"
+#include "console/ui/RegisterPage.h"
+#include "console/ui/SplashPage.h"
+#include "console/ui/ZoneEditor.h"
 #include "tests/console/ui/SessionFixture.h"
 #include "tests/support/DataFolder.h"
 
@@ -33,25 +33,25 @@ bool OpensItsPage(int position, QWidget* page) {
         case 2:
         case 4:
         case 5:
-            return qobject_cast<console::TfrmDispositivi*>(page) != nullptr;
+            return qobject_cast<console::DeviceListEditor*>(page) != nullptr;
         case 3:
-            return qobject_cast<console::TfrmEstinzione*>(page) != nullptr;
+            return qobject_cast<console::ExtinguishingEditor*>(page) != nullptr;
         case 6:
-            return qobject_cast<console::TfrmZone*>(page) != nullptr;
+            return qobject_cast<console::ZoneEditor*>(page) != nullptr;
         case 7:
-            return qobject_cast<console::TfrmUscite*>(page) != nullptr;
+            return qobject_cast<console::OutputEditor*>(page) != nullptr;
         case 8:
-            return qobject_cast<console::TfrmCentrale*>(page) != nullptr;
+            return qobject_cast<console::PanelSettingsEditor*>(page) != nullptr;
         case 9:
-            return qobject_cast<console::TfrmLogger*>(page) != nullptr;
+            return qobject_cast<console::EventLogPage*>(page) != nullptr;
         case 11:
-            return qobject_cast<console::TfrmRegister*>(page) != nullptr &&
+            return qobject_cast<console::RegisterPage*>(page) != nullptr &&
                    page->objectName() == QStringLiteral("frmIspezioni");
         case 12:
-            return qobject_cast<console::TfrmRegister*>(page) != nullptr &&
+            return qobject_cast<console::RegisterPage*>(page) != nullptr &&
                    page->objectName() == QStringLiteral("frmOccasionale");
         default:
-            return qobject_cast<console::TfrmLogo*>(page) != nullptr;
+            return qobject_cast<console::SplashPage*>(page) != nullptr;
     }
 }
 
@@ -95,7 +95,7 @@ protected:
     VirtualClock clock;
     link::TComm port;
     std::unique_ptr<console::ConsoleWiring> wiring;
-    console::TfrmMain* window = nullptr;
+    console::MainWindow* window = nullptr;
     std::vector<DemoCustomer> demoCustomers;
 };
 
@@ -120,7 +120,7 @@ TEST_F(DemoPagesTest, EveryNodeOfTheEightTwentyFourCustomersOpensItsPage) {
             ASSERT_NE(page, nullptr);
             EXPECT_TRUE(page->isVisible());
             EXPECT_TRUE(OpensItsPage(position, page)) << page->metaObject()->className();
-            if (auto* zones = qobject_cast<console::TfrmZone*>(page)) {
+            if (auto* zones = qobject_cast<console::ZoneEditor*>(page)) {
                 EXPECT_EQ(zones->grid()->rowCount(), 24);
                 EXPECT_EQ(zones->grid()->item(0, 2)->text(), customer.firstZone);
             }

@@ -1,4 +1,4 @@
-#include "console/ui/TfrmDispositivi.h"
+#include "console/ui/DeviceListEditor.h"
 #include "console/ui/logic/DeviceListLogic.h"
 #include "tests/console/ui/EditorFixture.h"
 
@@ -11,10 +11,10 @@ namespace talvo {
 namespace {
 
 using console::DeviceList;
+using console::DeviceListEditor;
 using console::DeviceListLogic;
-using console::TfrmDispositivi;
 
-class DeviceListTest : public test::EditorFixture {};
+class DeviceListEditorTest : public test::EditorFixture {};
 
 // The image entry a row edits (const or not, as the image).
 template <typename Image>
@@ -31,7 +31,7 @@ auto& Entry(Image& image, DeviceList list, int row) {
     return image.Stazioni.at(static_cast<std::size_t>(row));
 }
 
-TEST_F(DeviceListTest, EachListHasItsRowsSectionAndModels) {
+TEST_F(DeviceListEditorTest, EachListHasItsRowsSectionAndModels) {
     struct Case {
         DeviceList list;
         int rows;
@@ -64,7 +64,7 @@ TEST_F(DeviceListTest, EachListHasItsRowsSectionAndModels) {
     EXPECT_FALSE(DeviceListLogic(DeviceList::PowerStations, image, cliente).modelHasDevices());
 }
 
-TEST_F(DeviceListTest, RowsReachTheirOwnEntries) {
+TEST_F(DeviceListEditorTest, RowsReachTheirOwnEntries) {
     for (DeviceList list :
          {DeviceList::Expansions, DeviceList::RemoteModules, DeviceList::PowerStations}) {
         DeviceListLogic logic(list, image, cliente);
@@ -83,13 +83,13 @@ TEST_F(DeviceListTest, RowsReachTheirOwnEntries) {
     }
 }
 
-TEST_F(DeviceListTest, SmallModelsKeepPresenceButTakeNames) {
+TEST_F(DeviceListEditorTest, SmallModelsKeepPresenceButTakeNames) {
     cliente.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     const config::Tag_GlobalBuffer before = image;
-    TfrmDispositivi page(DeviceList::RemoteModules, image, cliente, englishTexts(), dialogs);
+    DeviceListEditor page(DeviceList::RemoteModules, image, cliente, englishTexts(), dialogs);
     QTableWidget* grid = page.grid();
     ASSERT_EQ(grid->rowCount(), 8);
-    page.onCellClicked(5, TfrmDispositivi::kPresenceColumn);
+    page.onCellClicked(5, DeviceListEditor::kPresenceColumn);
     EXPECT_EQ(image, before) << "no toggling without the model";
     EXPECT_NE(grid->item(5, 0)->background().color(), QColor(Qt::white));
     EXPECT_FALSE(grid->item(5, 0)->flags().testFlag(Qt::ItemIsEditable));
@@ -98,19 +98,19 @@ TEST_F(DeviceListTest, SmallModelsKeepPresenceButTakeNames) {
         << "names reach the image at once";
 }
 
-TEST_F(DeviceListTest, PageTogglesRowSixIntoTheSecondSynopticPanel) {
+TEST_F(DeviceListEditorTest, PageTogglesRowSixIntoTheSecondSynopticPanel) {
     image.Sinottici.at(1).Presente = 0;
     test::FakeTransfer transfer;
-    TfrmDispositivi page(DeviceList::RemoteModules, image, cliente, englishTexts(), dialogs,
-                         throughSession(transfer));
+    DeviceListEditor page(DeviceList::RemoteModules, image, cliente, englishTexts(), dialogs,
+                          throughSession(transfer));
     QTableWidget* grid = page.grid();
     EXPECT_EQ(grid->verticalHeaderItem(5)->text(), QStringLiteral("Synoptic panel 2"));
     EXPECT_EQ(grid->item(5, 0)->background().color(), QColor(Qt::white));
-    EXPECT_FALSE(grid->item(5, 0)->data(TfrmDispositivi::kMarkRole).toBool());
-    page.onCellClicked(5, TfrmDispositivi::kPresenceColumn);
+    EXPECT_FALSE(grid->item(5, 0)->data(DeviceListEditor::kMarkRole).toBool());
+    page.onCellClicked(5, DeviceListEditor::kPresenceColumn);
     EXPECT_EQ(image.Sinottici.at(1).Presente, 1);
-    EXPECT_TRUE(grid->item(5, 0)->data(TfrmDispositivi::kMarkRole).toBool());
-    page.onCellClicked(5, TfrmDispositivi::kNameColumn);
+    EXPECT_TRUE(grid->item(5, 0)->data(DeviceListEditor::kMarkRole).toBool());
+    page.onCellClicked(5, DeviceListEditor::kNameColumn);
     EXPECT_EQ(image.Sinottici.at(1).Presente, 1) << "only the presence column toggles";
 
     // A read that finds a smaller model greys the column and hides the marks.
@@ -120,7 +120,7 @@ TEST_F(DeviceListTest, PageTogglesRowSixIntoTheSecondSynopticPanel) {
     page.readAction()->trigger();
     ASSERT_EQ(transfer.runs.size(), 1U);
     EXPECT_EQ(transfer.runs.front().second, transfer::SectionSet{transfer::Section::RemoteDevices});
-    EXPECT_FALSE(grid->item(5, 0)->data(TfrmDispositivi::kMarkRole).toBool());
+    EXPECT_FALSE(grid->item(5, 0)->data(DeviceListEditor::kMarkRole).toBool());
     EXPECT_NE(grid->item(5, 0)->background().color(), QColor(Qt::white));
     page.sendAction()->trigger();
     EXPECT_EQ(transfer.runs.back().first, transfer::TransferMode::Send);

@@ -5,10 +5,10 @@
 #include "common/platform/ProgressModel.h"
 #include "common/platform/UserSettings.h"
 #include "common/widgets/ProgressWindow.h"
-#include "console/ui/TfrmCliente.h"
-#include "console/ui/TfrmCodInst.h"
-#include "console/ui/TfrmLogo.h"
-#include "console/ui/TfrmSerial.h"
+#include "console/ui/CustomerForm.h"
+#include "console/ui/PanelModelDialog.h"
+#include "console/ui/SerialPortDialog.h"
+#include "console/ui/SplashPage.h"
 #include "tests/console/ui/MemoryCustomerStore.h"
 #include "tests/console/ui/SessionFixture.h"
 #include "tests/support/FakeSerialMachine.h"
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(DialogsTest, SerialPortCancelLeavesPortAndSettingsAlone) {
     state.settings.LocalPort = 3;
-    console::TfrmSerial dialog(state.settings, state.texts, dialogs);
+    console::SerialPortDialog dialog(state.settings, state.texts, dialogs);
     dialog.show();
     EXPECT_EQ(dialog.ports()->checkedId(), 2);
     EXPECT_EQ(dialog.windowTitle(), state.texts.lookupText(10312));
@@ -54,7 +54,7 @@ TEST_F(DialogsTest, SerialPortCancelLeavesPortAndSettingsAlone) {
 }
 
 TEST_F(DialogsTest, SerialPortOkStoresAndSavesTheChosenPort) {
-    console::TfrmSerial dialog(state.settings, state.texts, dialogs);
+    console::SerialPortDialog dialog(state.settings, state.texts, dialogs);
     dialog.show();
     dialog.ports()->button(4)->setChecked(true);
     dialog.okButton()->click();
@@ -67,7 +67,7 @@ TEST_F(DialogsTest, SerialPortStoresTheChosenAdapterByItsStablePathForTheMarkedC
     const test::TestFolder machineFolder;
     const test::FakeSerialMachine machine = test::MakeFakeSerialMachine(machineFolder.path());
     const auto ports = link::ListSerialPorts({machine.sysRoot, machine.devRoot});
-    console::TfrmSerial dialog(state.settings, state.texts, dialogs, ports);
+    console::SerialPortDialog dialog(state.settings, state.texts, dialogs, ports);
     dialog.show();
     ASSERT_EQ(dialog.machinePorts()->topLevelItemCount(), 4);
     EXPECT_TRUE(dialog.ports()->button(0)->text().contains(QStringLiteral("/dev/ttyS0")));
@@ -83,7 +83,7 @@ TEST_F(DialogsTest, SerialPortStoresTheChosenAdapterByItsStablePathForTheMarkedC
     EXPECT_EQ(savedValue("Communication", "Device2"), machine.ftdiById);
 
     // Opened again, COM 2 says which adapter it means.
-    console::TfrmSerial again(state.settings, state.texts, dialogs, ports);
+    console::SerialPortDialog again(state.settings, state.texts, dialogs, ports);
     again.show();
     EXPECT_TRUE(again.ports()->button(1)->text().contains(machine.ftdiById));
     EXPECT_TRUE(again.ports()->button(1)->text().contains(QStringLiteral("FTDI FT232R USB UART")));
@@ -92,8 +92,8 @@ TEST_F(DialogsTest, SerialPortStoresTheChosenAdapterByItsStablePathForTheMarkedC
 TEST_F(DialogsTest, SerialPortForgetsAChosenAdapterWhenAnotherComIsMarked) {
     const test::TestFolder machineFolder;
     const test::FakeSerialMachine machine = test::MakeFakeSerialMachine(machineFolder.path());
-    console::TfrmSerial dialog(state.settings, state.texts, dialogs,
-                               link::ListSerialPorts({machine.sysRoot, machine.devRoot}));
+    console::SerialPortDialog dialog(state.settings, state.texts, dialogs,
+                                     link::ListSerialPorts({machine.sysRoot, machine.devRoot}));
     dialog.show();
     dialog.ports()->button(1)->click();
     dialog.machinePorts()
@@ -108,7 +108,7 @@ TEST_F(DialogsTest, SerialPortForgetsAChosenAdapterWhenAnotherComIsMarked) {
 
 TEST_F(DialogsTest, APortOutsideTheListShowsNoChoiceAndOkCannotStoreOne) {
     state.settings.LocalPort = 9;
-    console::TfrmSerial dialog(state.settings, state.texts, dialogs);
+    console::SerialPortDialog dialog(state.settings, state.texts, dialogs);
     dialog.show();
     EXPECT_EQ(dialog.ports()->checkedId(), -1);
     EXPECT_FALSE(dialog.okButton()->isEnabled());
@@ -128,8 +128,8 @@ TEST_F(DialogsTest, PanelTypePreselectsByTheFirstThreeCharactersAndStoresTheChoi
         config::Tag_Cliente cliente;
         cliente.TipoCentrale = 51;
         cliente.Rel_firmware = QString::fromLatin1(c.relFirmware);
-        console::TfrmCodInst dialog(cliente, state.settings, state.modelNames, state.texts,
-                                    dialogs);
+        console::PanelModelDialog dialog(cliente, state.settings, state.modelNames, state.texts,
+                                         dialogs);
         dialog.show();
         EXPECT_EQ(dialog.models()->count(), 3);
         EXPECT_EQ(dialog.models()->currentText(), QStringLiteral("Talvo - 4"));
@@ -146,7 +146,7 @@ TEST_F(DialogsTest, PanelTypePreselectsByTheFirstThreeCharactersAndStoresTheChoi
 
 TEST_F(DialogsTest, TheSplashLinkOpensTheMakersAddress) {
     QUrl opened;
-    console::TfrmLogo page(state.texts, nullptr, [&opened](const QUrl& url) {
+    console::SplashPage page(state.texts, nullptr, [&opened](const QUrl& url) {
         opened = url;
         return true;
     });
@@ -204,7 +204,7 @@ protected:
 };
 
 TEST_F(CustomerFormTest, AnEmptyNameStaysOpenAndStoresNothing) {
-    console::TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    console::CustomerForm form(cliente, image, store, state.modelNames, state.texts);
     form.show();
     EXPECT_EQ(form.windowTitle(), state.texts.lookupText(10300));
     form.okButton->click();
@@ -215,7 +215,7 @@ TEST_F(CustomerFormTest, AnEmptyNameStaysOpenAndStoresNothing) {
 TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
     cliente.TipoCentrale = 52;
     cliente.Rel_firmware = QStringLiteral("1.3");
-    console::TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    console::CustomerForm form(cliente, image, store, state.modelNames, state.texts);
     form.show();
     EXPECT_EQ(form.txtTipoCentrale->text(), QStringLiteral("Talvo - 8/24"));
     EXPECT_TRUE(form.txtFirmware->isReadOnly());
@@ -229,7 +229,7 @@ TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
 }
 
 TEST_F(CustomerFormTest, TheBoxesRefuseWhatTheyDoNotTakeAndTheFreeCodeIsFilledIn) {
-    console::TfrmCliente form(cliente, image, store, state.modelNames, state.texts);
+    console::CustomerForm form(cliente, image, store, state.modelNames, state.texts);
     form.show();
     form.txtNumTelCliente->setText(QString());
     form.txtNumTelCliente->insert(QStringLiteral("0382,1"));

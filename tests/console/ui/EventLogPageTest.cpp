@@ -1,6 +1,6 @@
 #include "console/log/EventLogStore.h"
-#include "console/ui/TfrmDeleteLogger.h"
-#include "console/ui/TfrmLogger.h"
+#include "console/ui/DeleteDaysDialog.h"
+#include "console/ui/EventLogPage.h"
 #include "tests/console/ui/EditorFixture.h"
 #include "tests/support/DataFolder.h"
 
@@ -37,7 +37,7 @@ protected:
                 static_cast<std::uint8_t>(i % 16)};
     }
 
-    QString cell(const console::TfrmLogger& page, int row, int column) const {
+    QString cell(const console::EventLogPage& page, int row, int column) const {
         return page.grid()->item(row, column)->text();
     }
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(EventLogPageTest, ShowsTheImagesEventsAndReadsThroughTheSession) {
     panelHolds(2);
     session.working().Eventi[1] = {14 * 60 + 5, 1858, 32, 12};
-    console::TfrmLogger page(session, dialogs, &transfer);
+    console::EventLogPage page(session, dialogs, &transfer);
     ASSERT_EQ(page.grid()->rowCount(), 2);
     EXPECT_EQ(cell(page, 1, 0), QStringLiteral("2"));
     EXPECT_EQ(cell(page, 1, 2), QStringLiteral("14:05"));
@@ -75,7 +75,7 @@ TEST_F(EventLogPageTest, ShowsTheImagesEventsAndReadsThroughTheSession) {
 
 TEST_F(EventLogPageTest, ANeverStoredCustomerCannotLoadSaveOrDelete) {
     session.cliente().SerialCli = 0;
-    console::TfrmLogger page(session, dialogs, nullptr);
+    console::EventLogPage page(session, dialogs, nullptr);
     EXPECT_FALSE(page.loadAction()->isEnabled());
     EXPECT_FALSE(page.saveAction()->isEnabled());
     EXPECT_FALSE(page.deleteAction()->isEnabled());
@@ -85,7 +85,7 @@ TEST_F(EventLogPageTest, ANeverStoredCustomerCannotLoadSaveOrDelete) {
 
 TEST_F(EventLogPageTest, SavesTheRowsEventsOnceAndLoadsThemWithSeconds) {
     panelHolds(1000);
-    console::TfrmLogger page(session, dialogs, &transfer);
+    console::EventLogPage page(session, dialogs, &transfer);
     const std::vector<LoggedEvent> shown = page.events();
     page.saveAction()->trigger();
     page.saveAction()->trigger();
@@ -94,7 +94,7 @@ TEST_F(EventLogPageTest, SavesTheRowsEventsOnceAndLoadsThemWithSeconds) {
         << "saving twice appends nothing";
 
     for (auto& slot : session.working().Eventi) slot.Evento = config::kEmptyEventCode;
-    console::TfrmLogger fresh(session, dialogs, &transfer);
+    console::EventLogPage fresh(session, dialogs, &transfer);
     ASSERT_EQ(fresh.grid()->rowCount(), 0);
     fresh.loadAction()->trigger();
     ASSERT_EQ(fresh.grid()->rowCount(), 1000);
@@ -105,10 +105,10 @@ TEST_F(EventLogPageTest, SavesTheRowsEventsOnceAndLoadsThemWithSeconds) {
 TEST_F(EventLogPageTest, DeletesWholeDaysAndSaysSo) {
     panelHolds(3);
     session.working().Eventi[2].Data = 1859;
-    console::TfrmLogger page(session, dialogs, &transfer);
+    console::EventLogPage page(session, dialogs, &transfer);
     page.saveAction()->trigger();
 
-    console::TfrmDeleteLogger dialog(
+    console::DeleteDaysDialog dialog(
         state.texts, QDate(2005, 2, 1), 10482,
         [&](QDate from, QDate to) { return page.deleteDays(from, to); });
     EXPECT_EQ(dialog.fromEdit()->date(), QDate(2005, 2, 1));
@@ -124,7 +124,7 @@ TEST_F(EventLogPageTest, DeletesWholeDaysAndSaysSo) {
 TEST_F(EventLogPageTest, AMissingTableIsShownAndTheGridStays) {
     state.settings.DataPath = folder.path() + QStringLiteral("/nowhere");
     panelHolds(2);
-    console::TfrmLogger page(session, dialogs, &transfer);
+    console::EventLogPage page(session, dialogs, &transfer);
     page.loadAction()->trigger();
     EXPECT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown().back().kind, MessageKind::Error);
@@ -134,7 +134,7 @@ TEST_F(EventLogPageTest, AMissingTableIsShownAndTheGridStays) {
 
 TEST_F(EventLogPageTest, PrintsEveryRowOnPortraitPages) {
     panelHolds(1000);
-    console::TfrmLogger page(session, dialogs, &transfer);
+    console::EventLogPage page(session, dialogs, &transfer);
     const report::PagedReport printout = page.printout();
     EXPECT_GT(printout.pageCount(), 10);
     EXPECT_EQ(printout.report().orientation, report::Orientation::Portrait);

@@ -1,4 +1,4 @@
-#include "console/ui/TfrmEstinzione.h"
+#include "console/ui/ExtinguishingEditor.h"
 #include "console/ui/logic/ExtinguishingEditorLogic.h"
 #include "tests/console/ui/EditorFixture.h"
 
@@ -14,10 +14,10 @@ namespace talvo {
 namespace {
 
 using config::ActivationMode;
+using console::ExtinguishingEditor;
 using console::ExtinguishingEditorLogic;
 using console::InputBox;
 using console::ModuleBoxes;
-using console::TfrmEstinzione;
 
 class ExtinguishingEditorTest : public test::EditorFixture {};
 
@@ -141,7 +141,7 @@ TEST_F(ExtinguishingEditorTest, SmallModelShowsFourZonesKeepsTheRestAndOneModule
     image.ModuliExt.at(0).Opzioni_A = 0x0E;  // style B set, as any store leaves it
     image.ModuliExt.at(1).Presente = 0;
     const config::Tag_GlobalBuffer before = image;
-    TfrmEstinzione page(image, cliente, false, englishTexts(), dialogs);
+    ExtinguishingEditor page(image, cliente, false, englishTexts(), dialogs);
     page.show();
     EXPECT_EQ(image, before) << "showing stores nothing";
     for (int zone = 0; zone < console::kModuleZoneBoxes; ++zone)
@@ -154,7 +154,7 @@ TEST_F(ExtinguishingEditorTest, SmallModelShowsFourZonesKeepsTheRestAndOneModule
     EXPECT_EQ(image.ModuliExt.at(0).Zone_C, 0x81);
 
     // The second module is grey: a click changes neither it nor the page.
-    page.onCellClicked(1, TfrmEstinzione::kPresenceColumn);
+    page.onCellClicked(1, ExtinguishingEditor::kPresenceColumn);
     EXPECT_EQ(image.ModuliExt.at(1).Presente, 0);
     EXPECT_EQ(page.logic().current(), 0);
     EXPECT_FALSE(page.grid()->item(1, 1)->flags().testFlag(Qt::ItemIsSelectable));
@@ -166,16 +166,17 @@ TEST_F(ExtinguishingEditorTest, PageStoresEachChangeOfTheChosenModule) {
     image.ModuliExt.at(1).ElettroOn = 90;
     image.ModuliExt.at(1).Presente = 0;
     test::FakeTransfer transfer;
-    TfrmEstinzione page(image, cliente, true, englishTexts(), dialogs, throughSession(transfer));
+    ExtinguishingEditor page(image, cliente, true, englishTexts(), dialogs,
+                             throughSession(transfer));
     page.show();
     EXPECT_TRUE(page.noValveLimit()->isChecked());
     EXPECT_FALSE(page.valveTime()->isEnabled());
     EXPECT_TRUE(page.manualPreExtinguishing()->isVisible());
 
-    page.onCellClicked(1, TfrmEstinzione::kPresenceColumn);
+    page.onCellClicked(1, ExtinguishingEditor::kPresenceColumn);
     EXPECT_EQ(page.logic().current(), 1);
     EXPECT_EQ(image.ModuliExt.at(1).Presente, 1);
-    EXPECT_TRUE(page.grid()->item(1, 0)->data(TfrmEstinzione::kMarkRole).toBool());
+    EXPECT_TRUE(page.grid()->item(1, 0)->data(ExtinguishingEditor::kMarkRole).toBool());
     EXPECT_FALSE(page.noValveLimit()->isChecked());
     EXPECT_EQ(page.valveTime()->value(), 90);
 

@@ -5,8 +5,8 @@
 #include "common/config/ConfigReset.h"
 #include "common/platform/UserSettings.h"
 #include "console/ui/ConsoleWiring.h"
-#include "console/ui/TfrmLCDLettura.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/KeypadChoiceDialog.h"
+#include "console/ui/ZoneEditor.h"
 #include "panelsim/SimulatorProcess.h"
 #include "tests/console/ui/BusyAttempts.h"
 #include "tests/console/ui/SessionFixture.h"
@@ -62,7 +62,7 @@ protected:
     console::DatabaseCustomerStore* store = nullptr;
     console::ConsoleSession* session = nullptr;
     ProgressModel* progress = nullptr;
-    console::TfrmMain* window = nullptr;
+    console::MainWindow* window = nullptr;
 };
 
 TEST_F(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
@@ -96,7 +96,7 @@ TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpe
     ASSERT_EQ(window->customerList()->topLevelItemCount(), 1);
 
     window->pageTree()->setCurrentItem(window->nodeItem(6));
-    auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
+    auto* page = qobject_cast<console::ZoneEditor*>(window->currentPage());
     ASSERT_NE(page, nullptr);
     session->working().Uscite.TempoRitardo = 33;  // an unsaved change outside the zones
 
@@ -109,7 +109,7 @@ TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpe
     QTimer cancelChoice;
     QObject::connect(&cancelChoice, &QTimer::timeout, [&keypadChoiceShown] {
         if (auto* choice =
-                qobject_cast<console::TfrmLCDLettura*>(QApplication::activeModalWidget())) {
+                qobject_cast<console::KeypadChoiceDialog*>(QApplication::activeModalWidget())) {
             keypadChoiceShown = true;
             choice->reject();
         }

@@ -5,13 +5,13 @@
 #include "common/config/TimeUnits.h"
 #include "common/i18n/ConsoleText.h"
 #include "console/ui/ConsoleWiring.h"
-#include "console/ui/TfrmCentrale.h"
-#include "console/ui/TfrmCliente.h"
-#include "console/ui/TfrmDispositivi.h"
-#include "console/ui/TfrmEstinzione.h"
-#include "console/ui/TfrmLCD.h"
-#include "console/ui/TfrmUscite.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/CustomerForm.h"
+#include "console/ui/DeviceListEditor.h"
+#include "console/ui/ExtinguishingEditor.h"
+#include "console/ui/KeypadTextsDialog.h"
+#include "console/ui/OutputEditor.h"
+#include "console/ui/PanelSettingsEditor.h"
+#include "console/ui/ZoneEditor.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/Faults.h"
 #include "panelsim/PanelState.h"
@@ -110,7 +110,7 @@ protected:
     // Fills in the customer form once it is up and presses OK.
     void answerCustomerForm(const QString& name) {
         QTimer::singleShot(0, [this, name] {
-            auto* form = qobject_cast<console::TfrmCliente*>(QApplication::activeModalWidget());
+            auto* form = qobject_cast<console::CustomerForm*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             formShownFor = form->txtNome->text();
             if (!name.isEmpty()) form->txtNome->setText(name);
@@ -146,7 +146,7 @@ protected:
     ProgressWindow* progressWindow = nullptr;
     ProgressModel* progress = nullptr;
     console::LinkConfigTransfer* transfer = nullptr;
-    console::TfrmMain* window = nullptr;
+    console::MainWindow* window = nullptr;
     QString chosenLanguage;
     QString formShownFor;
     std::vector<console::PageKind> pagesMade;
@@ -207,7 +207,7 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
     realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
     window->pageTree()->setCurrentItem(window->nodeItem(6));
-    auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
+    auto* page = qobject_cast<console::ZoneEditor*>(window->currentPage());
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->grid()->rowCount(), 4) << "the reset header's 4-zone model";
     EXPECT_EQ(page->grid()->item(0, 2)->text(), QStringLiteral("Uffici"));
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, AZoneRenamedOnTheZonesPageIsSavedAndSent) {
     // The page's own send and read move the zones over the link. (Saving
     // showed the root again.)
     window->pageTree()->setCurrentItem(window->nodeItem(6));
-    page = qobject_cast<console::TfrmZone*>(window->currentPage());
+    page = qobject_cast<console::ZoneEditor*>(window->currentPage());
     ASSERT_NE(page, nullptr);
     dialogs.clear();
     page->sendAction()->trigger();
@@ -259,16 +259,16 @@ TEST_F(MainWindowTest, EveryEditorNodeOpensItsPageWhoseEditsAreSavedAndSent) {
         return window->currentPage();
     };
     // The reset header's 4-zone model has no expansion boards.
-    EXPECT_EQ(qobject_cast<console::TfrmDispositivi*>(pageAt(2)), nullptr);
-    EXPECT_NE(qobject_cast<console::TfrmEstinzione*>(pageAt(3)), nullptr);
-    auto* stations = qobject_cast<console::TfrmDispositivi*>(pageAt(4));
+    EXPECT_EQ(qobject_cast<console::DeviceListEditor*>(pageAt(2)), nullptr);
+    EXPECT_NE(qobject_cast<console::ExtinguishingEditor*>(pageAt(3)), nullptr);
+    auto* stations = qobject_cast<console::DeviceListEditor*>(pageAt(4));
     ASSERT_NE(stations, nullptr);
     EXPECT_EQ(stations->logic().list(), console::DeviceList::PowerStations);
-    auto* remote = qobject_cast<console::TfrmDispositivi*>(pageAt(5));
+    auto* remote = qobject_cast<console::DeviceListEditor*>(pageAt(5));
     ASSERT_NE(remote, nullptr);
     EXPECT_EQ(remote->logic().list(), console::DeviceList::RemoteModules);
-    EXPECT_NE(qobject_cast<console::TfrmUscite*>(pageAt(7)), nullptr);
-    auto* settings = qobject_cast<console::TfrmCentrale*>(pageAt(8));
+    EXPECT_NE(qobject_cast<console::OutputEditor*>(pageAt(7)), nullptr);
+    auto* settings = qobject_cast<console::PanelSettingsEditor*>(pageAt(8));
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(session->unsavedChanges()) << "showing the pages changed nothing";
 
@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, EveryEditorNodeOpensItsPageWhoseEditsAreSavedAndSent) {
     ASSERT_TRUE(store->loadCustomer(session->cliente().SerialCli, cliente, stored));
     EXPECT_EQ(stored.Centrale.TOut_Tacitazione, silence);
 
-    settings = qobject_cast<console::TfrmCentrale*>(pageAt(8));
+    settings = qobject_cast<console::PanelSettingsEditor*>(pageAt(8));
     ASSERT_NE(settings, nullptr);
     dialogs.clear();
     settings->sendAction()->trigger();
@@ -295,7 +295,7 @@ TEST_F(MainWindowTest, APagesReadKeepsItsPageItsCustomerAndTheWindowOpen) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
     realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
     window->pageTree()->setCurrentItem(window->nodeItem(6));
-    auto* page = qobject_cast<console::TfrmZone*>(window->currentPage());
+    auto* page = qobject_cast<console::ZoneEditor*>(window->currentPage());
     ASSERT_NE(page, nullptr);
     session->working().Uscite.TempoRitardo = 33;  // an unsaved change outside the zones
     const std::size_t pagesBefore = pagesMade.size();
@@ -555,7 +555,8 @@ TEST_F(MainWindowTest, LcdStringsSendsTheShippedKeypadFileOnThe824ModelOnly) {
 
     QString listed;
     QTimer::singleShot(0, [&] {
-        auto* keypadTexts = qobject_cast<console::TfrmLCD*>(QApplication::activeModalWidget());
+        auto* keypadTexts =
+            qobject_cast<console::KeypadTextsDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(keypadTexts, nullptr);
         listed = keypadTexts->languages()->currentText();
         dialogs.answerNext(DialogAnswer::Yes);

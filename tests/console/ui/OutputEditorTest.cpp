@@ -1,5 +1,5 @@
+#include "console/ui/OutputEditor.h"
 #include "console/ui/PatternSquare.h"
-#include "console/ui/TfrmUscite.h"
 #include "console/ui/logic/OutputEditorLogic.h"
 #include "tests/console/ui/EditorFixture.h"
 
@@ -94,8 +94,8 @@ TEST_F(OutputEditorTest, PageTogglesSquaresByTheirPicturesAndStoresAtOnce) {
     image.Uscite.FunzionePGM = 0;
     const config::Tag_GlobalBuffer before = image;
     test::FakeTransfer transfer;
-    console::TfrmUscite page(image, cliente, false, englishTexts(), dialogs,
-                             throughSession(transfer));
+    console::OutputEditor page(image, cliente, false, englishTexts(), dialogs,
+                               throughSession(transfer));
     page.show();
     EXPECT_EQ(image, before) << "showing stores nothing";
     EXPECT_FALSE(page.nonSilenceableGroup()->isVisible()) << "advanced mode only";
@@ -141,7 +141,7 @@ TEST_F(OutputEditorTest, PageTogglesSquaresByTheirPicturesAndStoresAtOnce) {
 }
 
 TEST_F(OutputEditorTest, AdvancedModeShowsTheNonSilenceableBoxes) {
-    console::TfrmUscite page(image, cliente, true, englishTexts(), dialogs);
+    console::OutputEditor page(image, cliente, true, englishTexts(), dialogs);
     page.show();
     EXPECT_TRUE(page.nonSilenceableGroup()->isVisible());
     page.box(OutputBox::Nac1)->click();

@@ -1,12 +1,12 @@
 // The Read / Send / Help tool bar every editor page opens with.
 
 #include "common/i18n/ConsoleText.h"
+#include "console/ui/DeviceListEditor.h"
+#include "console/ui/ExtinguishingEditor.h"
+#include "console/ui/OutputEditor.h"
 #include "console/ui/PageOperation.h"
-#include "console/ui/TfrmCentrale.h"
-#include "console/ui/TfrmDispositivi.h"
-#include "console/ui/TfrmEstinzione.h"
-#include "console/ui/TfrmUscite.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/PanelSettingsEditor.h"
+#include "console/ui/ZoneEditor.h"
 #include "tests/console/ui/EditorFixture.h"
 
 #include <QAction>
@@ -100,22 +100,22 @@ protected:
         std::function<void()> help;
         if (given) help = [this] { ++helps; };
         std::vector<std::pair<QString, Built>> built;
-        built.emplace_back(
-            QStringLiteral("tbCentrale"),
-            Take(new console::TfrmCentrale(image, cliente, texts, dialogs, clock, sections, help)));
+        built.emplace_back(QStringLiteral("tbCentrale"),
+                           Take(new console::PanelSettingsEditor(image, cliente, texts, dialogs,
+                                                                 clock, sections, help)));
         built.emplace_back(
             QStringLiteral("tbZone"),
-            Take(new console::TfrmZone(image, cliente, false, texts, dialogs, run, help)));
+            Take(new console::ZoneEditor(image, cliente, false, texts, dialogs, run, help)));
         built.emplace_back(
             QStringLiteral("tbUscite"),
-            Take(new console::TfrmUscite(image, cliente, false, texts, dialogs, sections, help)));
+            Take(new console::OutputEditor(image, cliente, false, texts, dialogs, sections, help)));
         built.emplace_back(QStringLiteral("tbEstinzione"),
-                           Take(new console::TfrmEstinzione(image, cliente, false, texts, dialogs,
-                                                            sections, help)));
+                           Take(new console::ExtinguishingEditor(image, cliente, false, texts,
+                                                                 dialogs, sections, help)));
         built.emplace_back(
             QStringLiteral("tbDispositivi"),
-            Take(new console::TfrmDispositivi(console::DeviceList::PowerStations, image, cliente,
-                                              texts, dialogs, sections, help)));
+            Take(new console::DeviceListEditor(console::DeviceList::PowerStations, image, cliente,
+                                               texts, dialogs, sections, help)));
         return built;
     }
 

@@ -1,9 +1,9 @@
 #include "common/config/Thresholds.h"
 #include "common/i18n/ConsoleText.h"
-#include "console/ui/TfrmLCD.h"
-#include "console/ui/TfrmLCDLettura.h"
-#include "console/ui/TfrmWizard.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/KeypadChoiceDialog.h"
+#include "console/ui/KeypadTextsDialog.h"
+#include "console/ui/ThresholdWizard.h"
+#include "console/ui/ZoneEditor.h"
 #include "tests/console/ui/LinkedSessionFixture.h"
 #include "tests/support/TestFolders.h"
 
@@ -43,7 +43,7 @@ protected:
         return [this, zone] { return console::ReadZoneReading(panelRun(), zone); };
     }
     // Takes one reading per level, the line set before each press.
-    void measure(console::TfrmWizard& wizard, int zone, std::initializer_list<int> levels) {
+    void measure(console::ThresholdWizard& wizard, int zone, std::initializer_list<int> levels) {
         for (int level : levels) {
             lineReads(zone, static_cast<std::uint8_t>(level));
             wizard.mainButton()->click();
@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(PanelDialogsTest, TheWizardReadsEachLineStateThroughThePanelAndProposes) {
-    console::TfrmWizard wizard(QStringLiteral("Uffici"), false, state.texts, dialogs, readerOf(2));
+    console::ThresholdWizard wizard(QStringLiteral("Uffici"), false, state.texts, dialogs,
+                                    readerOf(2));
     EXPECT_EQ(wizard.logic().step(), WizardStep::Idle);
     EXPECT_FALSE(wizard.introduction()->isHidden());
     EXPECT_TRUE(wizard.picture()->isHidden());
@@ -95,7 +96,7 @@ TEST_F(PanelDialogsTest, TheWizardReadsEachLineStateThroughThePanelAndProposes) 
 }
 
 TEST_F(PanelDialogsTest, AMissingOrFailedReadingKeepsTheWizardsStep) {
-    console::TfrmWizard wizard(QStringLiteral("Z"), true, state.texts, dialogs, readerOf(2));
+    console::ThresholdWizard wizard(QStringLiteral("Z"), true, state.texts, dialogs, readerOf(2));
     wizard.mainButton()->click();
     measure(wizard, 2, {config::kNoZoneReading});
     EXPECT_EQ(dialogs.lastText(), text(i18n::kNoZoneReadingText));
@@ -112,7 +113,7 @@ TEST_F(PanelDialogsTest, AMissingOrFailedReadingKeepsTheWizardsStep) {
 
 TEST_F(PanelDialogsTest, AProposalBeyondTheByteIsReportedNotSet) {
     panel().readings[8] = 255;
-    console::TfrmWizard wizard(QStringLiteral("Z"), false, state.texts, dialogs, readerOf(2));
+    console::ThresholdWizard wizard(QStringLiteral("Z"), false, state.texts, dialogs, readerOf(2));
     wizard.mainButton()->click();
     measure(wizard, 2, {250, 250, 250});
     ASSERT_FALSE(wizard.setButton()->isHidden());
@@ -125,12 +126,12 @@ TEST_F(PanelDialogsTest, AProposalBeyondTheByteIsReportedNotSet) {
 }
 
 TEST_F(PanelDialogsTest, TheZonesPageSetsTheWizardsProposalsInItsZone) {
-    console::TfrmZone page(image(), session.cliente(), false, state.texts, dialogs, panelRun());
+    console::ZoneEditor page(image(), session.cliente(), false, state.texts, dialogs, panelRun());
     page.grid()->setCurrentCell(2, 2);
     ASSERT_TRUE(page.wizardButton()->isEnabled());
     // Firmware 1.3 always has mixed call points: four states.
     QTimer::singleShot(0, [this] {
-        auto* wizard = qobject_cast<console::TfrmWizard*>(QApplication::activeModalWidget());
+        auto* wizard = qobject_cast<console::ThresholdWizard*>(QApplication::activeModalWidget());
         ASSERT_NE(wizard, nullptr);
         wizard->mainButton()->click();
         measure(*wizard, 2, {200, 150, 100, 60});
@@ -168,7 +169,7 @@ TEST_F(PanelDialogsTest, TheKeypadChoiceOffersOnlyFittedKeypads) {
             keypads.at(k).Presente = static_cast<std::uint8_t>(c.fitted.at(k));
             keypads.at(k).Descrizione = QStringLiteral("Keypad %1").arg(k + 1);
         }
-        console::TfrmLCDLettura dialog(keypads, state.texts);
+        console::KeypadChoiceDialog dialog(keypads, state.texts);
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(dialog.keypadButton(k)->isEnabled(),
                       c.fitted.at(static_cast<std::size_t>(k)) != 0);
@@ -185,9 +186,10 @@ TEST_F(PanelDialogsTest, TheZonesPageReadsAndSendsTheKeypadsZoneNames) {
     image().Lcds[2].Presente = 1;
     image().Lcds[2].Descrizione = QStringLiteral("Reception");
     panel().keypads[2].texts[3] = QByteArray("Magazzino       ");
-    console::TfrmZone page(image(), session.cliente(), false, state.texts, dialogs, panelRun());
+    console::ZoneEditor page(image(), session.cliente(), false, state.texts, dialogs, panelRun());
     QTimer::singleShot(0, [] {
-        auto* choice = qobject_cast<console::TfrmLCDLettura*>(QApplication::activeModalWidget());
+        auto* choice =
+            qobject_cast<console::KeypadChoiceDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(choice, nullptr);
         EXPECT_TRUE(choice->keypadButton(2)->isChecked()) << "the first fitted keypad";
         choice->buttonBox()->button(QDialogButtonBox::Ok)->click();
@@ -205,7 +207,7 @@ TEST_F(PanelDialogsTest, TheZonesPageReadsAndSendsTheKeypadsZoneNames) {
     EXPECT_EQ(panel().keypads[2].texts[2], QByteArray("Ingresso        "));
 }
 
-class KeypadWindowTest : public PanelDialogsTest {
+class KeypadTextsDialogTest : public PanelDialogsTest {
 protected:
     void SetUp() override {
         PanelDialogsTest::SetUp();
@@ -216,9 +218,9 @@ protected:
     test::TestFolder folder;
 };
 
-TEST_F(KeypadWindowTest, SendsTheChosenLanguageAfterTheQuestion) {
-    console::TfrmLCD window(image(), folder.path() + QLatin1Char('/'), state.texts, dialogs,
-                            panelRun());
+TEST_F(KeypadTextsDialogTest, SendsTheChosenLanguageAfterTheQuestion) {
+    console::KeypadTextsDialog window(image(), folder.path() + QLatin1Char('/'), state.texts,
+                                      dialogs, panelRun());
     ASSERT_EQ(window.languages()->count(), 1);
     EXPECT_EQ(window.languages()->currentText(), QStringLiteral("ENGLISH"));
 
@@ -239,10 +241,10 @@ TEST_F(KeypadWindowTest, SendsTheChosenLanguageAfterTheQuestion) {
     EXPECT_FALSE(session.busy());
 }
 
-TEST_F(KeypadWindowTest, ReadsTheNamesOfTheChosenKeypadOnly) {
+TEST_F(KeypadTextsDialogTest, ReadsTheNamesOfTheChosenKeypadOnly) {
     panel().keypads[0].texts[2] = QByteArray("From keypad 1   ");
-    console::TfrmLCD window(image(), folder.path() + QLatin1Char('/'), state.texts, dialogs,
-                            panelRun());
+    console::KeypadTextsDialog window(image(), folder.path() + QLatin1Char('/'), state.texts,
+                                      dialogs, panelRun());
     window.setKeypadChooser([](const config::Tag_GlobalBuffer&) { return std::optional<int>(); });
     window.readAction()->trigger();
     EXPECT_NE(image().Zone[0].Descrizione, QStringLiteral("From keypad 1   "));

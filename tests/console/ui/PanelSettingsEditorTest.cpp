@@ -2,7 +2,7 @@
 #include "common/config/TimeUnits.h"
 #include "common/i18n/LanguageLoading.h"
 #include "common/panel/PanelModel.h"
-#include "console/ui/TfrmCentrale.h"
+#include "console/ui/PanelSettingsEditor.h"
 #include "console/ui/logic/PanelSettingsLogic.h"
 #include "tests/console/ui/EditorFixture.h"
 
@@ -72,9 +72,9 @@ TEST(BcdCode, TextsAndValues) {
         EXPECT_EQ(console::BcdCodeFromText(QString::fromLatin1(text)), value) << text;
 }
 
-class PanelSettingsTest : public test::EditorFixture {};
+class PanelSettingsEditorTest : public test::EditorFixture {};
 
-TEST_F(PanelSettingsTest, ShowAndStoreRoundTripEveryField) {
+TEST_F(PanelSettingsEditorTest, ShowAndStoreRoundTripEveryField) {
     config::Tag_Centrale& c = image.Centrale;
     c.Giorno_Notte = 0xFFFF;
     c.Automatico_Giorno = 0;
@@ -110,7 +110,7 @@ TEST_F(PanelSettingsTest, ShowAndStoreRoundTripEveryField) {
     EXPECT_EQ(image, before);
 }
 
-TEST_F(PanelSettingsTest, StoreWritesTheRulesOfEachBox) {
+TEST_F(PanelSettingsEditorTest, StoreWritesTheRulesOfEachBox) {
     PanelSettingsLogic logic(image, cliente);
     PanelSettingsBoxes boxes = logic.show();
     boxes.day = {false, QStringLiteral("10:00")};
@@ -137,7 +137,7 @@ TEST_F(PanelSettingsTest, StoreWritesTheRulesOfEachBox) {
 
 // Midnight is a switch time like any other: it shows and stores as 00:00,
 // never as the time the box held before.
-TEST_F(PanelSettingsTest, MidnightShowsAsMidnight) {
+TEST_F(PanelSettingsEditorTest, MidnightShowsAsMidnight) {
     image.Centrale.Giorno_Notte = 0;
     image.Centrale.Automatico_Giorno = 1;
     image.Centrale.Notte_Giorno = 0xFFFF;
@@ -151,7 +151,7 @@ TEST_F(PanelSettingsTest, MidnightShowsAsMidnight) {
     EXPECT_EQ(image, before);
 }
 
-TEST_F(PanelSettingsTest, AnImpossibleSwitchTimeIsRefusedAndKeepsItsFields) {
+TEST_F(PanelSettingsEditorTest, AnImpossibleSwitchTimeIsRefusedAndKeepsItsFields) {
     image.Centrale.Giorno_Notte = 20 * 60;
     image.Centrale.Notte_Giorno = 0xFFFF;
     PanelSettingsLogic logic(image, cliente);
@@ -171,7 +171,7 @@ TEST_F(PanelSettingsTest, AnImpossibleSwitchTimeIsRefusedAndKeepsItsFields) {
     EXPECT_EQ(image.Centrale.Giorno_Notte, 21 * 60);
 }
 
-TEST_F(PanelSettingsTest, WarningDelayFollowsTheFirmwareText) {
+TEST_F(PanelSettingsEditorTest, WarningDelayFollowsTheFirmwareText) {
     struct Case {
         const char* firmware;
         int maximum;
@@ -193,7 +193,7 @@ TEST_F(PanelSettingsTest, WarningDelayFollowsTheFirmwareText) {
 
 // The image holds no clock unless one was read from a panel: the page then
 // stores none, so that a send gives the panel the computer's clock.
-TEST_F(PanelSettingsTest, AnUnsetClockStaysUnsetUntilPicked) {
+TEST_F(PanelSettingsEditorTest, AnUnsetClockStaysUnsetUntilPicked) {
     image.Centrale.DataCentrale = 0;
     image.Centrale.OraCentrale = 0;
     PanelSettingsLogic logic(image, cliente);
@@ -215,7 +215,7 @@ TEST_F(PanelSettingsTest, AnUnsetClockStaysUnsetUntilPicked) {
 
 // The page: showing it changes nothing; what the user types reaches the
 // image at once; a read or send locks the user code.
-TEST_F(PanelSettingsTest, PageShowsStoresAndLocksTheUserCode) {
+TEST_F(PanelSettingsEditorTest, PageShowsStoresAndLocksTheUserCode) {
     image.Centrale.Giorno_Notte = 0xFFFF;
     image.Centrale.Notte_Giorno = 6 * 60;
     image.Centrale.Automatico_Notte = 1;
@@ -223,8 +223,8 @@ TEST_F(PanelSettingsTest, PageShowsStoresAndLocksTheUserCode) {
     image.Centrale.OraCentrale = 0;
     const config::Tag_GlobalBuffer before = image;
     test::FakeTransfer transfer;
-    console::TfrmCentrale page(image, cliente, englishTexts(), dialogs, clock,
-                               throughSession(transfer));
+    console::PanelSettingsEditor page(image, cliente, englishTexts(), dialogs, clock,
+                                      throughSession(transfer));
     page.show();
     EXPECT_EQ(image, before);
     EXPECT_FALSE(page.dayBox()->isChecked());
@@ -276,10 +276,10 @@ TEST_F(PanelSettingsTest, PageShowsStoresAndLocksTheUserCode) {
     EXPECT_FALSE(page.userCodeGroup()->isEnabled());
 }
 
-TEST_F(PanelSettingsTest, PageReShowsWhatAReadBroughtAndSendRefusesABadTime) {
+TEST_F(PanelSettingsEditorTest, PageReShowsWhatAReadBroughtAndSendRefusesABadTime) {
     test::FakeTransfer transfer;
-    console::TfrmCentrale page(image, cliente, englishTexts(), dialogs, clock,
-                               throughSession(transfer));
+    console::PanelSettingsEditor page(image, cliente, englishTexts(), dialogs, clock,
+                                      throughSession(transfer));
     transfer.onRun = [&](transfer::TransferMode) {
         cliente.Rel_firmware = QStringLiteral("1.0");
         image.Centrale.Rit_Avviso = 500;
@@ -308,11 +308,11 @@ TEST_F(PanelSettingsTest, PageReShowsWhatAReadBroughtAndSendRefusesABadTime) {
     EXPECT_FALSE(dialogs.shown().empty());
 }
 
-TEST_F(PanelSettingsTest, ComputerClockEarlierThanThePanelsAsksFirst) {
+TEST_F(PanelSettingsEditorTest, ComputerClockEarlierThanThePanelsAsksFirst) {
     image.Centrale.DataCentrale =
         static_cast<std::uint16_t>(*config::PanelDays(clock.currentDateTime().date().addDays(10)));
     const config::Tag_GlobalBuffer before = image;
-    console::TfrmCentrale page(image, cliente, englishTexts(), dialogs, clock);
+    console::PanelSettingsEditor page(image, cliente, englishTexts(), dialogs, clock);
     dialogs.answerNext(DialogAnswer::No);
     page.computerClockButton()->click();
     ASSERT_EQ(dialogs.shown().size(), 1U);

@@ -1,6 +1,6 @@
 // The print set-up and the choice of sections to print.
 #include "console/core/SettingsStore.h"
-#include "console/ui/TfrmImpStampa.h"
+#include "console/ui/PrintSetupDialog.h"
 #include "console/ui/logic/PrintSelection.h"
 #include "console/ui/logic/PrintSetupLogic.h"
 #include "tests/console/ui/SessionFixture.h"
@@ -43,7 +43,7 @@ TEST(PrintSetupLogicTest, OkCutsTheLinesAndTakesThePictureCancelKeepsTheOld) {
     EXPECT_EQ(stored.BitMap.Path, QStringLiteral("old.bmp"));
 }
 
-class PrintSetupWindowTest : public testing::Test {
+class PrintSetupDialogTest : public testing::Test {
 protected:
     void SetUp() override {
         test::LoadEnglishState(state, dialogs);
@@ -63,8 +63,8 @@ protected:
     QString picture;
 };
 
-TEST_F(PrintSetupWindowTest, OkStoresLinesAndPictureForTheNextRun) {
-    console::TfrmImpStampa window(state.settings, state.texts, dialogs);
+TEST_F(PrintSetupDialogTest, OkStoresLinesAndPictureForTheNextRun) {
+    console::PrintSetupDialog window(state.settings, state.texts, dialogs);
     EXPECT_EQ(window.windowTitle(), state.texts.lookupText(10479));
     EXPECT_EQ(window.lineEdit(0)->text(), QStringLiteral("Acme"));
     window.choosePictureFile = [this] { return picture; };
@@ -82,9 +82,9 @@ TEST_F(PrintSetupWindowTest, OkStoresLinesAndPictureForTheNextRun) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(PrintSetupWindowTest, CancelKeepsTheOldPictureAndStoresNothing) {
+TEST_F(PrintSetupDialogTest, CancelKeepsTheOldPictureAndStoresNothing) {
     const Tag_ImpStampa before = state.settings.printHeader;
-    console::TfrmImpStampa window(state.settings, state.texts, dialogs);
+    console::PrintSetupDialog window(state.settings, state.texts, dialogs);
     window.choosePictureFile = [this] { return picture; };
     window.onPictureClicked();
     window.lineEdit(0)->setText(QStringLiteral("Changed"));
@@ -95,8 +95,8 @@ TEST_F(PrintSetupWindowTest, CancelKeepsTheOldPictureAndStoresNothing) {
     EXPECT_EQ(next.printHeader, Tag_ImpStampa{});
 }
 
-TEST_F(PrintSetupWindowTest, TelephoneTakesDigitsAndSeparatorsOnly) {
-    console::TfrmImpStampa window(state.settings, state.texts, dialogs);
+TEST_F(PrintSetupDialogTest, TelephoneTakesDigitsAndSeparatorsOnly) {
+    console::PrintSetupDialog window(state.settings, state.texts, dialogs);
     QLineEdit* tel = window.lineEdit(2);
     tel->clear();
     for (const QString& typed :

@@ -1,10 +1,10 @@
 #include "common/report/PdfExport.h"
 #include "console/log/MaintenanceRegister.h"
+#include "console/ui/DeleteDaysDialog.h"
+#include "console/ui/EventLogPage.h"
+#include "console/ui/EventLogPrintDialog.h"
 #include "console/ui/PageFactory.h"
-#include "console/ui/TfrmDeleteLogger.h"
-#include "console/ui/TfrmLogger.h"
-#include "console/ui/TfrmPrintLogger.h"
-#include "console/ui/TfrmRegister.h"
+#include "console/ui/RegisterPage.h"
 #include "dbtools/engine/Table.h"
 #include "tests/console/ui/EditorFixture.h"
 #include "tests/support/DataFolder.h"
@@ -25,8 +25,8 @@ namespace {
 
 using console::RegisterKind;
 using console::RegisterLine;
+using console::RegisterPage;
 using console::RegisterStore;
-using console::TfrmRegister;
 
 class RegisterPageTest : public test::EditorFixture,
                          public ::testing::WithParamInterface<RegisterKind> {
@@ -42,7 +42,7 @@ protected:
 
     static QString Date(QDate day) { return console::RegisterDateText(day); }
 
-    static void Type(TfrmRegister& page, int row, int column, const QString& text) {
+    static void Type(RegisterPage& page, int row, int column, const QString& text) {
         QTableWidget* grid = page.grid();
         if (grid->item(row, column) == nullptr)
             grid->setItem(row, column, new QTableWidgetItem(text));
@@ -50,18 +50,18 @@ protected:
             grid->item(row, column)->setText(text);
     }
 
-    static QString Cell(const TfrmRegister& page, int row, int column) {
+    static QString Cell(const RegisterPage& page, int row, int column) {
         const QTableWidgetItem* item = page.grid()->item(row, column);
         return item != nullptr ? item->text() : QString();
     }
 
-    static void PressDown(TfrmRegister& page) {
+    static void PressDown(RegisterPage& page) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(page.grid(), &press);
     }
 
-    std::unique_ptr<TfrmRegister> open(console::DeleteDialogRunner runDelete = {}) {
-        return std::make_unique<TfrmRegister>(GetParam(), session, dialogs, nullptr, nullptr,
+    std::unique_ptr<RegisterPage> open(console::DeleteDialogRunner runDelete = {}) {
+        return std::make_unique<RegisterPage>(GetParam(), session, dialogs, nullptr, nullptr,
                                               std::move(runDelete));
     }
 
@@ -163,8 +163,8 @@ TEST_P(RegisterPageTest, DeleteAsksToSaveFirstAndCancelKeepsTheLines) {
                                                   {day.addDays(1), {"second", "", ""}},
                                                   {day.addDays(5), {"third", "", ""}}});
     int runs = 0;
-    std::function<void(console::TfrmDeleteLogger&)> action;
-    const auto page = open([&](console::TfrmDeleteLogger& dialog) {
+    std::function<void(console::DeleteDaysDialog&)> action;
+    const auto page = open([&](console::DeleteDaysDialog& dialog) {
         ++runs;
         action(dialog);
     });
@@ -180,7 +180,7 @@ TEST_P(RegisterPageTest, DeleteAsksToSaveFirstAndCancelKeepsTheLines) {
     EXPECT_TRUE(page->unsaved());
 
     // Yes saves, then the dialog; Cancel in it keeps the grid as it is.
-    action = [](console::TfrmDeleteLogger& dialog) { dialog.reject(); };
+    action = [](console::DeleteDaysDialog& dialog) { dialog.reject(); };
     dialogs.answerNext(DialogAnswer::Yes);
     page->deleteAction()->trigger();
     EXPECT_EQ(runs, 1);
@@ -196,7 +196,7 @@ TEST_P(RegisterPageTest, DeleteAsksToSaveFirstAndCancelKeepsTheLines) {
 
     // OK removes whole days and shows what is left.
     dialogs.clear();
-    action = [&](console::TfrmDeleteLogger& dialog) {
+    action = [&](console::DeleteDaysDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), GetParam() == RegisterKind::Inspections
                                            ? QStringLiteral("frmDeleteIsp")
                                            : QStringLiteral("frmDeleteReg"));
@@ -217,7 +217,7 @@ TEST_P(RegisterPageTest, DeleteAsksToSaveFirstAndCancelKeepsTheLines) {
 TEST_P(RegisterPageTest, AMissingTableIsShownAndTheTypedLinesStay) {
     state.settings.DataPath = folder.path() + QStringLiteral("/nowhere");
     int runs = 0;
-    const auto page = open([&](console::TfrmDeleteLogger& dialog) {
+    const auto page = open([&](console::DeleteDaysDialog& dialog) {
         ++runs;
         dialog.onOkClicked();
         EXPECT_NE(dialog.result(), QDialog::Accepted) << "a failed delete keeps the dialog open";
@@ -299,7 +299,7 @@ TEST_P(RegisterPageTest, ItsTreeNodeOpensIt) {
         console::EditorPageFactory(session, dialogs, nullptr, nullptr);
     const std::unique_ptr<QWidget> widget(
         factory(console::PageOfNode(node, cliente.TipoCentrale), nullptr));
-    const auto* page = qobject_cast<const TfrmRegister*>(widget.get());
+    const auto* page = qobject_cast<const RegisterPage*>(widget.get());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->kind(), GetParam());
     EXPECT_EQ(Cell(*page, 0, 2), QStringLiteral("stored")) << "a current customer is loaded";
@@ -320,9 +320,9 @@ TEST_F(LogPrintRangeTest, OnlyTheChosenDaysArePrinted) {
         session.working().Eventi[static_cast<std::size_t>(i)] = {
             static_cast<std::uint16_t>(600 + i), static_cast<std::uint16_t>(1858 + i / 2), 1,
             static_cast<std::uint8_t>(i)};
-    console::TfrmLogger page(session, dialogs, nullptr);
+    console::EventLogPage page(session, dialogs, nullptr);
 
-    console::TfrmPrintLogger setup(state.texts, QDate(2005, 2, 1), QDate(2005, 2, 3));
+    console::EventLogPrintDialog setup(state.texts, QDate(2005, 2, 1), QDate(2005, 2, 3));
     EXPECT_FALSE(setup.days()) << "every row unless asked";
     EXPECT_FALSE(setup.fromEdit()->isEnabled());
     setup.rangeCheck()->setChecked(true);

@@ -12,14 +12,14 @@
 #include "common/platform/UserSettings.h"
 #include "common/transfer/sections/WireCodec.h"
 #include "console/ui/ConsoleWiring.h"
+#include "console/ui/CustomerForm.h"
+#include "console/ui/DeviceListEditor.h"
+#include "console/ui/ExtinguishingEditor.h"
+#include "console/ui/KeypadTextsDialog.h"
+#include "console/ui/OutputEditor.h"
+#include "console/ui/PanelSettingsEditor.h"
 #include "console/ui/PatternSquare.h"
-#include "console/ui/TfrmCentrale.h"
-#include "console/ui/TfrmCliente.h"
-#include "console/ui/TfrmDispositivi.h"
-#include "console/ui/TfrmEstinzione.h"
-#include "console/ui/TfrmLCD.h"
-#include "console/ui/TfrmUscite.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/ZoneEditor.h"
 #include "panelsim/PanelState.h"
 #include "panelsim/SimulatorProcess.h"
 #include "panelsim/StateFile.h"
@@ -184,7 +184,7 @@ protected:
     link::TComm port;
     std::unique_ptr<console::ConsoleWiring> wiring;
     console::ConsoleSession* session = nullptr;
-    console::TfrmMain* window = nullptr;
+    console::MainWindow* window = nullptr;
 };
 
 TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
@@ -194,7 +194,7 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     config::Tag_GlobalBuffer expected = opened;
 
     // Panel settings: every box of the page.
-    auto* settings = showNode<console::TfrmCentrale>(kPanelSettingsNode);
+    auto* settings = showNode<console::PanelSettingsEditor>(kPanelSettingsNode);
     ASSERT_NE(settings, nullptr);
     settings->alarmWindow()->setValue(90);
     settings->silenceTimeout()->setValue(300);
@@ -221,7 +221,7 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     EXPECT_EQ(session->working().Centrale, expected.Centrale);
 
     // Zones: a panel-board zone and a zone of the first expansion board.
-    auto* zones = showNode<console::TfrmZone>(kZonesNode);
+    auto* zones = showNode<console::ZoneEditor>(kZonesNode);
     ASSERT_NE(zones, nullptr);
     ASSERT_EQ(zones->grid()->rowCount(), 24);
     zones->grid()->setCurrentCell(1, 2);
@@ -244,7 +244,7 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
 
     // Outputs: a step of two patterns, an output that cannot be silenced,
     // the telecommunication delay.
-    auto* outputs = showNode<console::TfrmUscite>(kOutputsNode);
+    auto* outputs = showNode<console::OutputEditor>(kOutputsNode);
     ASSERT_NE(outputs, nullptr);
     LeftClick(outputs->square(PatternRow::PreNac1, 2));
     LeftClick(outputs->square(PatternRow::Rele, 5));
@@ -257,12 +257,12 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     EXPECT_EQ(session->working().Uscite, expected.Uscite);
 
     // Extinguishing: the second module fitted, renamed and set.
-    auto* modules = showNode<console::TfrmEstinzione>(kExtinguishingNode);
+    auto* modules = showNode<console::ExtinguishingEditor>(kExtinguishingNode);
     ASSERT_NE(modules, nullptr);
-    modules->onCellClicked(1, console::TfrmEstinzione::kPresenceColumn);
+    modules->onCellClicked(1, console::ExtinguishingEditor::kPresenceColumn);
     ASSERT_EQ(modules->logic().current(), 1);
     modules->grid()
-        ->item(1, console::TfrmEstinzione::kNameColumn)
+        ->item(1, console::ExtinguishingEditor::kNameColumn)
         ->setText(QStringLiteral("Sala server"));
     modules->zoneBox(12)->click();
     ASSERT_TRUE(modules->noValveLimit()->isChecked()) << "the reset module's valve has no limit";
@@ -287,11 +287,11 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
 
     // The three device grids: presence by a click, names typed.
     const auto editDevices = [this](int node, DeviceList list, int row, const QString& name) {
-        auto* devices = showNode<console::TfrmDispositivi>(node);
+        auto* devices = showNode<console::DeviceListEditor>(node);
         ASSERT_NE(devices, nullptr);
         ASSERT_EQ(devices->logic().list(), list);
-        devices->onCellClicked(row, console::TfrmDispositivi::kPresenceColumn);
-        devices->grid()->item(row, console::TfrmDispositivi::kNameColumn)->setText(name);
+        devices->onCellClicked(row, console::DeviceListEditor::kPresenceColumn);
+        devices->grid()->item(row, console::DeviceListEditor::kNameColumn)->setText(name);
     };
     editDevices(kExpansionsNode, DeviceList::Expansions, 0, QStringLiteral("Piano terra"));
     editDevices(kPowerStationsNode, DeviceList::PowerStations, 2, QStringLiteral("Alimentatore"));
@@ -308,7 +308,7 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
 
     // Save through the customer form, close the customer, open it again.
     QTimer::singleShot(0, [] {
-        auto* form = qobject_cast<console::TfrmCliente*>(QApplication::activeModalWidget());
+        auto* form = qobject_cast<console::CustomerForm*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         form->okButton->click();
         if (form->isVisible()) form->reject();
@@ -324,23 +324,23 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     EXPECT_EQ(WithoutClock(session->working()), WithoutClock(expected));
 
     // The pages show what came back.
-    settings = showNode<console::TfrmCentrale>(kPanelSettingsNode);
+    settings = showNode<console::PanelSettingsEditor>(kPanelSettingsNode);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->userCode()->text(), QStringLiteral("1234"));
     EXPECT_EQ(settings->dayTime()->text(), QStringLiteral("07:30"));
     EXPECT_EQ(settings->silenceTimeout()->value(), 300);
-    zones = showNode<console::TfrmZone>(kZonesNode);
+    zones = showNode<console::ZoneEditor>(kZonesNode);
     ASSERT_NE(zones, nullptr);
     EXPECT_EQ(zones->grid()->item(12, 2)->text(), QStringLiteral("Scala B"));
-    modules = showNode<console::TfrmEstinzione>(kExtinguishingNode);
+    modules = showNode<console::ExtinguishingEditor>(kExtinguishingNode);
     ASSERT_NE(modules, nullptr);
-    EXPECT_EQ(modules->grid()->item(1, console::TfrmEstinzione::kNameColumn)->text(),
+    EXPECT_EQ(modules->grid()->item(1, console::ExtinguishingEditor::kNameColumn)->text(),
               QStringLiteral("Sala server"));
-    auto* remote = showNode<console::TfrmDispositivi>(kRemoteModulesNode);
+    auto* remote = showNode<console::DeviceListEditor>(kRemoteModulesNode);
     ASSERT_NE(remote, nullptr);
     EXPECT_TRUE(remote->grid()
-                    ->item(2, console::TfrmDispositivi::kPresenceColumn)
-                    ->data(console::TfrmDispositivi::kMarkRole)
+                    ->item(2, console::DeviceListEditor::kPresenceColumn)
+                    ->data(console::DeviceListEditor::kMarkRole)
                     .toBool());
     EXPECT_FALSE(session->unsavedChanges()) << "showing the pages changed nothing";
 
@@ -356,7 +356,8 @@ TEST_F(UserPathTest, EveryPagesEditsAreSavedReopenedAndReachThePanel) {
     state.settings.LanguageFolder = keypadLanguageFolder();
     QString language;
     QTimer::singleShot(0, [&] {
-        auto* keypadTexts = qobject_cast<console::TfrmLCD*>(QApplication::activeModalWidget());
+        auto* keypadTexts =
+            qobject_cast<console::KeypadTextsDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(keypadTexts, nullptr);
         language = keypadTexts->languages()->currentText();
         dialogs.answerNext(DialogAnswer::Yes);

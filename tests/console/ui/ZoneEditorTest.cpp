@@ -5,7 +5,7 @@
 #include "common/i18n/LanguageLoading.h"
 #include "common/panel/Firmware.h"
 #include "common/panel/PanelModel.h"
-#include "console/ui/TfrmZone.h"
+#include "console/ui/ZoneEditor.h"
 #include "console/ui/logic/ConsoleSession.h"
 #include "console/ui/logic/ZoneEditorLogic.h"
 #include "tests/console/ui/MemoryCustomerStore.h"
@@ -275,7 +275,7 @@ TEST_F(ZoneEditorTest, PageWritesRenamesTimesAndUnlockedThresholdsIntoTheImage) 
     ASSERT_TRUE(i18n::LoadLanguage(texts, test::ResourcesFolder() + QStringLiteral("/language/"),
                                    QStringLiteral("English"), dialogs));
     image.Zone.at(5).TPreallarme = 2;
-    console::TfrmZone page(image, cliente, false, texts, dialogs);
+    console::ZoneEditor page(image, cliente, false, texts, dialogs);
     QTableWidget* grid = page.grid();
     ASSERT_EQ(grid->rowCount(), 24);
     EXPECT_EQ(grid->item(4, 2)->text(), image.Zone.at(4).Descrizione);
@@ -367,8 +367,8 @@ TEST_F(ZoneEditorTest, PageReadsAndSendsTheZonesAloneAndShowsWhatWasRead) {
         return session.transferSections(mode, transfer, sections, then);
     };
     int helpOpened = 0;
-    console::TfrmZone page(image, cliente, false, texts, dialogs, throughSession,
-                           [&helpOpened] { ++helpOpened; });
+    console::ZoneEditor page(image, cliente, false, texts, dialogs, throughSession,
+                             [&helpOpened] { ++helpOpened; });
     ASSERT_EQ(page.grid()->rowCount(), 24);
     page.helpAction()->trigger();
     EXPECT_EQ(helpOpened, 1);

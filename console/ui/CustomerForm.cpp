@@ -1,0 +1,171 @@
+#include "console/ui/CustomerForm.h"
+
+#include "common/i18n/ConsoleText.h"
+#include "console/ui/logic/CustomerFormLogic.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace talvo::console {
+
+namespace {
+
+// Typing filters of the telephone and code boxes.
+class CharacterFilter final : public QValidator {
+public:
+    CharacterFilter(bool (*accepts)(QChar), QObject* parent)
+        : QValidator(parent), accepts_(accepts) {}
+    State validate(QString& input, int& /*pos*/) const override {
+        for (const QChar c : input) {
+            if (!accepts_(c)) return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    bool (*accepts_)(QChar);
+};
+
+}  // namespace
+
+CustomerForm::CustomerForm(config::Tag_Cliente& cliente, const config::Tag_GlobalBuffer& image,
+                           CustomerStore& store, const ModelNameTable& modelNames,
+                           const i18n::LanguageTable& texts, QWidget* parent)
+    : QDialog(parent),
+      cliente_(cliente),
+      image_(image),
+      store_(store),
+      modelNames_(modelNames),
+      texts_(texts) {
+    setObjectName(QStringLiteral("frmCliente"));
+    auto* form = new QFormLayout;
+    auto row = [&](int labelText, const char* name) {
+        auto* label = new QLabel(this);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        captions_.append({label, labelText});
+        form->addRow(label, edit);
+        return edit;
+    };
+    txtNome = row(i18n::kCustomerNameText, "txtNome");
+    txtIndirizzo = row(i18n::kAddressText, "txtIndirizzo");
+    txtComune = row(i18n::kTownText, "txtComune");
+    txtNumTelCliente = row(i18n::kTelephoneText, "txtNumTelCliente");
+    txtDescrImpianto = row(i18n::kInstallationText, "txtDescrImpianto");
+
+    auto* codeLabel = new QLabel(this);
+    captions_.append({codeLabel, i18n::kCustomerCodeText});
+    txtCodiceCliente = new QLineEdit(this);
+    txtCodiceCliente->setObjectName(QStringLiteral("txtCodiceCliente"));
+    txtCodiceCliente->setMaxLength(config::kCustomerCodeWidth);
+    btnfindcode = new QPushButton(this);
+    btnfindcode->setObjectName(QStringLiteral("btnfindcode"));
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(txtCodiceCliente);
+    codeRow->addWidget(btnfindcode);
+    form->addRow(codeLabel, codeRow);
+
+    txtLastChange = row(i18n::kLastChangeText, "txtLastChange");
+    txtTipoCentrale = row(i18n::kPanelTypeText, "txtTipoCentrale");
+    txtFirmware = row(i18n::kFirmwareText, "txtFirmware");
+    for (QLineEdit* shown : {txtLastChange, txtTipoCentrale, txtFirmware}) shown->setReadOnly(true);
+
+    txtNumTelCliente->setValidator(new CharacterFilter(&AcceptedInTelephone, this));
+    txtCodiceCliente->setValidator(new CharacterFilter(&AcceptedInCode, this));
+    for (QLineEdit* text : {txtNome, txtIndirizzo, txtComune, txtNumTelCliente, txtDescrImpianto})
+        text->setMaxLength(config::kCustomerTextWidth);
+
+    auto* noteLabel = new QLabel(this);
+    captions_.append({noteLabel, i18n::kNoteText});
+    noteEdit = new QPlainTextEdit(this);
+    noteEdit->setObjectName(QStringLiteral("noteEdit"));
+    noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(noteLabel);
+    layout->addWidget(noteEdit);
+    layout->addLayout(buttons);
+    resize(480, 520);
+
+    connect(btnfindcode, &QPushButton::clicked, this, &CustomerForm::onFindCodeClicked);
+    connect(okButton, &QPushButton::clicked, this, &CustomerForm::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CustomerForm::showEvent(QShowEvent* event) {
+    fillForm();
+    QDialog::showEvent(event);
+}
+
+void CustomerForm::fillForm() {
+    setWindowTitle(texts_.lookupText(i18n::kCustomerCaptionText));
+    for (const auto& [label, number] : captions_) label->setText(texts_.lookupText(number));
+    btnfindcode->setText(texts_.lookupText(i18n::kFreeCodeText));
+    okButton->setText(texts_.lookupText(i18n::kCustomerOkText));
+    cancelButton->setText(texts_.lookupText(i18n::kCustomerCancelText));
+
+    const CustomerFields fields = FieldsOfCustomer(cliente_, store_);
+    txtNome->setText(fields.nome);
+    txtIndirizzo->setText(fields.indirizzo);
+    txtComune->setText(fields.comune);
+    txtNumTelCliente->setText(fields.telefono);
+    txtDescrImpianto->setText(fields.descrImpianto);
+    txtCodiceCliente->setText(fields.codiceCliente);
+    txtLastChange->setText(QLocale().toString(cliente_.DataUltModifica, QLocale::ShortFormat));
+    txtTipoCentrale->setText(ModelName(modelNames_, cliente_.TipoCentrale));
+    txtFirmware->setText(cliente_.Rel_firmware);
+    noteEdit->setPlainText(fields.note);
+}
+
+void CustomerForm::onFindCodeClicked() {
+    // "10000" when every code is taken: the box shows it whole so the save
+    // can refuse it.
+    const QString code = store_.nextFreeCustomerCode();
+    txtCodiceCliente->setMaxLength(
+        std::max(config::kCustomerCodeWidth, static_cast<int>(code.size())));
+    txtCodiceCliente->setText(code);
+}
+
+void CustomerForm::onOkClicked() {
+    CustomerFields fields{txtNome->text(),          txtIndirizzo->text(),
+                          txtComune->text(),        txtNumTelCliente->text(),
+                          txtDescrImpianto->text(), txtCodiceCliente->text(),
+                          noteEdit->toPlainText()};
+    const CustomerFormOutcome outcome = StoreCustomerForm(fields, cliente_, image_, store_);
+    txtCodiceCliente->setText(fields.codiceCliente);
+    switch (outcome) {
+        case CustomerFormOutcome::EmptyName:
+            QApplication::beep();
+            break;
+        case CustomerFormOutcome::Saved:
+            accept();
+            break;
+        case CustomerFormOutcome::NotSaved:
+            break;
+    }
+}
+
+}  // namespace talvo::console

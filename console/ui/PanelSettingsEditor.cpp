@@ -1,0 +1,320 @@
+#include "console/ui/PanelSettingsEditor.h"
+
+#include "console/ui/PageOperation.h"
+
+#include "common/helpers/MessageBox.h"
+#include "common/i18n/ConsoleText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <utility>
+
+namespace talvo::console {
+
+namespace {
+
+QSpinBox* ArrowSpin(QWidget* parent, const char* name, int step) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setSingleStep(step);
+    // Only the arrows change the value, in whole steps.
+    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
+    return spin;
+}
+
+QLineEdit* SwitchTimeEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setInputMask(QStringLiteral("99:99;_"));
+    return edit;
+}
+
+// Digits only, at most four; backspace always works.
+QLineEdit* CodeEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(kCodeDigits);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kCodeDigits)), edit));
+    return edit;
+}
+
+QGroupBox* Group(QWidget* parent, const char* name) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(QString::fromLatin1(name));
+    return group;
+}
+
+void ShowSwitchTime(QCheckBox* box, QLineEdit* edit, const SwitchTimeBox& shown) {
+    const QSignalBlocker blockBox(box);
+    const QSignalBlocker blockEdit(edit);
+    box->setChecked(shown.checked);
+    edit->setText(shown.text);
+    edit->setEnabled(shown.checked);
+}
+
+}  // namespace
+
+PanelSettingsEditor::PanelSettingsEditor(config::Tag_GlobalBuffer& image,
+                                         const config::Tag_Cliente& cliente,
+                                         const i18n::LanguageTable& texts, Dialogs& dialogs,
+                                         Clock& clock, SectionTransfer transfer,
+                                         std::function<void()> openHelp, QWidget* parent)
+    : QWidget(parent),
+      logic_(image, cliente),
+      texts_(texts),
+      dialogs_(dialogs),
+      clock_(clock),
+      transfer_(std::move(transfer)),
+      openHelp_(std::move(openHelp)) {
+    setObjectName(QStringLiteral("frmCentrale"));
+    createControls();
+    applyTexts();
+    showBoxes(logic_.show());
+}
+
+PanelSettingsEditor::~PanelSettingsEditor() {
+    // The children go after this object's members: none may call back.
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
+
+void PanelSettingsEditor::createControls() {
+    PageToolActions actions;
+    actions.linked = static_cast<bool>(transfer_);
+    actions.read = [this] { onReadClicked(); };
+    actions.send = [this] { onSendClicked(); };
+    actions.help = openHelp_;
+    const PageTools tools =
+        AddPageTools(*this, QStringLiteral("tbCentrale"), texts_, std::move(actions));
+    actRead_ = tools.read;
+    actSend_ = tools.send;
+    actHelp_ = tools.help;
+
+    const auto store = [this] { storePage(false); };
+
+    gbGiornoNotte_ = Group(this, "gbGiornoNotte");
+    auto* dayNight = new QGridLayout(gbGiornoNotte_);
+    cbGiorno_ = new QCheckBox(gbGiornoNotte_);
+    cbGiorno_->setObjectName(QStringLiteral("cbGiorno"));
+    cbNotte_ = new QCheckBox(gbGiornoNotte_);
+    cbNotte_->setObjectName(QStringLiteral("cbNotte"));
+    maskEdit1_ = SwitchTimeEdit(gbGiornoNotte_, "MaskEdit1");
+    maskEdit2_ = SwitchTimeEdit(gbGiornoNotte_, "MaskEdit2");
+    lblGiorno_ = new QLabel(gbGiornoNotte_);
+    lblNotte_ = new QLabel(gbGiornoNotte_);
+    dayNight->addWidget(cbGiorno_, 0, 0);
+    dayNight->addWidget(lblGiorno_, 0, 1);
+    dayNight->addWidget(maskEdit1_, 0, 2);
+    dayNight->addWidget(cbNotte_, 1, 0);
+    dayNight->addWidget(lblNotte_, 1, 1);
+    dayNight->addWidget(maskEdit2_, 1, 2);
+    for (auto [box, edit] : {std::pair{cbGiorno_, maskEdit1_}, std::pair{cbNotte_, maskEdit2_}}) {
+        connect(box, &QCheckBox::toggled, this, [this, edit](bool on) {
+            edit->setEnabled(on);
+            storePage(true);
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this] { storePage(true); });
+    }
+
+    gbRiarmo_ = Group(this, "gbRiarmo");
+    auto* reset = new QFormLayout(gbRiarmo_);
+    spinEdit3_ = ArrowSpin(gbRiarmo_, "SpinEdit3", 1);
+    spinEdit4_ = ArrowSpin(gbRiarmo_, "SpinEdit4", 1);
+    lblSpegnimento_ = new QLabel(gbRiarmo_);
+    lblStabilizzaz_ = new QLabel(gbRiarmo_);
+    reset->addRow(lblSpegnimento_, spinEdit3_);
+    reset->addRow(lblStabilizzaz_, spinEdit4_);
+
+    gbCodiceUtente_ = Group(this, "gbCodiceUtente");
+    edit3_ = CodeEdit(gbCodiceUtente_, "Edit3");
+    (new QVBoxLayout(gbCodiceUtente_))->addWidget(edit3_);
+
+    gbDataOra_ = Group(this, "gbDataOra");
+    auto* clockRow = new QHBoxLayout(gbDataOra_);
+    dateTimePicker1_ = new QDateEdit(gbDataOra_);
+    dateTimePicker1_->setObjectName(QStringLiteral("DateTimePicker1"));
+    dateTimePicker1_->setCalendarPopup(true);
+    // Only dates the panel's day count carries.
+    dateTimePicker1_->setDateRange(FirstPanelDate(), LastPanelDate());
+    dateTimePicker2_ = new QTimeEdit(gbDataOra_);
+    dateTimePicker2_->setObjectName(QStringLiteral("DateTimePicker2"));
+    dateTimePicker2_->setDisplayFormat(QStringLiteral("HH:mm"));
+    computerClock_ = new QPushButton(gbDataOra_);
+    computerClock_->setObjectName(QStringLiteral("computerClockButton"));
+    connect(computerClock_, &QPushButton::clicked, this,
+            &PanelSettingsEditor::onComputerClockClicked);
+    clockRow->addWidget(dateTimePicker1_);
+    clockRow->addWidget(dateTimePicker2_);
+    clockRow->addWidget(computerClock_);
+    const auto clockEdited = [this] {
+        if (loading_) return;
+        clockSet_ = true;
+        storePage(false);
+    };
+    connect(dateTimePicker1_, &QDateEdit::dateChanged, this, clockEdited);
+    connect(dateTimePicker2_, &QTimeEdit::timeChanged, this, clockEdited);
+
+    gbFinestraAllarme_ = Group(this, "gbFinestraAllarme");
+    spinEdit1_ = ArrowSpin(gbFinestraAllarme_, "SpinEdit1", kFiveSecondStep);
+    (new QVBoxLayout(gbFinestraAllarme_))->addWidget(spinEdit1_);
+    gbTacitazione_ = Group(this, "gbTacitazione");
+    spinEdit2_ = ArrowSpin(gbTacitazione_, "SpinEdit2", kFiveSecondStep);
+    (new QVBoxLayout(gbTacitazione_))->addWidget(spinEdit2_);
+    groupBox1_ = Group(this, "GroupBox1");
+    spinEdit5_ = ArrowSpin(groupBox1_, "SpinEdit5", 1);
+    (new QVBoxLayout(groupBox1_))->addWidget(spinEdit5_);
+    groupBox2_ = Group(this, "GroupBox2");
+    meCodEst_ = CodeEdit(groupBox2_, "MECodEst");
+    (new QVBoxLayout(groupBox2_))->addWidget(meCodEst_);
+
+    for (QSpinBox* spin : {spinEdit1_, spinEdit2_, spinEdit3_, spinEdit4_, spinEdit5_})
+        connect(spin, &QSpinBox::valueChanged, this, store);
+    for (QLineEdit* code : {edit3_, meCodEst_}) connect(code, &QLineEdit::textEdited, this, store);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(gbGiornoNotte_, 0, 0);
+    grid->addWidget(gbRiarmo_, 0, 1);
+    grid->addWidget(gbDataOra_, 1, 0);
+    grid->addWidget(gbCodiceUtente_, 1, 1);
+    grid->addWidget(gbFinestraAllarme_, 2, 0);
+    grid->addWidget(gbTacitazione_, 2, 1);
+    grid->addWidget(groupBox1_, 3, 0);
+    grid->addWidget(groupBox2_, 3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tools.bar);
+    layout->addLayout(grid);
+    layout->addStretch();
+}
+
+void PanelSettingsEditor::applyTexts() {
+    gbGiornoNotte_->setTitle(text(i18n::kDayNightGroupText));
+    cbGiorno_->setText(text(i18n::kAutomaticText) + QLatin1Char(' ') + text(i18n::kDayToNightText));
+    cbNotte_->setText(text(i18n::kAutomaticText) + QLatin1Char(' ') + text(i18n::kNightToDayText));
+    lblGiorno_->setText(text(i18n::kDayToNightText));
+    lblNotte_->setText(text(i18n::kNightToDayText));
+    gbRiarmo_->setTitle(text(i18n::kResetGroupText));
+    lblSpegnimento_->setText(text(i18n::kResetOffText));
+    lblStabilizzaz_->setText(text(i18n::kResetSettleText));
+    gbCodiceUtente_->setTitle(text(i18n::kUserCodeGroupText));
+    gbDataOra_->setTitle(text(i18n::kPanelClockGroupText));
+    computerClock_->setText(text(i18n::kComputerClockText));
+    gbFinestraAllarme_->setTitle(text(i18n::kAlarmWindowGroupText));
+    gbTacitazione_->setTitle(text(i18n::kSilenceTimeoutGroupText));
+    groupBox1_->setTitle(text(i18n::kWarningDelayGroupText));
+    groupBox2_->setTitle(text(i18n::kEndCodeGroupText));
+}
+
+void PanelSettingsEditor::showBoxes(const PanelSettingsBoxes& boxes) {
+    loading_ = true;
+    const auto setSpin = [](QSpinBox* spin, int usual, int value) {
+        const QSignalBlocker block(spin);
+        spin->setRange(0, SpinMaximum(usual, value));
+        spin->setValue(value);
+    };
+    setSpin(spinEdit3_, kResetOffMaximum, boxes.resetOff);
+    setSpin(spinEdit4_, kResetSettleMaximum, boxes.resetSettle);
+    setSpin(spinEdit1_, kFiveSecondMaximum, boxes.alarmWindowSeconds);
+    setSpin(spinEdit2_, kFiveSecondMaximum, boxes.silenceSeconds);
+    setSpin(spinEdit5_, logic_.warningDelayMaximum(), boxes.warningDelay);
+    ShowSwitchTime(cbGiorno_, maskEdit1_, boxes.day);
+    ShowSwitchTime(cbNotte_, maskEdit2_, boxes.night);
+    for (auto [edit, code] :
+         {std::pair{edit3_, boxes.userCode}, std::pair{meCodEst_, boxes.endCode}}) {
+        const QSignalBlocker block(edit);
+        edit->setText(code);
+    }
+    clockSet_ = boxes.panelClock.has_value();
+    showClock(boxes.panelClock.value_or(clock_.currentDateTime()));
+    loading_ = false;
+}
+
+void PanelSettingsEditor::showClock(const QDateTime& clock) {
+    const bool wasLoading = std::exchange(loading_, true);
+    dateTimePicker1_->setDate(clock.date());
+    dateTimePicker2_->setTime(QTime(clock.time().hour(), clock.time().minute()));
+    loading_ = wasLoading;
+}
+
+PanelSettingsBoxes PanelSettingsEditor::readBoxes() const {
+    PanelSettingsBoxes boxes;
+    boxes.day = {cbGiorno_->isChecked(), maskEdit1_->displayText()};
+    boxes.night = {cbNotte_->isChecked(), maskEdit2_->displayText()};
+    boxes.resetOff = spinEdit3_->value();
+    boxes.resetSettle = spinEdit4_->value();
+    boxes.userCode = edit3_->text();
+    boxes.endCode = meCodEst_->text();
+    boxes.alarmWindowSeconds = spinEdit1_->value();
+    boxes.silenceSeconds = spinEdit2_->value();
+    boxes.warningDelay = spinEdit5_->value();
+    if (clockSet_) boxes.panelClock = QDateTime(dateTimePicker1_->date(), dateTimePicker2_->time());
+    return boxes;
+}
+
+bool PanelSettingsEditor::storePage(bool report) {
+    // The message box takes the focus, which finishes the edit once more.
+    if (loading_ || storing_) return false;
+    storing_ = true;
+    const std::optional<SwitchTimeFault> fault = logic_.store(readBoxes());
+    if (fault && report) {
+        QLineEdit* edit = *fault == SwitchTimeFault::Day ? maskEdit1_ : maskEdit2_;
+        ShowMessageBox(dialogs_, text(i18n::kBadSwitchTimeText).arg(edit->displayText()),
+                       MessageKind::Error);
+        edit->setFocus();
+    }
+    storing_ = false;
+    return !fault;
+}
+
+void PanelSettingsEditor::onComputerClockClicked() {
+    const QDateTime now = clock_.currentDateTime();
+    if (PanelSettingsLogic::ComputerClockEarlier(now, readBoxes().panelClock) &&
+        ShowMessageBox(dialogs_, text(i18n::kComputerClockEarlierText), MessageKind::Warning,
+                       MessageButtons::YesNo) != DialogAnswer::Yes)
+        return;
+    showClock(now);
+    clockSet_ = true;
+    storePage(false);
+}
+
+void PanelSettingsEditor::applyLimits() {
+    // A read's identity check may have changed the firmware.
+    showBoxes(logic_.show());
+}
+
+void PanelSettingsEditor::onReadClicked() {
+    runTransfer(transfer::TransferMode::Read);
+    applyLimits();
+}
+
+void PanelSettingsEditor::onSendClicked() {
+    // A switch time the panel would not get as shown stops the send.
+    if (!storePage(true)) return;
+    runTransfer(transfer::TransferMode::Send);
+}
+
+void PanelSettingsEditor::runTransfer(transfer::TransferMode mode) {
+    if (!transfer_) return;
+    RunPageOperation(dialogs_, [&] {
+        return transfer_(mode, transfer::SectionSet{transfer::Section::PanelSettings});
+    });
+    // The user code can be changed only before the first read or send.
+    gbCodiceUtente_->setEnabled(false);
+}
+
+}  // namespace talvo::console
