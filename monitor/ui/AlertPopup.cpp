@@ -3,14 +3,18 @@
 #include "monitor/ui/AlertSound.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPolygon>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace talvo::monitor {
@@ -30,8 +34,12 @@ QColor AlertColour(AlertLevel level) {
             return Qt::red;
         case AlertLevel::PreAlarm:
             return QColor(0xFF, 0x80, 0x40);
+        case AlertLevel::Extinguishing:
+            return QColor(0xDC, 0x14, 0x3C);
         case AlertLevel::Fault:
+        case AlertLevel::LinkLost:
             return Qt::yellow;
+        case AlertLevel::Other:
         case AlertLevel::None:
             return Qt::lightGray;
     }
@@ -66,6 +74,19 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
     memo_->setReadOnly(true);
     memo_->setStyleSheet(QStringLiteral("background: #fffbf0;"));
     layout->addWidget(memo_, 1);
+    pendingLabel_ = new QLabel;
+    pendingLabel_->setObjectName(QStringLiteral("PendingLabel"));
+    layout->addWidget(pendingLabel_);
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("PendingList"));
+    list_->setMaximumHeight(64);
+    list_->setStyleSheet(QStringLiteral("background: #fffbf0;"));
+    layout->addWidget(list_);
+    pendingLabel_->hide();
+    list_->hide();
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != shown_) showPending(row);
+    });
     auto* buttons = new QHBoxLayout;
     showMimic_ = new QPushButton(texts_.text(155, QStringLiteral("Show")));
     showMimic_->setObjectName(QStringLiteral("BitBtn1"));
@@ -78,12 +99,12 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
     buttons->addWidget(close_);
     layout->addLayout(buttons);
     connect(showMimic_, &QPushButton::clicked, this, [this] {
-        const int panel = alert_.panel;
+        const int panel = alert().panel;
         close();
         emit showPanelRequested(panel);
     });
     connect(map_, &QPushButton::clicked, this, [this] {
-        const int panel = alert_.panel;
+        const int panel = alert().panel;
         close();
         emit mapRequested(panel);
     });
@@ -91,22 +112,71 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
 }
 
 void AlertPopup::retranslate() {
+    fillList();
     showMimic_->setText(texts_.text(155, QStringLiteral("Show")));
     map_->setText(texts_.text(156, QStringLiteral("Maps")));
     close_->setText(texts_.text(154, QStringLiteral("Close")));
 }
 
-void AlertPopup::showAlert(const AlertContent& alert, const QString& soundFile) {
-    if (isVisible()) close();
-    alert_ = alert;
-    fill_ = AlertColour(alert.level);
-    panel_->setText(alert.panelName);
-    event_->setText(alert.firstEventName);
-    memo_->setPlainText(alert.memo.join(QLatin1Char('\n')));
-    sound_.play(soundFile);
-    show();
+const AlertContent& AlertPopup::alert() const {
+    if (shown_ < 0 || static_cast<std::size_t>(shown_) >= queue_.size()) return none_;
+    return queue_.entries()[static_cast<std::size_t>(shown_)].alert;
+}
+
+bool AlertPopup::showAlert(const AlertContent& alert, const QString& soundFile) {
+    const bool wasShown = isVisible();
+    const std::size_t at = queue_.add({alert, soundFile}, alert.level);
+    const bool onTop = at == 0 || !wasShown;
+    if (onTop) {
+        showPending(0);
+        sound_.play(queue_.entries().front().sound);
+    } else {
+        // The one the operator is reading stays in front of him.
+        if (shown_ >= 0 && at <= static_cast<std::size_t>(shown_)) ++shown_;
+        fillList();
+    }
+    if (!wasShown) show();
     raise();
+    return onTop;
+}
+
+void AlertPopup::showPending(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= queue_.size()) return;
+    shown_ = row;
+    const AlertContent& shown = alert();
+    fill_ = AlertColour(shown.level);
+    panel_->setText(shown.panelName);
+    event_->setText(shown.firstEventName);
+    memo_->setPlainText(shown.memo.join(QLatin1Char('\n')));
+    fillList();
     update();
+}
+
+void AlertPopup::fillList() {
+    const QSignalBlocker block(list_);
+    list_->clear();
+    for (const PendingAlert& pending : queue_.entries()) {
+        const AlertContent& a = pending.alert;
+        auto* item = new QListWidgetItem(LevelName(texts_, a.level) + QStringLiteral(" - ") +
+                                         a.panelName + QStringLiteral(" - ") + a.firstEventName);
+        item->setBackground(AlertColour(a.level).lighter(150));
+        list_->addItem(item);
+    }
+    list_->setCurrentRow(shown_);
+    const bool several = queue_.size() > 1;
+    pendingLabel_->setText(
+        texts_.text(alert_ui_text::kPendingAlerts, QStringLiteral("Alerts waiting: %1"))
+            .arg(queue_.size()));
+    pendingLabel_->setVisible(several);
+    list_->setVisible(several);
+}
+
+void AlertPopup::showEvent(QShowEvent* event) {
+    // Each new popup comes up in the middle of the screen; one that was
+    // dragged aside keeps its place while alerts join it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QWidget::showEvent(event);
 }
 
 QString AlertPopup::panelLabel() const { return panel_->text(); }
@@ -122,7 +192,10 @@ void AlertPopup::paintEvent(QPaintEvent*) {
 }
 
 void AlertPopup::closeEvent(QCloseEvent* event) {
+    // Closing acknowledges every waiting alert.
     sound_.stop();
+    queue_.clear();
+    shown_ = -1;
     QWidget::closeEvent(event);
 }
 

@@ -4,7 +4,10 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -12,18 +15,34 @@ namespace talvo::monitor {
 
 class AlertSound;
 
+// An alert waiting to be acknowledged, with the sound it plays on top.
+struct PendingAlert {
+    AlertContent alert;
+    QString sound;
+};
+
 // The alert popup: an octagon in the alert's colour, on top of the other
 // windows without taking the focus, naming the panel and its first new
-// event and listing the events with their procedures.
+// event and listing the events with their procedures. Alerts wait in it
+// until it is closed: the most serious one is shown and sounds, the
+// others are listed below it and shown when chosen.
 class AlertPopup : public QWidget {
     Q_OBJECT
 public:
     AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* parent = nullptr);
 
-    // Shows `alert`, replacing the one shown; plays the sound of `soundFile`.
-    void showAlert(const AlertContent& alert, const QString& soundFile);
+    // Adds `alert` to the waiting ones. A more serious alert than every
+    // waiting one is shown at once with its sound (`soundFile`); a less
+    // serious one only joins the list. Returns whether it is now shown.
+    bool showAlert(const AlertContent& alert, const QString& soundFile);
 
-    [[nodiscard]] const AlertContent& alert() const { return alert_; }
+    // The alert shown: the most serious, or the one chosen in the list.
+    [[nodiscard]] const AlertContent& alert() const;
+    // Every waiting alert, the most serious first.
+    [[nodiscard]] const std::vector<PendingAlert>& pending() const { return queue_.entries(); }
+    // Shows the waiting alert at `row` of pending().
+    void showPending(int row);
+    [[nodiscard]] QListWidget* pendingList() const { return list_; }
     [[nodiscard]] QString panelLabel() const;
     [[nodiscard]] QString eventLabel() const;
     [[nodiscard]] QString memoText() const;
@@ -41,18 +60,25 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void fillList();
+
     const MonitorTexts& texts_;
     AlertSound& sound_;
-    AlertContent alert_;
+    AlertQueue<PendingAlert> queue_;
+    int shown_ = -1;  // row of queue_ shown
+    AlertContent none_;
     QColor fill_;
     QLabel* panel_ = nullptr;
     QLabel* event_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
+    QLabel* pendingLabel_ = nullptr;
+    QListWidget* list_ = nullptr;
     QPushButton* showMimic_ = nullptr;
     QPushButton* map_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -18,11 +18,15 @@
 #include "monitor/ui/logic/MailTexts.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -35,8 +39,9 @@ constexpr int kPollIntervalMs = static_cast<int>(kPollTick.count());
 // The program folder's own sound first, else the one shipped with the
 // programs.
 QString AlertSoundFile(const MonitorRuntimeSetup& setup, AlertLevel level) {
-    const QString name =
-        level == AlertLevel::Fault ? QStringLiteral("Fault.wav") : QStringLiteral("Alarm.wav");
+    // The alarm tone for what threatens life, the fault tone for the rest.
+    const QString name = level >= AlertLevel::Extinguishing ? QStringLiteral("Alarm.wav")
+                                                            : QStringLiteral("Fault.wav");
     const QString own = QDir(setup.programFolder).filePath(QStringLiteral("Data/") + name);
     if (setup.resourceFolder.isEmpty() || QFileInfo::exists(own)) return own;
     return QDir(setup.resourceFolder).filePath(QStringLiteral("sounds/") + name);
@@ -111,6 +116,10 @@ void MonitorRuntime::buildTray() {
     QAction* mailServer = trayMenu_->addAction(texts_.text(mail_text::kMenuEntry));
     mailServer->setObjectName(QStringLiteral("mnuMailServer"));
     connect(mailServer, &QAction::triggered, this, &MonitorRuntime::showMailServerDialog);
+    QAction* notices = trayMenu_->addAction(
+        texts_.text(alert_ui_text::kNoticesMenu, QStringLiteral("Notices...")));
+    notices->setObjectName(QStringLiteral("mnuNotices"));
+    connect(notices, &QAction::triggered, this, &MonitorRuntime::showNotices);
     QAction* show = trayMenu_->addAction(texts_.text(164, QStringLiteral("Monitor")));
     show->setObjectName(QStringLiteral("mnuShow"));
     connect(show, &QAction::triggered, this, [this] {
@@ -124,7 +133,7 @@ void MonitorRuntime::buildTray() {
     tray_ = std::make_unique<QSystemTrayIcon>();
     tray_->setContextMenu(trayMenu_.get());
     tray_->setToolTip(texts_.text(164, QStringLiteral("Monitor")));
-    tray_->setIcon(TrayIconPicture(AlertLevel::None));
+    tray_->setIcon(TrayIconPicture(condition_.worst));
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -143,7 +152,15 @@ void MonitorRuntime::start() {
     if (QString error; !mail_->loadPassword(&error))
         showNotice(texts_.text(mail_text::kStoreUnreadable).arg(error));
     if (state().flags.AutoStart == 0 || !setup_.useTray) showMimic(-1);
+    updateCondition();
     pollTimer_.start();
+}
+
+int MonitorRuntime::watchedPanels() const {
+    int count = 0;
+    for (const PanelPortState& panel : session_->ports().panels)
+        if (panel.monitored()) ++count;
+    return count;
 }
 
 bool MonitorRuntime::mimicInSight() const { return mimic_->isVisible() && !mimic_->isMinimized(); }
@@ -155,18 +172,36 @@ void MonitorRuntime::pollTick() {
         state().flags.TreeDirty = 0;
     }
     logViewer_->feed();
-    const auto events = std::exchange(newEvents_, {});
-    // Events that come while the operator watches the mimic are seen there.
-    if (mimicInSight()) return;
-    for (const auto& [panel, flags] : events) raiseAlert(panel, flags);
+    // Whatever window is open: the mimic shows one panel, and an alarm on
+    // another must not go unseen nor unmailed.
+    for (const auto& [panel, flags] : std::exchange(newEvents_, {})) {
+        const PanelStatus& status = poller().status(panel);
+        raiseAlert(BuildAlert(panel, flags, state(), texts_, &status));
+    }
+    updateCondition();
 }
 
 void MonitorRuntime::linkChanged(int port, int panel, PortCondition before, PortCondition after,
                                  const QString& /*reason*/) {
-    // A panel's first good answer is no news; an answer after a fault is.
-    if (after == PortCondition::Answering && before == PortCondition::Unknown) return;
-    const int text = NoticeTextOf(after);
-    if (text != 0) showNotice(texts_.text(text).arg(port).arg(panel + 1));
+    // A panel's first good answer is no news; an answer after a loss is.
+    if (panel < 0 || panel >= kPanelCount || !IsNews(before, after)) return;
+    const QString name = state().panels[static_cast<std::size_t>(panel)].Name;
+    if (LinkLost(after)) {
+        if (!LinkLost(before)) {
+            raiseAlert(BuildLinkLostAlert(panel, port, after, state(), texts_));
+        }
+        showNotice(
+            texts_.text(alert_ui_text::kLinkLostLine, QStringLiteral("%1 (COM%2): link lost, %3"))
+                .arg(name)
+                .arg(port)
+                .arg(LinkFailureName(texts_, after)));
+        return;
+    }
+    if (after == PortCondition::Answering)
+        showNotice(
+            texts_.text(alert_ui_text::kAnswersAgain, QStringLiteral("%1 (COM%2) answers again"))
+                .arg(name)
+                .arg(port));
 }
 
 void MonitorRuntime::newEvents(int panel, const NewEventFlags& events) {
@@ -197,31 +232,73 @@ void MonitorRuntime::showPrintSetup() {
     printSetup_->open();
 }
 
-void MonitorRuntime::raiseAlert(int panel, const NewEventFlags& events) {
-    const AlertContent alert = BuildAlert(panel, events, state(), texts_);
+void MonitorRuntime::raiseAlert(const AlertContent& alert) {
     if (alert.empty()) return;
-    popup_->showAlert(alert, AlertSoundFile(setup_, alert.level));
-    mimic_->choosePanel(panel);
+    // The mimic follows the most serious alert only: a fault must not take
+    // it away from an alarm.
+    if (popup_->showAlert(alert, AlertSoundFile(setup_, alert.level)))
+        mimic_->choosePanel(alert.panel);
     mail_->sendAlert(alert);
-    setWorstUnseen(std::max(worstUnseen_, alert.level));
     if (tray_)
         tray_->showMessage(alert.panelName, alert.firstEventName,
-                           alert.level == AlertLevel::Fault ? QSystemTrayIcon::Warning
-                                                            : QSystemTrayIcon::Critical);
+                           alert.level >= AlertLevel::Extinguishing ? QSystemTrayIcon::Critical
+                                                                    : QSystemTrayIcon::Warning);
 }
 
 void MonitorRuntime::showNotice(const QString& text) {
-    // Never a modal box here: the polling tick must go on.
+    // Never a modal box here: the polling tick must go on. Every notice
+    // stays in the list; the status bar and the balloon show the latest.
+    const QString stamped =
+        setup_.clock->currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss  ")) + text;
     shownNotices_.append(text);
+    noticeLines_.append(stamped);
+    if (auto* list = notices_ ? notices_->findChild<QListWidget*>() : nullptr)
+        list->insertItem(0, stamped);
     mimic_->statusBar()->showMessage(text);
     if (tray_ && !mimicInSight())
         tray_->showMessage(texts_.text(164, QStringLiteral("Monitor")), text,
                            QSystemTrayIcon::Warning);
 }
 
-void MonitorRuntime::setWorstUnseen(AlertLevel level) {
-    worstUnseen_ = level;
-    if (tray_) tray_->setIcon(TrayIconPicture(level));
+void MonitorRuntime::showNotices() {
+    if (!notices_) {
+        auto* window = new QDialog;
+        window->setObjectName(QStringLiteral("NoticeList"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(
+            texts_.text(alert_ui_text::kNoticesTitle, QStringLiteral("Notices")));
+        auto* layout = new QVBoxLayout(window);
+        auto* list = new QListWidget;
+        layout->addWidget(list);
+        for (const QString& line : noticeLines_) list->insertItem(0, line);
+        window->resize(560, 320);
+        notices_ = window;
+    }
+    notices_->show();
+    notices_->raise();
+    notices_->activateWindow();
+}
+
+void MonitorRuntime::updateCondition() {
+    std::array<PanelWatch, kPanelCount> panels;
+    for (int port = 0; port < kPortCount; ++port) {
+        const PollSlot& slot = poller().slot(port);
+        if (slot.panel < 0 || slot.panel >= kPanelCount) continue;
+        PanelWatch& watch = panels[static_cast<std::size_t>(slot.panel)];
+        watch.watched = true;
+        watch.status = poller().status(slot.panel);
+        watch.link = slot.condition;
+    }
+    TrayCondition now = SummariseConditions(panels, state(), texts_);
+    if (now == condition_) return;
+    condition_ = std::move(now);
+    if (!tray_) return;
+    tray_->setIcon(TrayIconPicture(condition_.worst));
+    QStringList tip{texts_.text(164, QStringLiteral("Monitor"))};
+    if (condition_.lines.isEmpty())
+        tip.append(texts_.text(alert_ui_text::kAllAtRest, QStringLiteral("Every panel at rest")));
+    tip.append(condition_.lines);
+    tray_->setToolTip(tip.join(QLatin1Char('\n')));
 }
 
 void MonitorRuntime::showMimic(int panel) {
@@ -229,7 +306,6 @@ void MonitorRuntime::showMimic(int panel) {
     mimic_->raise();
     mimic_->activateWindow();
     mimic_->choosePanel(panel);
-    setWorstUnseen(AlertLevel::None);
 }
 
 void MonitorRuntime::openSettings() {
@@ -240,24 +316,45 @@ void MonitorRuntime::openSettings() {
         settings_->activateWindow();
         return;
     }
-    pollTimer_.stop();
-    SettingsDialog dialog(state(), texts_, *setup_.dialogs,
-                          {setup_.autostart, setup_.programFile, setup_.programFolder},
-                          mimic_->isVisible() ? mimic_.get() : nullptr);
-    connect(&dialog, &SettingsDialog::descriptionsRequested, &dialog, [this, &dialog](int panel) {
-        DescriptionEditor editor(state(), panel, texts_, *setup_.dialogs, &dialog);
+    // No nested loop and no stop of the timer: polling, alerts and mails go
+    // on, and the popup shows above the window and answers.
+    auto* dialog = new SettingsDialog(state(), texts_, *setup_.dialogs,
+                                      {setup_.autostart, setup_.programFile, setup_.programFolder},
+                                      mimic_->isVisible() ? mimic_.get() : nullptr);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &SettingsDialog::descriptionsRequested, dialog, [this, dialog](int panel) {
+        DescriptionEditor editor(state(), panel, texts_, *setup_.dialogs, dialog);
+        editor.setWindowModality(Qt::WindowModal);
         editor.exec();
     });
-    connect(&dialog, &SettingsDialog::mailServerRequested, &dialog, [this, &dialog] {
-        MailServerDialog server(state().flags, *mail_, texts_, *setup_.dialogs, &dialog);
+    connect(dialog, &SettingsDialog::mailServerRequested, dialog, [this, dialog] {
+        MailServerDialog server(state().flags, *mail_, texts_, *setup_.dialogs, dialog);
+        server.setWindowModality(Qt::WindowModal);
         server.exec();
     });
-    settings_ = &dialog;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    assignPorts();
-    pollTimer_.start();
-    // The archive may have grown while background archiving was off.
-    if (accepted && dialog.applied().backLoggingSwitchedOn) session_->archiveWrittenElsewhere();
+    connect(dialog, &QDialog::finished, this,
+            [this](int result) { settingsClosed(result == QDialog::Accepted); });
+    settings_ = dialog;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void MonitorRuntime::settingsClosed(bool accepted) {
+    if (!settings_) return;
+    SettingsDialog* dialog = settings_.data();
+    settings_.clear();
+    dialog->deleteLater();
+    if (!accepted) return;
+    const SettingsApplied& applied = dialog->applied();
+    // A port that did not change is not reopened: its panel stays watched.
+    if (!applied.newPorts.empty())
+        assignPorts();
+    else if (applied.namesChanged)
+        mimic_->rebuildTree(session_->ports());
+    // What the rings held while background archiving was off is caught up.
+    if (applied.backLoggingSwitchedOn) session_->backgroundArchivingSwitchedOn();
+    updateCondition();
 }
 
 void MonitorRuntime::openMap() {
@@ -270,6 +367,8 @@ void MonitorRuntime::openMap() {
         state(), [this](int panel) -> const PanelStatus& { return poller().status(panel); }, texts_,
         *setup_.dialogs, mimic_.get());
     window.setWindowState(Qt::WindowMaximized);
+    // Modal to the mimic only: the alert popup keeps answering.
+    window.setWindowModality(Qt::WindowModal);
     map_ = &window;
     window.exec();
 }
@@ -318,13 +417,24 @@ void MonitorRuntime::retranslate() {
         for (QAction* action : trayMenu_->actions()) {
             if (action->objectName() == QStringLiteral("mnuImposta"))
                 action->setText(texts_.text(159, QStringLiteral("Settings")));
+            else if (action->objectName() == QStringLiteral("mnuMailServer"))
+                action->setText(texts_.text(mail_text::kMenuEntry));
+            else if (action->objectName() == QStringLiteral("mnuNotices"))
+                action->setText(
+                    texts_.text(alert_ui_text::kNoticesMenu, QStringLiteral("Notices...")));
             else if (action->objectName() == QStringLiteral("mnuShow"))
                 action->setText(texts_.text(164, QStringLiteral("Monitor")));
             else if (action->objectName() == QStringLiteral("mnuExit"))
                 action->setText(texts_.text(165, QStringLiteral("Exit")));
         }
     }
-    if (tray_) tray_->setToolTip(texts_.text(164, QStringLiteral("Monitor")));
+    if (notices_)
+        notices_->setWindowTitle(
+            texts_.text(alert_ui_text::kNoticesTitle, QStringLiteral("Notices")));
+    // The tooltip names the conditions in the new language.
+    condition_ = {};
+    condition_.worst = AlertLevel::Other;
+    updateCondition();
     mimic_->retranslate();
     popup_->retranslate();
     emit languageChanged();
@@ -342,14 +452,36 @@ void MonitorRuntime::showMailServerDialog() {
     mailDialog_->activateWindow();
 }
 
-void MonitorRuntime::exit() {
-    if (state().flags.Dirty &&
-        ShowMessageBox(*setup_.dialogs, texts_.text(203), MessageKind::Confirmation,
-                       MessageButtons::YesNo) == DialogAnswer::Yes) {
-        if (const auto error = session_->save()) {
-            ShowMessageBox(*setup_.dialogs, *error, MessageKind::Error);
-            return;
+bool MonitorRuntime::exit() {
+    using namespace alert_ui_text;
+    const int watched = watchedPanels();
+    const QString stop =
+        watched == 1
+            ? texts_.text(kExitOnePanel,
+                          QStringLiteral("Close the monitor? 1 panel will no longer be watched."))
+            : texts_
+                  .text(kExitPanels, QStringLiteral("Close the monitor? %1 panels will no "
+                                                    "longer be watched."))
+                  .arg(watched);
+    if (state().flags.Dirty) {
+        const DialogAnswer answer = ShowMessageBox(
+            *setup_.dialogs,
+            stop + QLatin1Char('\n') +
+                texts_.text(kExitUnsaved,
+                            QStringLiteral("The settings have changed. Yes saves them and exits, "
+                                           "No exits without saving, Cancel keeps the monitor "
+                                           "running.")),
+            MessageKind::Confirmation, MessageButtons::YesNoCancel);
+        if (answer != DialogAnswer::Yes && answer != DialogAnswer::No) return false;
+        if (answer == DialogAnswer::Yes) {
+            if (const auto error = session_->save()) {
+                ShowMessageBox(*setup_.dialogs, *error, MessageKind::Error);
+                return false;
+            }
         }
+    } else if (watched > 0 && ShowMessageBox(*setup_.dialogs, stop, MessageKind::Confirmation,
+                                             MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes) {
+        return false;
     }
     if (tray_) tray_->hide();
     pollTimer_.stop();
@@ -358,7 +490,10 @@ void MonitorRuntime::exit() {
     archive_->hide();
     if (mailDialog_) mailDialog_->close();
     mimic_->hide();
+    if (settings_) settings_->close();
+    if (notices_) notices_->close();
     emit finished();
+    return true;
 }
 
 }  // namespace talvo::monitor

@@ -76,11 +76,14 @@ public:
     void pollTick();
     // Shows the mimic with `panel` chosen (-1: the tree's root).
     void showMimic(int panel);
-    // The one way out: asks whether to save changed settings, then quits.
-    void exit();
-    // The settings window, with polling stopped while it is open; the
-    // ports are handed out again afterwards.
+    // The one way out: asks first, naming how many panels stop being
+    // watched (and whether to save changed settings); Cancel or No keeps
+    // the monitor running. Returns whether it quit.
+    bool exit();
+    // The settings window. Polling, alerts and mails go on while it is
+    // open; OK reopens only the ports of panels whose port changed.
     void openSettings();
+    [[nodiscard]] SettingsDialog* settingsDialog() const { return settings_.data(); }
     // The site maps of the panel chosen in the mimic.
     void openMap();
     // The language chooser; a language that loads re-captions every window.
@@ -104,9 +107,14 @@ public:
     [[nodiscard]] Dialogs* dialogs() const { return setup_.dialogs; }
     [[nodiscard]] QSystemTrayIcon* tray() const { return tray_.get(); }
     [[nodiscard]] QMenu* trayMenu() const { return trayMenu_.get(); }
-    [[nodiscard]] AlertLevel worstUnseenAlert() const { return worstUnseen_; }
+    // The worst current condition of any watched panel, as the tray shows it.
+    [[nodiscard]] const TrayCondition& condition() const { return condition_; }
     [[nodiscard]] bool polling() const { return pollTimer_.isActive(); }
+    // Every notice of this run, oldest first.
     [[nodiscard]] QStringList shownNotices() const { return shownNotices_; }
+    // The window listing the notices, newest first (opened from the tray).
+    void showNotices();
+    [[nodiscard]] QWidget* noticesWindow() const { return notices_.data(); }
     [[nodiscard]] MailNotifier& mail() { return *mail_; }
     [[nodiscard]] MailServerDialog* mailServerDialog() const;
 
@@ -124,12 +132,14 @@ private:
     void notice(const PollNotice& notice) override;
 
     void buildTray();
-    void raiseAlert(int panel, const NewEventFlags& events);
+    void raiseAlert(const AlertContent& alert);
     void showNotice(const QString& text);
-    void setWorstUnseen(AlertLevel level);
+    void updateCondition();
     void retranslate();
     void assignPorts();
+    void settingsClosed(bool accepted);
     [[nodiscard]] bool mimicInSight() const;
+    [[nodiscard]] int watchedPanels() const;
 
     i18n::LanguageTable language_;  // replaced when another language is chosen
     MonitorTexts texts_;
@@ -149,8 +159,10 @@ private:
     QPointer<MailServerDialog> mailDialog_;
     std::unique_ptr<QMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> tray_;
-    AlertLevel worstUnseen_ = AlertLevel::None;
+    TrayCondition condition_;
     QStringList shownNotices_;
+    QStringList noticeLines_;  // the notices with their time, for the list
+    QPointer<QWidget> notices_;
     QPointer<MapWindow> map_;            // while the site maps are open
     QPointer<SettingsDialog> settings_;  // while the settings are open
 };

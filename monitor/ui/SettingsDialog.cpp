@@ -30,8 +30,9 @@ SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, D
       autostart_(std::move(autostart)) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(texts_.text(159, QStringLiteral("Settings")));
-    setModal(true);
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    // Modal to the window that opens it, never to the whole program: the
+    // alert popup must stay within reach while the settings are open.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     auto* panels = new QGroupBox(texts_.text(162, QStringLiteral("Ports")));
@@ -122,9 +123,13 @@ SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, D
     ok_->setObjectName(QStringLiteral("BitBtn1"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SettingsDialog::accept);
+    cancel_ = new QPushButton(texts_.text(6710, QStringLiteral("Cancel")));
+    cancel_->setObjectName(QStringLiteral("CancelButton"));
+    connect(cancel_, &QPushButton::clicked, this, &SettingsDialog::reject);
     buttons->addWidget(defaults_);
     buttons->addStretch(1);
     buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     layout->addLayout(buttons);
 
     fill();
@@ -196,11 +201,26 @@ void SettingsDialog::enableMailBoxes() {
 
 void SettingsDialog::onDefaults() {
     if (ShowMessageBox(dialogs_, texts_.text(6705), MessageKind::Confirmation,
-                       MessageButtons::YesNo) != DialogAnswer::Yes)
+                       MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return;
     ApplyDefaultNames(state_, texts_);
     for (int p = 0; p < kPanelCount; ++p) names_[At(p)]->setText(state_.panels[At(p)].Name);
     state_.flags.Dirty = 1;
+}
+
+bool SettingsDialog::changed() const {
+    return read() != SettingsBaseline(state_, AutostartEnabled(autostart_.places));
+}
+
+void SettingsDialog::reject() {
+    if (changed() &&
+        ShowMessageBox(dialogs_,
+                       texts_.text(6718, QStringLiteral("The changes will be lost. Close the "
+                                                        "settings without applying them?")),
+                       MessageKind::Confirmation,
+                       MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
+        return;
+    QDialog::reject();
 }
 
 void SettingsDialog::accept() {

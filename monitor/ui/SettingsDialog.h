@@ -28,7 +28,8 @@ struct AutostartTarget {
 // The settings window (`TForm4`): the eight panels' ports, names and
 // level-2 codes, the start with the desktop session, background archiving
 // and the mail notice addresses. It edits a copy and applies it with OK
-// only when every box is right; it is left with OK.
+// only when every box is right; Cancel, Escape and the window's close box
+// leave it without applying, asking first when a box was changed.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -52,14 +53,18 @@ public:
         return destinations_.at(std::size_t(k));
     }
     [[nodiscard]] QPushButton* okButton() const { return ok_; }
+    [[nodiscard]] QPushButton* cancelButton() const { return cancel_; }
+    // Whether a box differs from what the window opened with.
+    [[nodiscard]] bool changed() const;
     [[nodiscard]] QPushButton* defaultsButton() const { return defaults_; }
     [[nodiscard]] QPushButton* mailServerButton() const { return mailServer_; }
     [[nodiscard]] QLabel* noteLabel() const { return note_; }
 
     // OK: checks every box; applies all or nothing.
     void accept() override;
-    // Only OK leaves the window.
-    void reject() override {}
+    // Leaves without applying; with changed boxes only when the operator
+    // agrees to lose them.
+    void reject() override;
 
 signals:
     // The mail server's own settings are asked for.
@@ -91,6 +96,7 @@ private:
     std::array<QLineEdit*, kDestinationCount> destinations_{};
     QPushButton* mailServer_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* note_ = nullptr;
 };

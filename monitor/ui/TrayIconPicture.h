@@ -7,7 +7,7 @@
 namespace talvo::monitor {
 
 // The tray icon: a panel front whose lamp takes the colour of the worst
-// alert the operator has not seen yet.
-[[nodiscard]] QIcon TrayIconPicture(AlertLevel worstUnseen);
+// condition of any watched panel; green while every one is at rest.
+[[nodiscard]] QIcon TrayIconPicture(AlertLevel worst);
 
 }  // namespace talvo::monitor

@@ -74,6 +74,8 @@ std::optional<SettingsApplied> ApplySettings(const SettingsForm& form, MonitorSt
     SettingsApplied applied;
     for (int p = 0; p < kPanelCount; ++p) {
         MonitoredPanel& panel = state.panels[At(p)];
+        if (panel.Com != form.com[At(p)]) applied.newPorts.push_back(p);
+        if (panel.Name != form.names[At(p)]) applied.namesChanged = true;
         panel.Com = form.com[At(p)];
         panel.Name = form.names[At(p)];
         panel.L2Code = *ParseLevel2Code(form.codes[At(p)].trimmed());
@@ -87,6 +89,12 @@ std::optional<SettingsApplied> ApplySettings(const SettingsForm& form, MonitorSt
     flags.Source = form.source;
     flags.Destination = form.destinations;
     return applied;
+}
+
+SettingsForm SettingsBaseline(const MonitorState& state, bool autostartEnabled) {
+    SettingsForm form = SettingsFormOf(state);
+    form.autoStart = autostartEnabled;
+    return form;
 }
 
 QString DefaultPanelName(const MonitorTexts& texts, int panel) {

@@ -56,6 +56,8 @@ struct SettingsProblems {
 struct SettingsApplied {
     bool backLoggingSwitchedOn = false;  // the archive is to be scanned again
     bool autoStartChanged = false;
+    std::vector<int> newPorts;  // panels whose `Com` changed: only their ports are reopened
+    bool namesChanged = false;  // the tree shows other names
 };
 
 // Checks every box first; with any problem nothing is applied. Otherwise
@@ -66,6 +68,10 @@ struct SettingsApplied {
 
 // The default name of panel 0..7 ("Panel  3").
 [[nodiscard]] QString DefaultPanelName(const MonitorTexts& texts, int panel);
+
+// The form as the window opens: the state, with the desktop's real
+// autostart setting.
+[[nodiscard]] SettingsForm SettingsBaseline(const MonitorState& state, bool autostartEnabled);
 
 // Every panel's name and the 40 descriptions back to their defaults, and
 // the procedures emptied. Ports, codes and options stay.

@@ -21,10 +21,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -98,12 +101,14 @@ protected:
     void ticks(int count) {
         for (int i = 0; i < count; ++i) {
             runtime_->pollTick();
-            clock_.advance(std::chrono::milliseconds(200));
+            clock_.advance(monitor::kPollTick);
         }
     }
 
     void raiseZoneAlarm(int com, std::uint8_t zonesOfFirstGroup) {
+        // A zone in alarm shows in the alarm bytes and flashes.
         panelOn(com).status[20] |= monitor::status_byte::kAlarmBit;
+        panelOn(com).status[1] |= zonesOfFirstGroup;
         panelOn(com).status[23] |= zonesOfFirstGroup;
     }
 
@@ -178,10 +183,10 @@ TEST_F(MonitorRuntimeTest, AnAlarmWithTheMimicHiddenShowsThePopupWithItsProcedur
     ticks(10);
     ASSERT_TRUE(runtime_->popup().isVisible());
     EXPECT_EQ(runtime_->popup().panelLabel(), QStringLiteral("Warehouse"));
-    EXPECT_EQ(runtime_->popup().eventLabel(), QStringLiteral("Zone alarm 2"));
+    EXPECT_EQ(runtime_->popup().eventLabel(), QStringLiteral("Zone alarm 2 (Loading bay)"));
     EXPECT_TRUE(runtime_->popup().memoText().contains(QStringLiteral("Call the brigade")));
     EXPECT_TRUE(sound_.playing.endsWith(QStringLiteral("Data/Alarm.wav")));
-    EXPECT_EQ(runtime_->worstUnseenAlert(), monitor::AlertLevel::Alarm);
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::Alarm);
     EXPECT_EQ(runtime_->state().flags.ViewPanel, 2);
     EXPECT_EQ(sound_.played.size(), 1u) << "one alert for one change";
 
@@ -192,7 +197,6 @@ TEST_F(MonitorRuntimeTest, AnAlarmWithTheMimicHiddenShowsThePopupWithItsProcedur
     EXPECT_TRUE(mimic().isVisible());
     EXPECT_TRUE(mimic().front()->isVisible());
     EXPECT_EQ(runtime_->state().flags.ViewPanel, 2);
-    EXPECT_EQ(runtime_->worstUnseenAlert(), monitor::AlertLevel::None);
     mimic().displayTick();
     EXPECT_EQ(mimic().zoneAlarmLed(2)->colour(), LedColour::Red);
     EXPECT_EQ(mimic().stateLed(0)->colour(), LedColour::Red);
@@ -207,22 +211,143 @@ TEST_F(MonitorRuntimeTest, AFaultGivesTheFaultSound) {
     ASSERT_TRUE(runtime_->popup().isVisible());
     EXPECT_EQ(runtime_->popup().eventLabel(), QStringLiteral("Battery fault"));
     EXPECT_TRUE(sound_.playing.endsWith(QStringLiteral("Data/Fault.wav")));
-    EXPECT_EQ(runtime_->worstUnseenAlert(), monitor::AlertLevel::Fault);
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::Fault);
 }
 
-TEST_F(MonitorRuntimeTest, NoAlertWhileTheMimicIsShownNorLaterForTheSameEvents) {
+TEST_F(MonitorRuntimeTest, AnAlarmWithTheMimicShownIsRaisedOnceAllTheSame) {
     startMonitor(false);
+    runtime_->showMimic(0);
     ticks(10);
     raiseZoneAlarm(3, 0x02);
     ticks(10);
-    EXPECT_FALSE(runtime_->popup().isVisible());
+    ASSERT_TRUE(runtime_->popup().isVisible()) << "the mimic shows another panel";
+    EXPECT_EQ(runtime_->popup().panelLabel(), QStringLiteral("Warehouse"));
+    EXPECT_EQ(runtime_->state().flags.ViewPanel, 2);
+    runtime_->popup().closeButton()->click();
     mimic().close();
     EXPECT_FALSE(mimic().isVisible()) << "closing only hides";
     EXPECT_FALSE(mimic().displayRunning());
     EXPECT_TRUE(runtime_->polling());
     ticks(20);
-    EXPECT_FALSE(runtime_->popup().isVisible());
-    EXPECT_TRUE(sound_.played.empty());
+    EXPECT_FALSE(runtime_->popup().isVisible()) << "the same events do not come back";
+    EXPECT_EQ(sound_.played.size(), 1u);
+}
+
+// Two panels report at once or one after the other: whatever the order,
+// the alarm is in front, the fault waits in the list.
+TEST_F(MonitorRuntimeTest, TheAlarmWinsOverAFaultOnAnotherPanel) {
+    struct Case {
+        const char* name;
+        int faultTicksBefore;  // the fault comes this many ticks before the alarm
+    };
+    for (const Case& c : {Case{"at once", 0}, Case{"fault first", 10}}) {
+        SCOPED_TRACE(c.name);
+        fakes_.clear();
+        runtime_.reset();
+        sound_ = RecordingSound();
+        startMonitor(true);
+        ticks(10);
+        panelOn(1).status[22] |= monitor::status_byte::kFaultBit;
+        panelOn(1).status[4] |= 0x04;  // zone 3 fault
+        ticks(c.faultTicksBefore);
+        raiseZoneAlarm(3, 0x80);  // zone 8
+        ticks(10);
+        monitor::AlertPopup& popup = runtime_->popup();
+        ASSERT_TRUE(popup.isVisible());
+        EXPECT_EQ(popup.panelLabel(), QStringLiteral("Warehouse"));
+        EXPECT_EQ(popup.eventLabel(), QStringLiteral("Zone alarm 8"));
+        EXPECT_TRUE(sound_.playing.endsWith(QStringLiteral("Alarm.wav")));
+        ASSERT_EQ(popup.pending().size(), 2u);
+        EXPECT_EQ(popup.pending()[1].alert.panelName, QStringLiteral("Office"));
+        EXPECT_EQ(popup.pending()[1].alert.level, monitor::AlertLevel::Fault);
+        EXPECT_TRUE(popup.pendingList()->isVisible());
+        EXPECT_EQ(runtime_->state().flags.ViewPanel, 2);
+        EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::Alarm);
+        // The fault is within reach; the alarm stays the one that sounds.
+        popup.pendingList()->setCurrentRow(1);
+        EXPECT_EQ(popup.eventLabel(), QStringLiteral("Zone fault 3"));
+        EXPECT_TRUE(sound_.playing.endsWith(QStringLiteral("Alarm.wav")));
+        popup.pendingList()->setCurrentRow(0);
+        popup.showMimicButton()->click();
+        EXPECT_TRUE(mimic().isVisible());
+        EXPECT_EQ(runtime_->state().flags.ViewPanel, 2);
+        EXPECT_TRUE(popup.pending().empty()) << "closing acknowledges them";
+        mimic().close();
+    }
+}
+
+TEST_F(MonitorRuntimeTest, TheTrayStaysRedWhileAPanelIsInAlarmAfterTheMimicWasShown) {
+    startMonitor(true);
+    ticks(10);
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::None);
+    EXPECT_TRUE(runtime_->condition().lines.isEmpty());
+    raiseZoneAlarm(3, 0x02);
+    panelOn(1).status[22] |= monitor::status_byte::kFaultBit;
+    ticks(10);
+    runtime_->popup().showMimicButton()->click();
+    ASSERT_TRUE(mimic().isVisible());
+    ticks(10);
+    mimic().close();
+    ticks(10);
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::Alarm);
+    EXPECT_EQ(runtime_->condition().lines,
+              (QStringList{QStringLiteral("Office: Fault"), QStringLiteral("Warehouse: Alarm")}));
+    EXPECT_TRUE(runtime_->tray()->toolTip().contains(QStringLiteral("Warehouse: Alarm")));
+    panelOn(3).status[1] = 0;
+    panelOn(3).status[20] = 0;
+    panelOn(3).status[23] = 0;
+    ticks(10);
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::Fault);
+    panelOn(1).status[22] = 0;
+    ticks(10);
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::None);
+}
+
+TEST_F(MonitorRuntimeTest, EveryUnpluggedPanelIsALinkLostAlertNamingIt) {
+    adjustState_ = [](monitor::MonitorState& state) {
+        state.flags.Destination[1] = QStringLiteral("guard2@site.example");
+        state.mailFlags.set(2, 77, 1, true);  // any fault of the Warehouse to guard 2
+    };
+    startMonitor(true);
+    ticks(10);
+    panelOn(1).unplugged = true;
+    panelOn(3).unplugged = true;
+    ticks(80);
+    monitor::AlertPopup& popup = runtime_->popup();
+    ASSERT_TRUE(popup.isVisible());
+    ASSERT_EQ(popup.pending().size(), 2u) << "one alert per panel, none for a retry";
+    QStringList panels;
+    for (const monitor::PendingAlert& pending : popup.pending()) {
+        EXPECT_EQ(pending.alert.level, monitor::AlertLevel::LinkLost);
+        EXPECT_TRUE(pending.alert.firstEventName.startsWith(language_.lookupText(6805)));
+        EXPECT_TRUE(pending.sound.endsWith(QStringLiteral("Fault.wav")));
+        panels.append(pending.alert.panelName);
+    }
+    panels.sort();
+    EXPECT_EQ(panels, (QStringList{QStringLiteral("Office"), QStringLiteral("Warehouse")}));
+    const monitor::AlertContent& warehouse =
+        popup.pending()[0].alert.panel == 2 ? popup.pending()[0].alert : popup.pending()[1].alert;
+    EXPECT_TRUE(
+        warehouse.memo.join(QLatin1Char('\n')).contains(QStringLiteral("Warehouse (COM3)")));
+    EXPECT_FALSE(warehouse.mailBodies[1].isEmpty()) << "mailed to the fault destination";
+    EXPECT_TRUE(warehouse.mailBodies[0].isEmpty());
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::LinkLost);
+    EXPECT_GE(runtime_->shownNotices().size(), 2);
+    // Both back: told as notices, kept in the list with the losses.
+    panelOn(1).unplugged = false;
+    panelOn(3).unplugged = false;
+    ticks(80);
+    const QStringList notices = runtime_->shownNotices();
+    EXPECT_TRUE(notices.contains(language_.lookupText(6814).arg(QStringLiteral("Office")).arg(1)));
+    EXPECT_TRUE(
+        notices.contains(language_.lookupText(6814).arg(QStringLiteral("Warehouse")).arg(3)));
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::None);
+    runtime_->showNotices();
+    ASSERT_NE(runtime_->noticesWindow(), nullptr);
+    auto* list = runtime_->noticesWindow()->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), notices.size());
+    EXPECT_TRUE(list->item(0)->text().endsWith(notices.back())) << "newest first";
 }
 
 TEST_F(MonitorRuntimeTest, AZoneKeyWithTheTestToggleReachesThePanel) {
@@ -248,7 +373,9 @@ TEST_F(MonitorRuntimeTest, EvacuationOnlyAfterYes) {
     mimic().evacuationKey()->click();
     ticks(40);
     ASSERT_EQ(dialogs_.shown().size(), 1u);
-    EXPECT_EQ(dialogs_.lastText(), language_.lookupText(202));
+    EXPECT_TRUE(dialogs_.lastText().contains(QStringLiteral("Office")))
+        << dialogs_.lastText().toStdString();
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_TRUE(panelOn(1).commands.empty());
     dialogs_.answerNext(DialogAnswer::Yes);
     mimic().evacuationKey()->click();
@@ -280,7 +407,7 @@ TEST_F(MonitorRuntimeTest, FrontShowsClockLinkAndLampTest) {
     EXPECT_EQ(mimic().zoneAlarmLed(24)->colour(), LedColour::Grey);
     // A panel that stops answering: link fault LEDs and the reason.
     panelOn(1).mute = true;
-    ticks(40);
+    ticks(80);
     mimic().displayTick();
     EXPECT_TRUE(mimic().linkText().startsWith(language_.lookupText(120)));
     EXPECT_TRUE(mimic().linkText().contains(language_.lookupText(6201).arg(1).arg(1)));
@@ -301,17 +428,31 @@ TEST_F(MonitorRuntimeTest, ChoosingTheRootHidesTheFront) {
     EXPECT_EQ(mimic().windowTitle(), QStringLiteral("Monitor"));
 }
 
-TEST_F(MonitorRuntimeTest, ExitAsksToSaveChangedSettings) {
+TEST_F(MonitorRuntimeTest, ExitAsksWithTheCountAndCancelKeepsRunning) {
     startMonitor(true);
     bool finished = false;
     QObject::connect(runtime_.get(), &monitor::MonitorRuntime::finished, [&] { finished = true; });
+    dialogs_.answerNext(DialogAnswer::No);
+    EXPECT_FALSE(runtime_->exit());
+    ASSERT_EQ(dialogs_.shown().size(), 1u);
+    EXPECT_EQ(dialogs_.lastText(), language_.lookupText(6821).arg(2));
+    EXPECT_EQ(dialogs_.shown()[0].buttons, MessageButtons::YesNoDefaultNo);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(runtime_->polling());
+    // Unsaved settings: Save / Don't save / Cancel.
     runtime_->state().flags.Dirty = 1;
     runtime_->state().panels[0].Name = QStringLiteral("Front office");
+    dialogs_.answerNext(DialogAnswer::Cancel);
+    EXPECT_FALSE(runtime_->exit());
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoCancel);
+    EXPECT_TRUE(dialogs_.lastText().contains(language_.lookupText(6822)));
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(runtime_->polling());
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(folder_.path()).filePath(QStringLiteral("TalvoState.INI"))));
     dialogs_.answerNext(DialogAnswer::Yes);
-    runtime_->exit();
+    EXPECT_TRUE(runtime_->exit());
     EXPECT_TRUE(finished);
-    ASSERT_EQ(dialogs_.shown().size(), 1u);
-    EXPECT_EQ(dialogs_.lastText(), language_.lookupText(203));
     EXPECT_FALSE(runtime_->polling());
     EXPECT_EQ(monitor::LoadState(folder_.path()).state.panels[0].Name,
               QStringLiteral("Front office"));
@@ -321,25 +462,32 @@ TEST_F(MonitorRuntimeTest, TrayMenuShowsTheMimicAndExits) {
     startMonitor(true);
     ASSERT_NE(runtime_->trayMenu(), nullptr);
     const QList<QAction*> actions = runtime_->trayMenu()->actions();
-    ASSERT_EQ(actions.size(), 4);
+    ASSERT_EQ(actions.size(), 5);
     EXPECT_EQ(actions[0]->objectName(), QStringLiteral("mnuImposta"));
     EXPECT_EQ(actions[0]->text(), language_.lookupText(159));
     EXPECT_EQ(actions[1]->objectName(), QStringLiteral("mnuMailServer"));
     EXPECT_EQ(actions[1]->text(), language_.lookupText(6626));
-    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("mnuShow"));
-    EXPECT_EQ(actions[2]->text(), language_.lookupText(164));
-    EXPECT_EQ(actions[3]->objectName(), QStringLiteral("mnuExit"));
-    EXPECT_EQ(actions[3]->text(), language_.lookupText(165));
+    EXPECT_EQ(actions[2]->objectName(), QStringLiteral("mnuNotices"));
+    EXPECT_EQ(actions[2]->text(), language_.lookupText(6815));
+    EXPECT_EQ(actions[3]->objectName(), QStringLiteral("mnuShow"));
+    EXPECT_EQ(actions[3]->text(), language_.lookupText(164));
+    EXPECT_EQ(actions[4]->objectName(), QStringLiteral("mnuExit"));
+    EXPECT_EQ(actions[4]->text(), language_.lookupText(165));
     actions[1]->trigger();
     ASSERT_NE(runtime_->mailServerDialog(), nullptr);
     EXPECT_TRUE(runtime_->mailServerDialog()->isVisible());
     actions[2]->trigger();
+    ASSERT_NE(runtime_->noticesWindow(), nullptr);
+    EXPECT_TRUE(runtime_->noticesWindow()->isVisible());
+    actions[3]->trigger();
     EXPECT_TRUE(mimic().isVisible());
     bool finished = false;
     QObject::connect(runtime_.get(), &monitor::MonitorRuntime::finished, [&] { finished = true; });
-    actions[3]->trigger();
+    dialogs_.answerNext(DialogAnswer::Yes);
+    actions[4]->trigger();
     EXPECT_TRUE(finished);
-    EXPECT_TRUE(dialogs_.shown().empty()) << "nothing changed, nothing asked";
+    ASSERT_EQ(dialogs_.shown().size(), 1u) << "only the exit question";
+    EXPECT_EQ(dialogs_.lastText(), language_.lookupText(6821).arg(2));
 }
 
 TEST_F(MonitorRuntimeTest, WithoutATrayTheMimicStaysWithinReach) {
@@ -356,37 +504,113 @@ TEST_F(MonitorRuntimeTest, WithoutATrayTheMimicStaysWithinReach) {
     EXPECT_TRUE(runtime_->popup().isVisible());
 }
 
-TEST_F(MonitorRuntimeTest, TraySettingsPausePollingAndHandOutThePortsAgain) {
+TEST_F(MonitorRuntimeTest, AnAlarmWhileTheSettingsAreOpenShowsThePopupAndPollingGoesOn) {
     startMonitor(false);
     ticks(5);
-    bool pollingWhileOpen = true;
-    bool sawDialog = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<monitor::SettingsDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        sawDialog = true;
-        pollingWhileOpen = runtime_->polling();
-        // Chosen again while open: the same window, no second one.
-        runtime_->openSettings();
-        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
-        dialog->portBox(2)->setCurrentIndex(4);
-        emit dialog->portBox(2)->activated(4);
-        dialog->okButton()->click();
-    });
     QAction* settings = runtime_->trayMenu()->findChild<QAction*>(QStringLiteral("mnuImposta"));
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(settings->isEnabled());
     settings->trigger();
-    ASSERT_TRUE(sawDialog);
-    EXPECT_FALSE(pollingWhileOpen);
+    monitor::SettingsDialog* dialog = runtime_->settingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_NE(dialog->windowModality(), Qt::ApplicationModal) << "the popup must answer";
+    // Chosen again while open: the same window, no second one.
+    runtime_->openSettings();
+    EXPECT_EQ(runtime_->settingsDialog(), dialog);
     EXPECT_TRUE(runtime_->polling());
+    raiseZoneAlarm(3, 0x02);
+    ticks(10);
+    ASSERT_TRUE(runtime_->popup().isVisible());
+    EXPECT_EQ(runtime_->popup().panelLabel(), QStringLiteral("Warehouse"));
+    EXPECT_TRUE(runtime_->popup().isEnabled());
+    EXPECT_EQ(runtime_->condition().worst, monitor::AlertLevel::Alarm);
+    dialog->okButton()->click();
+    EXPECT_EQ(runtime_->settingsDialog(), nullptr);
+    EXPECT_TRUE(runtime_->polling());
+}
+
+// Cancel, Escape and the window's close box: nothing applied, no port
+// reopened; with changed boxes only after the operator agrees.
+TEST_F(MonitorRuntimeTest, LeavingTheSettingsWithoutOkChangesNothing) {
+    enum class Way { Cancel, Escape, CloseBox };
+    startMonitor(false);
+    ticks(10);
+    const monitor::Panels before = runtime_->state().panels;
+    const int opensOf1 = panelOn(1).opens();
+    const int opensOf3 = panelOn(3).opens();
+    for (const Way way : {Way::Cancel, Way::Escape, Way::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        const auto leave = [&](monitor::SettingsDialog* dialog) {
+            switch (way) {
+                case Way::Cancel:
+                    dialog->cancelButton()->click();
+                    break;
+                case Way::Escape: {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(dialog, &escape);
+                    break;
+                }
+                case Way::CloseBox:
+                    dialog->close();
+                    break;
+            }
+        };
+        dialogs_.clear();
+        runtime_->openSettings();
+        monitor::SettingsDialog* dialog = runtime_->settingsDialog();
+        ASSERT_NE(dialog, nullptr);
+        leave(dialog);
+        EXPECT_EQ(runtime_->settingsDialog(), nullptr) << "unchanged: closed without a question";
+        EXPECT_TRUE(dialogs_.shown().empty());
+
+        runtime_->openSettings();
+        dialog = runtime_->settingsDialog();
+        dialog->nameBox(0)->setText(QStringLiteral("Renamed"));
+        dialog->portBox(2)->setCurrentIndex(5);
+        dialogs_.answerNext(DialogAnswer::No);
+        leave(dialog);
+        ASSERT_EQ(runtime_->settingsDialog(), dialog) << "No keeps the window and its boxes";
+        EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
+        EXPECT_EQ(dialog->nameBox(0)->text(), QStringLiteral("Renamed"));
+        dialogs_.answerNext(DialogAnswer::Yes);
+        leave(dialog);
+        EXPECT_EQ(runtime_->settingsDialog(), nullptr);
+        ticks(10);
+        EXPECT_EQ(runtime_->state().panels, before);
+        EXPECT_EQ(panelOn(1).opens(), opensOf1);
+        EXPECT_EQ(panelOn(3).opens(), opensOf3);
+    }
+}
+
+// A panel whose port did not change stays on its open port when OK
+// changes nothing about ports; a new port is opened.
+TEST_F(MonitorRuntimeTest, OkReopensPortsOnlyWhenAPortChanged) {
+    startMonitor(false);
+    ticks(10);
+    const int opensOf1 = panelOn(1).opens();
+    runtime_->openSettings();
+    monitor::SettingsDialog* dialog = runtime_->settingsDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->okButton()->click();
+    ticks(10);
+    EXPECT_EQ(panelOn(1).opens(), opensOf1) << "OK without a change reopens nothing";
+    runtime_->openSettings();
+    dialog = runtime_->settingsDialog();
+    dialog->portBox(2)->setCurrentIndex(4);
+    emit dialog->portBox(2)->activated(4);
+    dialog->nameBox(2)->setText(QStringLiteral("Store"));
+    dialog->okButton()->click();
+    ticks(10);
     EXPECT_EQ(runtime_->state().panels[2].Com, 4);
     EXPECT_EQ(runtime_->state().flags.Dirty, 1);
     EXPECT_EQ(runtime_->poller().slot(3).panel, 2);
     EXPECT_EQ(runtime_->poller().slot(2).panel, monitor::kNoPanel);
+    EXPECT_FALSE(panelOn(3).lineOpen());
+    EXPECT_EQ(panelOn(4).opens(), 1);
     QTreeWidgetItem* root = mimic().tree()->topLevelItem(0);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->childCount(), 2);
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(1)->text(0), QStringLiteral("Store"));
 }
 
 TEST_F(MonitorRuntimeTest, ThePopupsMapButtonOpensTheAlarmedPanelsMaps) {
@@ -446,15 +670,16 @@ TEST_F(MonitorRuntimeTest, AnAlarmWithTheMimicHiddenMailsTheFlaggedDestinations)
     EXPECT_EQ(MailHeader(mails[0], "X-Envelope-To"), QByteArray("guard1@site.example"));
     EXPECT_EQ(MailHeader(mails[1], "X-Envelope-To"), QByteArray("guard3@site.example"));
     for (const QByteArray& mail : mails) {
-        EXPECT_EQ(MailHeader(mail, "Subject"), QByteArray("Warehouse"));
-        EXPECT_EQ(MailBodyText(mail), QStringLiteral("Zone alarm 2:\r\nCall the brigade\r\n"));
+        EXPECT_TRUE(MailHeader(mail, "Subject").contains("Warehouse"));
+        EXPECT_EQ(MailBodyText(mail),
+                  QStringLiteral("Zone alarm 2 (Loading bay):\r\nCall the brigade\r\n"));
     }
     EXPECT_TRUE(processEventsUntil([&] { return runtime_->mail().dispatcher().idle(); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(runtime_->shownNotices().isEmpty()) << "sent mails make no notice";
 }
 
-TEST_F(MonitorRuntimeTest, WithTheMimicShownNoMailIsSent) {
+TEST_F(MonitorRuntimeTest, WithTheMimicShownTheMailIsSentAllTheSame) {
     LocalSmtpServer server;
     QString error;
     ASSERT_TRUE(server.start({true, QStringLiteral("alerts"), QStringLiteral("pa55"), 0}, &error))
@@ -464,9 +689,10 @@ TEST_F(MonitorRuntimeTest, WithTheMimicShownNoMailIsSent) {
     ticks(10);
     raiseZoneAlarm(3, 0x02);
     ticks(10);
-    EXPECT_FALSE(runtime_->popup().isVisible());
-    EXPECT_EQ(runtime_->mail().dispatcher().posted(), 0);
-    EXPECT_TRUE(server.mails().empty());
+    EXPECT_TRUE(runtime_->popup().isVisible());
+    EXPECT_EQ(runtime_->mail().dispatcher().posted(), 2);
+    ASSERT_TRUE(server.waitForMails(2));
+    EXPECT_TRUE(processEventsUntil([&] { return runtime_->mail().dispatcher().idle(); }));
 }
 
 TEST_F(MonitorRuntimeTest, AFailedMailIsANoticeWithTheServerAnswerAndPollingGoesOn) {
@@ -521,7 +747,10 @@ TEST_F(MonitorRuntimeTest, MailServerDialogKeepsThePasswordInTheSecretStoreOnly)
     const QByteArray ini = folder_.read(QStringLiteral("TalvoState.INI"));
     EXPECT_TRUE(ini.contains("SmtpPort=587"));
     EXPECT_FALSE(ini.contains("s3cret")) << "never in TalvoState.INI";
-    EXPECT_TRUE(dialogs_.shown().empty());
+    // The refused OK and the one that took the settings each said so.
+    ASSERT_EQ(dialogs_.shown().size(), 2u);
+    EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs_.shown()[1].kind, MessageKind::Information);
     // Opened again, the dialog never shows the password back.
     runtime_->showMailServerDialog();
     dialog = runtime_->mailServerDialog();
@@ -544,7 +773,7 @@ TEST_F(MonitorRuntimeTest, WithoutASecretStoreThePasswordIsKeptForTheSessionAndS
     dialog->okButton()->click();
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_EQ(dialogs_.shown().size(), 1u);
-    EXPECT_EQ(dialogs_.lastText(), language_.lookupText(6611));
+    EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Information);
     EXPECT_TRUE(runtime_->mail().sessionOnly());
     EXPECT_TRUE(runtime_->mail().hasPassword());
 }

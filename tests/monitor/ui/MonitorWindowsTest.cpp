@@ -117,9 +117,11 @@ TEST_F(MonitorWindowsTest, ABadCodeBoxAppliesNothingAndKeepsTheWindowOpen) {
     EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Error);
     EXPECT_TRUE(dialogs_.lastText().contains(QStringLiteral("Panel 7")));
     EXPECT_EQ(state_.panels, before);
-    // Closing the window any other way than OK is not offered.
+    // Leaving without OK asks before the changed boxes are lost; No stays.
+    dialogs_.answerNext(DialogAnswer::No);
     dialog.reject();
     EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialogs_.shown().back().buttons, MessageButtons::YesNoDefaultNo);
 }
 
 TEST_F(MonitorWindowsTest, DefaultNamesAskFirstAndSayTheProceduresGo) {

@@ -132,6 +132,26 @@ TEST_F(SettingsLogicTest, ApplyTakesOverOptionsAndSaysWhatChanged) {
     EXPECT_FALSE(again->autoStartChanged);
 }
 
+TEST_F(SettingsLogicTest, ApplySaysWhichPanelsHaveANewPortAndWhetherNamesChanged) {
+    SettingsForm form = monitor::SettingsFormOf(state_);
+    auto applied = monitor::ApplySettings(form, state_);
+    ASSERT_TRUE(applied.has_value());
+    EXPECT_TRUE(applied->newPorts.empty()) << "an unchanged form reopens no port";
+    EXPECT_FALSE(applied->namesChanged);
+    monitor::ChoosePort(form, 1, 3);  // taken from panel 4
+    form.com[6] = 7;
+    form.names[0] = QStringLiteral("Front");
+    applied = monitor::ApplySettings(form, state_);
+    ASSERT_TRUE(applied.has_value());
+    EXPECT_EQ(applied->newPorts, (std::vector<int>{1, 4, 6}));
+    EXPECT_TRUE(applied->namesChanged);
+    // What the window opens with: the state, and the desktop's autostart.
+    const SettingsForm baseline = monitor::SettingsBaseline(state_, true);
+    EXPECT_TRUE(baseline.autoStart);
+    EXPECT_EQ(baseline.com, form.com);
+    EXPECT_EQ(baseline.names, form.names);
+}
+
 TEST_F(SettingsLogicTest, DefaultsReplaceNamesDescriptionsAndProcedures) {
     state_.panels[2].Zone[4] = QStringLiteral("Kitchen");
     state_.panels[7].Repeater[3] = QStringLiteral("Gate");
