@@ -34,6 +34,7 @@ public:
     virtual bool checkLine() { return !lineLost(); }
     // Modem-line control; false when the device does not support it.
     virtual bool setDtr(bool active) = 0;
+    virtual bool setRts(bool /*active*/) { return false; }
     // Line-error flags gathered since the last call, in the line-error
     // table's bit values.
     virtual std::uint32_t takeLineErrors() = 0;

@@ -186,6 +186,11 @@ bool PosixCommDevice::setDtr(bool active) {
     return ::ioctl(fd_, active ? TIOCMBIS : TIOCMBIC, &line) == 0;
 }
 
+bool PosixCommDevice::setRts(bool active) {
+    int line = TIOCM_RTS;
+    return ::ioctl(fd_, active ? TIOCMBIS : TIOCMBIC, &line) == 0;
+}
+
 std::uint32_t PosixCommDevice::takeLineErrors() {
     if (!counters_->supported) return 0;
     serial_icounter_struct now{};

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] bool lineLost() const override { return lineLost_; }
     bool checkLine() override;
     bool setDtr(bool active) override;
+    bool setRts(bool active) override;
     std::uint32_t takeLineErrors() override;
     [[nodiscard]] QString systemError() const override { return systemError_; }
     bool close() override;

@@ -41,8 +41,15 @@ bool CommOpen(TComm& port) {
         return false;
     }
     port.openFailure = OpenFailure::None;
+    HoldModemLinesInactive(port);
     if (port.frameLog) port.frameLog->note(QStringLiteral("open COM%1").arg(port.portNumber));
     return true;
+}
+
+void HoldModemLinesInactive(TComm& port) {
+    if (!port.isOpen()) return;
+    (void)port.handle->setDtr(false);
+    if (!port.rs485.enabled) (void)port.handle->setRts(false);
 }
 
 void CommClose(TComm& port) {

@@ -55,7 +55,13 @@ struct TComm : panel::LineSettings {
 inline constexpr const char* kInvalidDeviceText = "Device identifier is invalid or unsupported";
 inline constexpr const char* kCannotCloseText = "can't close the comm !!";
 
+// Opens the device and holds DTR and RTS inactive, as the panel's line
+// wants them (the system raises both on open). In RS-485 mode RTS is left to
+// the driver, which drives the transmitter with it.
 bool CommOpen(TComm& port);
+// Drops DTR, and RTS unless the driver drives it. Devices without modem
+// lines (pseudo-terminals) refuse and are taken as they are.
+void HoldModemLinesInactive(TComm& port);
 void CommClose(TComm& port);
 // Bytes waiting; 0 on a closed record.
 [[nodiscard]] int CommAvailable(TComm& port);

@@ -16,7 +16,7 @@ bool EnsurePortOpen(link::TComm& port, const link::LinkParams& params) {
             return false;
         }
     }
-    (void)port.handle->setDtr(false);
+    link::HoldModemLinesInactive(port);
     return port.isOpen();
 }
 

@@ -248,6 +248,32 @@ TEST(EnsurePortOpen, DropsDtrWhetherOpenedNowOrBefore) {
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// Linux raises RTS when a port is opened; the panel's line wants it held
+// inactive, except where the RS-485 driver drives the transmitter with it.
+TEST(EnsurePortOpen, HoldsRtsInactiveUnlessTheRs485DriverDrivesIt) {
+    for (const bool rs485 : {false, true}) {
+        test::LinkFixture fixture;
+        test::ScriptedDialogs dialogs;
+        fixture.params.dialogs = &dialogs;
+        fixture.port.rs485.enabled = rs485;
+        ASSERT_TRUE(transfer::EnsurePortOpen(fixture.port, fixture.params));
+        EXPECT_EQ(fixture.line().rts(), rs485) << "RS-485 mode " << rs485;
+        EXPECT_EQ(fixture.line().dtr(), std::optional<bool>(false)) << "RS-485 mode " << rs485;
+        if (rs485) continue;
+        // Raised behind the console's back while the port stayed open.
+        fixture.line().setRts(true);
+        ASSERT_TRUE(transfer::EnsurePortOpen(fixture.port, fixture.params));
+        EXPECT_FALSE(fixture.line().rts());
+    }
+}
+
+TEST(CommOpen, HoldsDtrAndRtsInactiveOnEveryOpen) {
+    test::LinkFixture fixture;
+    fixture.open();
+    EXPECT_FALSE(fixture.line().rts());
+    EXPECT_EQ(fixture.line().dtr(), std::optional<bool>(false));
+}
+
 TEST(EnsurePortOpen, ToleratesADeviceWithoutModemLines) {
     test::LinkFixture fixture;
     test::ScriptedDialogs dialogs;

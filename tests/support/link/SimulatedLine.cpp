@@ -78,6 +78,12 @@ bool SimulatedLine::setDtr(bool active) {
     return true;
 }
 
+bool SimulatedLine::setRts(bool active) {
+    if (!dtrSupported_) return false;
+    rts_ = active;
+    return true;
+}
+
 std::vector<SimulatedLine::Exchange> SimulatedLine::exchanges() const {
     return ExchangesIn(written_);
 }

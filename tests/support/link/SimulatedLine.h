@@ -27,6 +27,7 @@ public:
     void waitForInput(int count, Clock::Duration timeout) override;
     bool lineLost() const override { return lost_; }
     bool setDtr(bool active) override;
+    bool setRts(bool active) override;
     std::uint32_t takeLineErrors() override { return std::exchange(lineErrors_, 0u); }
     QString systemError() const override { return QStringLiteral("simulated failure"); }
     bool close() override { return true; }
@@ -53,6 +54,8 @@ public:
     void setAnswerLatency(Clock::Duration latency) { latency_ = latency; }
     void refuseDtr() { dtrSupported_ = false; }
     [[nodiscard]] std::optional<bool> dtr() const { return dtr_; }
+    // RTS as a Linux port has it: raised by the open until someone drops it.
+    [[nodiscard]] bool rts() const { return rts_; }
     void failWritesWith(std::uint32_t lineErrors) { failingWrites_ = lineErrors; }
     // Told when an unplug fault takes the line away: after how long it
     // comes back (kNoArgument: never).
@@ -75,6 +78,7 @@ private:
     bool lost_ = false;
     bool dtrSupported_ = true;
     std::optional<bool> dtr_;
+    bool rts_ = true;
     std::uint32_t lineErrors_ = 0;
     std::uint32_t failingWrites_ = 0;
     std::vector<std::uint8_t> strays_;
