@@ -25,7 +25,8 @@ QDateTime panelTime(const PanelState& state, const ExchangeConditions& condition
 
 }  // namespace
 
-ConfigPortPersonality::ConfigPortPersonality() : devices_(StandardDevices()) {}
+ConfigPortPersonality::ConfigPortPersonality(KeypadStatus keypadStatus)
+    : devices_(StandardDevices(keypadStatus)) {}
 
 ConfigPortPersonality::ConfigPortPersonality(std::vector<std::unique_ptr<MailboxDevice>> devices)
     : devices_(std::move(devices)) {}
@@ -115,6 +116,10 @@ void ConfigPortPersonality::runCommand(const Request& request, PanelState& state
                    static_cast<int>(PanelState::kMailboxSize) - 1));
     const bool answers =
         (*device)->fitted(state) && !conditions.silentDevices.contains((*device)->name());
+    if (!(*device)->writesStatus()) {
+        if (answers) (*device)->command(request.address, request.isRead, request.count, state);
+        return;
+    }
     if (!answers) {
         state.mailbox[statusIndex] = kDeviceSilent;
         return;

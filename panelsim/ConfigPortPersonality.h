@@ -14,7 +14,7 @@ namespace talvo::panelsim {
 // addresses 0xB000-0xBFFF for the mailbox devices, never echoed.
 class ConfigPortPersonality final : public Personality {
 public:
-    ConfigPortPersonality();
+    explicit ConfigPortPersonality(KeypadStatus keypadStatus = KeypadStatus::Byte);
     explicit ConfigPortPersonality(std::vector<std::unique_ptr<MailboxDevice>> devices);
 
     std::vector<std::uint8_t> answer(const Request& request, PanelState& state,

@@ -89,8 +89,9 @@ private:
 
 class LcdKeypadDevice final : public MailboxDevice {
 public:
-    explicit LcdKeypadDevice(int keypad)
-        : keypad_(keypad), name_("lcd" + std::to_string(keypad + 1)) {}
+    LcdKeypadDevice(int keypad, KeypadStatus status)
+        : keypad_(keypad), name_("lcd" + std::to_string(keypad + 1)), status_(status) {}
+    bool writesStatus() const override { return status_ == KeypadStatus::Byte; }
     bool owns(std::uint16_t address) const override {
         const int offset = address & 0xFF;
         return inUnit(address, 8 + keypad_) && (offset == 0x2B || offset == 0x80);
@@ -118,6 +119,7 @@ public:
 private:
     int keypad_;
     std::string name_;
+    KeypadStatus status_;
 };
 
 }  // namespace
@@ -128,15 +130,15 @@ std::unique_ptr<MailboxDevice> MakeExpansionBoard(int board) {
 std::unique_ptr<MailboxDevice> MakeExtinguishingModule(int module) {
     return std::make_unique<ExtinguishingModuleDevice>(module);
 }
-std::unique_ptr<MailboxDevice> MakeLcdKeypad(int keypad) {
-    return std::make_unique<LcdKeypadDevice>(keypad);
+std::unique_ptr<MailboxDevice> MakeLcdKeypad(int keypad, KeypadStatus status) {
+    return std::make_unique<LcdKeypadDevice>(keypad, status);
 }
 
-std::vector<std::unique_ptr<MailboxDevice>> StandardDevices() {
+std::vector<std::unique_ptr<MailboxDevice>> StandardDevices(KeypadStatus keypadStatus) {
     std::vector<std::unique_ptr<MailboxDevice>> devices;
     for (int i = 0; i < 2; ++i) devices.push_back(MakeExpansionBoard(i));
     for (int i = 0; i < 2; ++i) devices.push_back(MakeExtinguishingModule(i));
-    for (int i = 0; i < 4; ++i) devices.push_back(MakeLcdKeypad(i));
+    for (int i = 0; i < 4; ++i) devices.push_back(MakeLcdKeypad(i, keypadStatus));
     return devices;
 }
 

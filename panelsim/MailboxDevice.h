@@ -25,7 +25,16 @@ public:
     // Where in the mailbox the command's data start: a range longer than one
     // block continues at the next command address and mailbox position.
     [[nodiscard]] virtual int mailboxOffset(std::uint16_t /*address*/) const { return 0; }
+    // Whether the panel reports on the device's commands in the mailbox's
+    // status byte. A device without one moves its data and nothing else; a
+    // command it cannot carry out leaves the mailbox as it was.
+    [[nodiscard]] virtual bool writesStatus() const { return true; }
 };
+
+// Whether the panel writes a status byte after a keypad command, as it does
+// for boards and modules (Byte), or moves the keypad's text and nothing else
+// (None).
+enum class KeypadStatus { Byte, None };
 
 // Expansion board e (0 or 1): image blocks j = 0-6 at 0xB280 + 0x100 e + 8j,
 // zone readings at 0xB214 + 0x100 e.
@@ -35,9 +44,11 @@ public:
 [[nodiscard]] std::unique_ptr<MailboxDevice> MakeExtinguishingModule(int module);
 // LCD keypad k (0-3) at 0xB800 + 0x100 k: +0x2B selects the text numbered by
 // the mailbox's first byte, +0x80 moves the selected text.
-[[nodiscard]] std::unique_ptr<MailboxDevice> MakeLcdKeypad(int keypad);
+[[nodiscard]] std::unique_ptr<MailboxDevice> MakeLcdKeypad(
+    int keypad, KeypadStatus status = KeypadStatus::Byte);
 
 // The devices of the configuration port.
-[[nodiscard]] std::vector<std::unique_ptr<MailboxDevice>> StandardDevices();
+[[nodiscard]] std::vector<std::unique_ptr<MailboxDevice>> StandardDevices(
+    KeypadStatus keypadStatus = KeypadStatus::Byte);
 
 }  // namespace talvo::panelsim

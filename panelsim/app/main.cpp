@@ -108,8 +108,14 @@ int main(int argc, char** argv) {
         QStringLiteral("script"),
         QStringLiteral("RS-485 line: carry out these timed control lines (MS COMMAND)."),
         QStringLiteral("FILE"));
-    parser.addOptions(
-        {line, panels, model, release, state, save, link, faults, seed, baud, control, script});
+    const QCommandLineOption keypadStatus(
+        QStringLiteral("keypad-status"),
+        QStringLiteral("Configuration port: whether keypad commands write the mailbox's status "
+                       "byte as board and module commands do (byte), or move the keypad's text "
+                       "and nothing else (none)."),
+        QStringLiteral("byte|none"), QStringLiteral("byte"));
+    parser.addOptions({line, panels, model, release, state, save, link, faults, seed, baud, control,
+                       script, keypadStatus});
     parser.process(app);
 
     bool ok = false;
@@ -126,6 +132,13 @@ int main(int argc, char** argv) {
                 return usageError(
                     QStringLiteral("--%1 needs --line rs485").arg(option->names().front()));
     }
+    const QString keypadStatusValue = parser.value(keypadStatus);
+    if (keypadStatusValue != QLatin1String("byte") && keypadStatusValue != QLatin1String("none"))
+        return usageError(QStringLiteral("--keypad-status must be byte or none"));
+    if (rs485 && parser.isSet(keypadStatus))
+        return usageError(QStringLiteral("--keypad-status needs --line config"));
+    const KeypadStatus keypads =
+        keypadStatusValue == QLatin1String("none") ? KeypadStatus::None : KeypadStatus::Byte;
     if (panelCount > 1 && parser.isSet(save))
         return usageError(QStringLiteral("--save keeps one panel: use it with --panels 1"));
     const int modelValue = parser.value(model).toInt(&ok);
@@ -178,7 +191,7 @@ int main(int argc, char** argv) {
         if (rs485)
             personality = std::make_unique<Rs485Personality>();
         else
-            personality = std::make_unique<ConfigPortPersonality>();
+            personality = std::make_unique<ConfigPortPersonality>(keypads);
         simulated.push_back(std::make_unique<SimulatedPanel>(panelState, std::move(personality),
                                                              std::move(*plan), clock));
         hosted.push_back(simulated.back().get());

@@ -27,8 +27,9 @@ Request makeRequest(bool isRead, std::uint16_t address, int count, Bytes data = 
 }
 
 struct Panel {
-    explicit Panel(std::uint8_t model = 8, std::uint8_t release = 0x13)
-        : state(PanelState::factoryDefault(model, release)) {
+    explicit Panel(std::uint8_t model = 8, std::uint8_t release = 0x13,
+                   KeypadStatus keypadStatus = KeypadStatus::Byte)
+        : state(PanelState::factoryDefault(model, release)), personality(keypadStatus) {
         conditions.hostTime = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
     }
     // Data bytes of a read, after checking echo and checksum.
@@ -165,6 +166,35 @@ TEST(ConfigPort, KeypadTextsAreSelectedThenMoved) {
     panel.command(false, 0xBA2B, 1);
     panel.command(true, 0xBA80, 16);
     EXPECT_EQ(panel.read(0x8002, 16), Bytes(name.begin(), name.end()));
+}
+
+// With --keypad-status none a keypad command moves the text and touches no
+// other mailbox byte; a keypad that does not answer leaves the mailbox alone.
+TEST(ConfigPort, KeypadsWithoutStatusMoveTheirTextOnly) {
+    for (const KeypadStatus status : {KeypadStatus::Byte, KeypadStatus::None}) {
+        Panel panel(8, 0x13, status);
+        panel.state.keypads[0].texts[4] = QByteArray("Garage          ");
+        panel.write(0x8002, {4});
+        panel.command(false, 0xB82B, 1);
+        panel.write(0x8002, Bytes(18, 0x77));
+        panel.command(true, 0xB880, 16);
+        Bytes expected(16, 0);
+        const QByteArray text = panel.state.keypads[0].texts[4];
+        std::copy(text.begin(), text.end(), expected.begin());
+        if (status == KeypadStatus::Byte) {
+            expected.insert(expected.end(), {0, 0});
+        } else {
+            expected.insert(expected.end(), {0x77, 0x77});
+        }
+        EXPECT_EQ(panel.read(0x8002, 18), expected) << static_cast<int>(status);
+
+        panel.state.keypads[1].fitted = false;
+        panel.write(0x8002, Bytes(18, 0x77));
+        panel.command(true, 0xB980, 16);
+        Bytes silent(18, 0x77);
+        if (status == KeypadStatus::Byte) silent[17] = 0xFF;
+        EXPECT_EQ(panel.read(0x8002, 18), silent) << static_cast<int>(status);
+    }
 }
 
 }  // namespace

@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--line", "rs485", "--panels", "2", "--save",
                                                "/tmp/never-written.json"},
                       std::vector<const char*>{"--line", "rs485", "--script",
-                                               "/nonexistent/script.txt"}));
+                                               "/nonexistent/script.txt"},
+                      std::vector<const char*>{"--keypad-status", "sometimes"},
+                      std::vector<const char*>{"--line", "rs485", "--keypad-status", "none"}));
 
 }  // namespace
 }  // namespace talvo::panelsim
