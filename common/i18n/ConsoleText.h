@@ -65,6 +65,7 @@ enum ConsoleText : int {
     kLineNotQuietText = 10216,
     kTooManyLinesText = 10217,
     kPanelBusyText = 10230,
+    kKeypadDiffersText = 10231,
     kValueDoesNotFitWireText = 10984,
 
     // The customer form, the serial port and panel type dialogs

@@ -57,7 +57,7 @@ private:
 int ReadEchoLimitSeconds(int count) { return std::min(10 * (count - 1) + 3000, 30000) / 1000; }
 
 bool ReadBlock(std::uint16_t address, int count, TComm& port, std::span<std::uint8_t> destination,
-               const LinkParams& params, WaitingBytes waiting) {
+               const LinkParams& params) {
     const int limit = ReadEchoLimitSeconds(count);
     const FrameHeader header = BuildHeader(FrameCommand::Read, address, count);
     std::vector<std::uint8_t> data(static_cast<std::size_t>(count));
@@ -65,12 +65,6 @@ bool ReadBlock(std::uint16_t address, int count, TComm& port, std::span<std::uin
         if (!CommFlushInput(port)) continue;
         CommWrite(port, header);
         if (IsCommandAddress(address)) return true;
-        // Bytes already waiting just after the header are stale; a line
-        // that keeps sending gives the echo no chance anyway.
-        for (int stale = 0; waiting == WaitingBytes::Discard && stale < port.inputQueueSize &&
-                            CommAvailable(port) > 0 && CommGetByte(port, 0.1);
-             ++stale) {
-        }
         const bool received = awaitEcho(port, header, limit) && receiveData(port, data, limit);
         params.processEvents();
         pauseFor(params, port, milliseconds(params.PauseLocal));
@@ -117,7 +111,7 @@ int WriteBlockLength(std::uint16_t address, int remaining, std::uint8_t panelTyp
 }
 
 bool ReadRange(std::uint16_t address, int count, std::span<std::uint8_t> destination, TComm& port,
-               const LinkParams& params, WaitingBytes waiting) {
+               const LinkParams& params) {
     BusyCursor cursor(params);
     int done = 0;
     while (done < count) {
@@ -126,7 +120,7 @@ bool ReadRange(std::uint16_t address, int count, std::span<std::uint8_t> destina
         if (!ReadBlock(current, length, port,
                        destination.subspan(static_cast<std::size_t>(done),
                                            static_cast<std::size_t>(length)),
-                       params, waiting))
+                       params))
             return false;
         params.post(ProgressAction::Advance, length);
         done += length;

@@ -11,21 +11,16 @@ namespace talvo::link {
 // Block exchanges and range transfers with the panel's memory. Every wait
 // goes through the port's clock, every pause through params.clock.
 
-// What a read does with bytes that are already waiting once its header has
-// gone out: the module read of the mailbox discards them (each taken with a
-// 0.1 s limit) before it awaits the echo.
-enum class WaitingBytes { Keep, Discard };
-
 // count 1-18: one read exchange with its retries.
 bool ReadBlock(std::uint16_t address, int count, TComm& port, std::span<std::uint8_t> destination,
-               const LinkParams& params, WaitingBytes waiting = WaitingBytes::Keep);
+               const LinkParams& params);
 // count 1-6000: one write exchange with its retries.
 bool WriteBlock(std::uint16_t address, int count, std::span<const std::uint8_t> source, TComm& port,
                 const LinkParams& params);
 
 // Any count, split into blocks by model and address; progress Advance per block.
 bool ReadRange(std::uint16_t address, int count, std::span<std::uint8_t> destination, TComm& port,
-               const LinkParams& params, WaitingBytes waiting = WaitingBytes::Keep);
+               const LinkParams& params);
 bool WriteRange(std::uint16_t address, int count, std::span<const std::uint8_t> source, TComm& port,
                 const LinkParams& params);
 

@@ -7,8 +7,10 @@
 
 #include "common/platform/TextFile.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace talvo::transfer {
 
@@ -48,25 +50,91 @@ const QString& keypadName(const config::Tag_GlobalBuffer& image, int keypad) {
     return image.Lcds[static_cast<std::size_t>(keypad)].Descrizione;
 }
 
-// Selecting, reading and storing a text are each a keypad command whose
-// status is checked, as for the boards and modules.
-bool selectText(SectionRun& run, const QString& keypadName, int keypad, int number) {
+// A text number goes to the mailbox, then to the keypad's selection.
+bool selectText(SectionRun& run, int keypad, int number) {
     const std::array<std::uint8_t, 1> byte{static_cast<std::uint8_t>(number)};
-    return WriteThroughMailbox(
-        run, {selectAddress(keypad), 1, kKeypadPause, false, true, keypadName}, byte);
+    if (!run.write(link::kMailboxAddress, byte) || !run.write(selectAddress(keypad), byte))
+        return false;
+    run.busyWait(kKeypadPause);
+    return true;
 }
 
-// The keypad takes the text from the mailbox; the frame to its text
-// address carries the same bytes.
-bool storeText(SectionRun& run, const QString& keypadName, int keypad, const QString& text) {
-    const QByteArray bytes = EncodeWindows1252(text);
+// The selected text, 16 bytes. A keypad writes no status: a lost read shows
+// as a mailbox that still holds what was put there before the command.
+bool readText(SectionRun& run, const QString& keypadName, int keypad,
+              std::span<std::uint8_t, kKeypadTextMaximum> text) {
+    return ReadThroughMailbox(
+        run,
+        {textAddress(keypad), kKeypadTextMaximum, kKeypadPause, false, true, keypadName, false},
+        text);
+}
+
+// The keypad takes the text from the mailbox; the frame to its text address
+// carries the same bytes.
+bool storeText(SectionRun& run, int keypad, const QByteArray& bytes) {
+    if (bytes.isEmpty()) return true;
     const auto data = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                 static_cast<std::size_t>(bytes.size()));
-    if (data.empty()) return true;
-    return WriteThroughMailbox(
-        run,
-        {textAddress(keypad), static_cast<int>(data.size()), kKeypadPause, false, true, keypadName},
-        data);
+    if (!run.write(link::kMailboxAddress, data) || !run.write(textAddress(keypad), data))
+        return false;
+    run.busyWait(kKeypadPause);
+    return true;
+}
+
+// A text sent to a keypad: its number and the bytes the keypad was given.
+struct SentText {
+    int number;
+    QByteArray bytes;
+};
+
+bool keypadDiffers(SectionRun& run, const QString& keypadName, int number,
+                   const QByteArray& expected, const QByteArray& found) {
+    link::LinkParams& params = run.params();
+    params.post(ProgressAction::Hide);
+    if (params.dialogs)
+        params.dialogs->showMessage(params.lookup(i18n::kKeypadDiffersText)
+                                        .arg(keypadName)
+                                        .arg(number)
+                                        .arg(DecodeWindows1252(found), DecodeWindows1252(expected)),
+                                    MessageKind::Warning, MessageButtons::Ok, 0);
+    if (params.flags) params.flags->AbortRequested = true;
+    return false;
+}
+
+// Whether the keypad holds `text`. A text that differs is looked at a
+// second time: a lost selection shows the text selected before.
+bool holds(SectionRun& run, const QString& keypadName, int keypad, const SentText& text,
+           QByteArray& found, bool& same) {
+    std::array<std::uint8_t, kKeypadTextMaximum> back{};
+    for (int look = 0; look < 2; ++look) {
+        if (!selectText(run, keypad, text.number) || !readText(run, keypadName, keypad, back))
+            return false;
+        found = QByteArray(reinterpret_cast<const char*>(back.data()),
+                           std::min<qsizetype>(text.bytes.size(), kKeypadTextMaximum));
+        same = found == text.bytes;
+        if (same) return true;
+    }
+    return true;
+}
+
+// Nothing tells whether a keypad stored a text, so every text sent is
+// selected and read back. One that differs is sent once more (a lost frame
+// may have sent it elsewhere) and then reported.
+bool verifyTexts(SectionRun& run, const QString& keypadName, int keypad,
+                 const std::vector<SentText>& sent) {
+    for (const SentText& text : sent) {
+        QByteArray found;
+        bool same = false;
+        if (!holds(run, keypadName, keypad, text, found, same)) return false;
+        if (!same) {
+            if (!selectText(run, keypad, text.number) || !storeText(run, keypad, text.bytes) ||
+                !holds(run, keypadName, keypad, text, found, same))
+                return false;
+        }
+        if (!same) return keypadDiffers(run, keypadName, text.number, text.bytes, found);
+        if (!run.proceed()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -78,12 +146,8 @@ bool ReadKeypadZoneNames(link::TComm& port, int keypad, config::Tag_GlobalBuffer
     if (!run.begin(kZoneNamesMaximum, false)) return false;
     const QString name = keypadName(image, keypad);
     for (int i = kFirstZoneText; i <= kLastZoneText; ++i) {
-        if (!selectText(run, name, keypad, i)) return false;
         std::array<std::uint8_t, kKeypadTextMaximum> text{};
-        if (!ReadThroughMailbox(
-                run, {textAddress(keypad), kKeypadTextMaximum, kKeypadPause, false, true, name},
-                text))
-            return false;
+        if (!selectText(run, keypad, i) || !readText(run, name, keypad, text)) return false;
         image.Zone[static_cast<std::size_t>(i - kFirstZoneText)].Descrizione = DecodeWindows1252(
             QByteArray(reinterpret_cast<const char*>(text.data()), kKeypadTextMaximum));
         if (!run.proceed()) return false;
@@ -98,14 +162,16 @@ bool SendKeypadZoneNames(link::TComm& port, const config::Tag_GlobalBuffer& imag
     if (!run.begin(anyKeypadFitted(image) ? kZoneNamesMaximum : 0, false)) return false;
     for (int k = 0; k < config::kLcdEntries; ++k) {
         if (image.Lcds[static_cast<std::size_t>(k)].Presente == 0) continue;
+        std::vector<SentText> sent;
         for (int i = kFirstZoneText; i <= kLastZoneText; ++i) {
-            if (!selectText(run, keypadName(image, k), k, i)) return false;
+            if (!selectText(run, k, i)) return false;
             const QString& name =
                 image.Zone[static_cast<std::size_t>(i - kFirstZoneText)].Descrizione;
-            if (!storeText(run, keypadName(image, k), k,
-                           name.leftJustified(kKeypadTextMaximum, QLatin1Char(' '), true)))
-                return false;
+            sent.push_back({i, EncodeWindows1252(name.leftJustified(kKeypadTextMaximum,
+                                                                    QLatin1Char(' '), true))});
+            if (!storeText(run, k, sent.back().bytes)) return false;
         }
+        if (!verifyTexts(run, keypadName(image, k), k, sent)) return false;
     }
     return run.finish();
 }
@@ -125,8 +191,9 @@ bool SendKeypadLanguageLines(link::TComm& port, const QStringList& lines,
     if (!run.begin(anyKeypadFitted(image) ? 34 * count - 34 : 0, false)) return false;
     for (int k = 0; k < config::kLcdEntries; ++k) {
         if (image.Lcds[static_cast<std::size_t>(k)].Presente == 0) continue;
+        std::vector<SentText> sent;
         for (int n = 0; n < count; ++n) {
-            if (!selectText(run, keypadName(image, k), k, n)) return false;
+            if (!selectText(run, k, n)) return false;
             const KeypadLine line = ParseKeypadLine(lines[n]);
             if (line.comment) continue;
             const auto zone = ZoneOfKeypadLine(n);
@@ -134,10 +201,10 @@ bool SendKeypadLanguageLines(link::TComm& port, const QStringList& lines,
                 zone ? image.Zone[static_cast<std::size_t>(*zone)].Descrizione : line.text;
             const int width = std::clamp(line.width, 0, kKeypadTextMaximum);
             if (AlignKeypadText(line.alignment, width, text).isEmpty()) continue;
-            if (!storeText(run, keypadName(image, k), k,
-                           KeypadFieldText(line.alignment, width, text)))
-                return false;
+            sent.push_back({n, EncodeWindows1252(KeypadFieldText(line.alignment, width, text))});
+            if (!storeText(run, k, sent.back().bytes)) return false;
         }
+        if (!verifyTexts(run, keypadName(image, k), k, sent)) return false;
     }
     return run.finish();
 }

@@ -12,27 +12,88 @@ namespace {
 
 enum class Miss { None, NoReply, NotCarriedOut };
 
-// Attempts until the device's status shows the command ran; the reply's
-// data bytes land in `reply`. `outgoing` is empty for a read command.
-bool runCommand(SectionRun& run, const MailboxCommand& command,
-                std::span<const std::uint8_t> outgoing, std::span<const std::uint8_t> frame,
-                std::span<std::uint8_t> reply) {
+// What the mailbox is overwritten with when nothing of it is known: bytes no
+// device reply is expected to hold (no keypad text, no status).
+std::vector<std::uint8_t> FirstMark(std::size_t count) {
+    std::vector<std::uint8_t> mark(count);
+    for (std::size_t i = 0; i < count; ++i) mark[i] = i % 2 == 0 ? 0xA5 : 0x5A;
+    return mark;
+}
+
+// Differs from `bytes` in every position.
+std::vector<std::uint8_t> Complement(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> result(bytes.size());
+    std::transform(bytes.begin(), bytes.end(), result.begin(),
+                   [](std::uint8_t b) { return static_cast<std::uint8_t>(~b); });
+    return result;
+}
+
+bool waitForDevice(SectionRun& run, const MailboxCommand& command) {
+    if (command.stoppable) return run.pause(command.pauseMs);
+    run.busyWait(command.pauseMs);
+    return true;
+}
+
+}  // namespace
+
+bool ReadThroughMailbox(SectionRun& run, const MailboxCommand& command,
+                        std::span<std::uint8_t> data) {
+    const auto n = static_cast<std::size_t>(command.count);
+    const std::size_t span = command.hasStatus ? n + 2 : n;
+    Miss miss = Miss::None;
+    for (int attempt = 0; attempt < std::max(run.params().Retry, 1); ++attempt) {
+        // What the device's data would have to differ from.
+        const auto held = run.mailbox().known(span);
+        auto before = held;
+        if (!before && command.hasStatus) {
+            std::vector<std::uint8_t> baseline(span);
+            if (!run.read(link::kMailboxAddress, baseline)) return false;
+            before = baseline;
+        }
+        if (!before || run.repeatingData || miss == Miss::NotCarriedOut) {
+            const std::vector<std::uint8_t> mark = before ? Complement(*before) : FirstMark(span);
+            if (!run.write(link::kMailboxAddress, mark)) return false;
+            before = mark;
+        }
+        if (!run.command(command.address, command.count)) return false;
+        if (!waitForDevice(run, command)) return false;
+        std::vector<std::uint8_t> reply(span);
+        if (!run.fetchOnce(link::kMailboxAddress, reply)) {
+            miss = Miss::NoReply;
+            if (!run.drainUntilQuiet()) return run.failed(true, link::kMailboxAddress);
+            continue;
+        }
+        if (reply == *before) {
+            miss = Miss::NotCarriedOut;
+            continue;
+        }
+        if (command.hasStatus && reply[n + 1] == wire::kDeviceSilent)
+            return run.deviceSilent(command.device, command.abortWhenSilent);
+        // Replies of the failed attempts may still be on their way.
+        if (miss == Miss::NoReply && !run.drainUntilQuiet())
+            return run.failed(true, link::kMailboxAddress);
+        run.repeatingData = held && std::equal(reply.begin(), reply.end(), held->begin());
+        std::copy_n(reply.begin(), n, data.begin());
+        return true;
+    }
+    if (miss == Miss::NoReply) return run.failed(true, link::kMailboxAddress);
+    return run.deviceSilent(command.device, true);
+}
+
+bool WriteThroughMailbox(SectionRun& run, const MailboxCommand& command,
+                         std::span<const std::uint8_t> data, std::span<const std::uint8_t> frame) {
     const auto n = static_cast<std::size_t>(command.count);
     const std::size_t statusIndex = n + 1;
+    const auto outgoing = data.first(n);
+    const auto commandFrame = frame.empty() ? outgoing : frame.first(n);
     Miss miss = Miss::None;
     for (int attempt = 0; attempt < std::max(run.params().Retry, 1); ++attempt) {
         std::vector<std::uint8_t> marked(n + 2, 0);
         std::copy(outgoing.begin(), outgoing.end(), marked.begin());
         marked[statusIndex] = kUnexecutedMark;
         if (!run.write(link::kMailboxAddress, marked)) return false;
-        if (outgoing.empty() ? !run.command(command.address, command.count)
-                             : !run.write(command.address, frame))
-            return false;
-        if (command.stoppable) {
-            if (!run.pause(command.pauseMs)) return false;
-        } else {
-            run.busyWait(command.pauseMs);
-        }
+        if (!run.write(command.address, commandFrame)) return false;
+        if (!waitForDevice(run, command)) return false;
         std::vector<std::uint8_t> mailbox(n + 2);
         if (!run.fetchOnce(link::kMailboxAddress, mailbox)) {
             miss = Miss::NoReply;
@@ -45,30 +106,12 @@ bool runCommand(SectionRun& run, const MailboxCommand& command,
             miss = Miss::NotCarriedOut;
             continue;
         }
-        // Replies of the failed attempts may still be on their way.
         if (miss == Miss::NoReply && !run.drainUntilQuiet())
             return run.failed(true, link::kMailboxAddress);
-        std::copy_n(mailbox.begin(), n, reply.begin());
-        return true;
+        return run.proceed();
     }
     if (miss == Miss::NoReply) return run.failed(true, link::kMailboxAddress);
     return run.deviceSilent(command.device, true);
-}
-
-}  // namespace
-
-bool ReadThroughMailbox(SectionRun& run, const MailboxCommand& command,
-                        std::span<std::uint8_t> data) {
-    return runCommand(run, command, {}, {}, data.first(static_cast<std::size_t>(command.count)));
-}
-
-bool WriteThroughMailbox(SectionRun& run, const MailboxCommand& command,
-                         std::span<const std::uint8_t> data, std::span<const std::uint8_t> frame) {
-    const auto n = static_cast<std::size_t>(command.count);
-    std::vector<std::uint8_t> ignored(n);
-    return runCommand(run, command, data.first(n), frame.empty() ? data.first(n) : frame.first(n),
-                      ignored) &&
-           run.proceed();
 }
 
 }  // namespace talvo::transfer

@@ -1,6 +1,7 @@
 #include "common/transfer/sections/SectionRun.h"
 
 #include "common/i18n/ConsoleText.h"
+#include "common/link/Frames.h"
 #include "common/link/Protocol.h"
 #include "common/link/TransferErrors.h"
 
@@ -17,6 +18,21 @@ constexpr int kQuietSeconds = 3;
 constexpr auto kDrainLimit = std::chrono::seconds(30);
 
 }  // namespace
+
+void MailboxContents::note(std::span<const std::uint8_t> bytes) {
+    for (std::size_t i = 0; i < bytes.size() && i < kSize; ++i) bytes_[i] = bytes[i];
+}
+
+std::optional<std::vector<std::uint8_t>> MailboxContents::known(std::size_t count) const {
+    if (count > kSize) return std::nullopt;
+    std::vector<std::uint8_t> result;
+    result.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!bytes_[i]) return std::nullopt;
+        result.push_back(*bytes_[i]);
+    }
+    return result;
+}
 
 SectionRun::SectionRun(link::TComm& port, link::LinkParams& params)
     : port_(port), params_(params) {}
@@ -51,10 +67,31 @@ bool SectionRun::failed(bool isRead, std::uint16_t address) {
     return false;
 }
 
+void SectionRun::noteWrite(std::uint16_t address, std::span<const std::uint8_t> source, bool done) {
+    if (address == link::kMailboxAddress) {
+        // A write that failed may still have landed, whole or in part.
+        if (done)
+            mailbox_.wrote(source);
+        else
+            mailbox_.forget();
+    } else if (link::IsCommandAddress(address)) {
+        mailbox_.forget();
+    }
+}
+
+void SectionRun::noteRead(std::uint16_t address, std::span<const std::uint8_t> destination) {
+    if (address == link::kMailboxAddress)
+        mailbox_.read(destination);
+    else if (link::IsCommandAddress(address))
+        mailbox_.forget();
+}
+
 bool SectionRun::fetch(std::uint16_t address, std::span<std::uint8_t> destination) {
+    if (link::IsCommandAddress(address)) mailbox_.forget();
     if (!link::ReadRange(address, static_cast<int>(destination.size()), destination, port_,
                          params_))
         return failed(true, address);
+    noteRead(address, destination);
     return true;
 }
 
@@ -63,8 +100,10 @@ bool SectionRun::read(std::uint16_t address, std::span<std::uint8_t> destination
 }
 
 bool SectionRun::write(std::uint16_t address, std::span<const std::uint8_t> source) {
-    if (!link::WriteRange(address, static_cast<int>(source.size()), source, port_, params_))
-        return failed(false, address);
+    const bool done =
+        link::WriteRange(address, static_cast<int>(source.size()), source, port_, params_);
+    noteWrite(address, source, done);
+    if (!done) return failed(false, address);
     return proceed();
 }
 
@@ -97,16 +136,14 @@ bool SectionRun::deviceSilent(const QString& description, bool setAbort) {
     return false;
 }
 
-void SectionRun::discardWaiting() {
-    // Bounded: a line that never stops sending must not hold the transfer.
-    for (int n = 0; n < port_.inputQueueSize && link::CommAvailable(port_) > 0; ++n)
-        if (!link::CommGetByte(port_, 0.1)) break;
-}
-
 bool SectionRun::fetchOnce(std::uint16_t address, std::span<std::uint8_t> destination) {
+    if (link::IsCommandAddress(address)) mailbox_.forget();
     link::LinkParams once = params_;
     once.Retry = 1;
-    return link::ReadRange(address, static_cast<int>(destination.size()), destination, port_, once);
+    if (!link::ReadRange(address, static_cast<int>(destination.size()), destination, port_, once))
+        return false;
+    noteRead(address, destination);
+    return true;
 }
 
 bool SectionRun::drainUntilQuiet() {

@@ -5,10 +5,32 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace talvo::transfer {
+
+// What the panel's mailbox holds as far as this operation has seen: each
+// byte the last exchange wrote or read there, or nothing where a device
+// command may have changed it since.
+class MailboxContents {
+public:
+    static constexpr std::size_t kSize = 18;
+
+    void wrote(std::span<const std::uint8_t> bytes) { note(bytes); }
+    void read(std::span<const std::uint8_t> bytes) { note(bytes); }
+    // A device command ran, or may have: nothing is known any more.
+    void forget() { bytes_.fill(std::nullopt); }
+    // The first `count` bytes, when every one of them is known.
+    [[nodiscard]] std::optional<std::vector<std::uint8_t>> known(std::size_t count) const;
+
+private:
+    void note(std::span<const std::uint8_t> bytes);
+    std::array<std::optional<std::uint8_t>, kSize> bytes_{};
+};
 
 // The frame every panel operation shares: progress messages, the abort test
 // after each step, and the one way a failed exchange is reported (warning
@@ -40,8 +62,6 @@ public:
 
     // A mailbox device that did not answer: text 10215 and its name.
     bool deviceSilent(const QString& description, bool setAbort);
-    // Empties the receive queue, each byte with the 0.1-second limit.
-    void discardWaiting();
     // One attempt of a range read, nothing reported: the caller retries.
     bool fetchOnce(std::uint16_t address, std::span<std::uint8_t> destination);
     // Drops whatever still arrives until nothing came for a whole echo
@@ -58,10 +78,19 @@ public:
 
     [[nodiscard]] link::TComm& port() { return port_; }
     [[nodiscard]] link::LinkParams& params() { return params_; }
+    // Kept up to date by every exchange of this run.
+    [[nodiscard]] const MailboxContents& mailbox() const { return mailbox_; }
+    // Set by the mailbox commands: the last device read brought the data the
+    // mailbox held already, so the next is likely to do the same.
+    bool repeatingData = false;
 
 private:
+    void noteWrite(std::uint16_t address, std::span<const std::uint8_t> source, bool done);
+    void noteRead(std::uint16_t address, std::span<const std::uint8_t> destination);
+
     link::TComm& port_;
     link::LinkParams& params_;
+    MailboxContents mailbox_;
 };
 
 }  // namespace talvo::transfer

@@ -147,21 +147,6 @@ TEST(RangeFailure, StopsAtTheFailingBlock) {
     EXPECT_EQ(exchanges.back().address, 0x0008);
 }
 
-class StrayBytes : public ::testing::TestWithParam<std::pair<link::WaitingBytes, bool>> {};
-
-TEST_P(StrayBytes, AfterTheHeaderAreDiscardedOnlyWhenAsked) {
-    auto f = fixtureWith(QString(), 1);
-    f->line().setAnswerLatency(milliseconds(10));
-    f->line().injectWithNextWrite({0x00, 0x55});
-    std::array<std::uint8_t, 10> mailbox{};
-    EXPECT_EQ(link::ReadBlock(0x8002, 10, f->port, mailbox, f->params, GetParam().first),
-              GetParam().second);
-}
-
-INSTANTIATE_TEST_SUITE_P(Protocol, StrayBytes,
-                         ::testing::Values(std::pair{link::WaitingBytes::Keep, false},
-                                           std::pair{link::WaitingBytes::Discard, true}));
-
 TEST(LostLine, FailsWithoutWaitingOutTheLimits) {
     auto f = fixtureWith(QStringLiteral("unplug@1"));
     std::array<std::uint8_t, 8> data{};

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 
 // Mailbox devices under a lost command or a late reply: the operation either
 // moves the right data or fails naming the device, never succeeds with the
@@ -165,16 +167,30 @@ struct FaultCase {
     DeviceOperation operation;
     Fault fault;
     int occurrence;  // which of the operation's commands (from 1) the fault hits
+    panelsim::KeypadStatus keypadStatus = panelsim::KeypadStatus::Byte;
 };
 
+const char* FaultName(Fault fault) {
+    switch (fault) {
+        case Fault::LostCommand:
+            return "LostCommand";
+        case Fault::LateReply:
+            return "LateReply";
+        case Fault::CommandAlwaysLost:
+            return "CommandAlwaysLost";
+    }
+    return "";
+}
+
 void PrintTo(const FaultCase& c, std::ostream* os) {
-    *os << c.operation.name << ", fault " << static_cast<int>(c.fault) << " at command "
-        << c.occurrence;
+    *os << c.operation.name << ", " << FaultName(c.fault) << " at command " << c.occurrence
+        << ", keypads " << KeypadStatusName(c.keypadStatus);
 }
 
 // The exchange numbers (from 1) of a clean run: the faults are placed on them.
-std::vector<Exchange> CleanRun(const DeviceOperation& operation) {
-    SectionFixture f;
+std::vector<Exchange> CleanRun(const DeviceOperation& operation,
+                               panelsim::KeypadStatus keypadStatus) {
+    SectionFixture f(8, 0x13, {}, keypadStatus);
     operation.prepare(f);
     EXPECT_TRUE(operation.run(f));
     EXPECT_TRUE(operation.agrees(f));
@@ -182,7 +198,7 @@ std::vector<Exchange> CleanRun(const DeviceOperation& operation) {
 }
 
 QString FaultsFor(const FaultCase& c) {
-    const std::vector<Exchange> clean = CleanRun(c.operation);
+    const std::vector<Exchange> clean = CleanRun(c.operation, c.keypadStatus);
     int seen = 0;
     std::size_t command = 0;
     for (std::size_t i = 0; i < clean.size(); ++i)
@@ -209,7 +225,8 @@ QString FaultsFor(const FaultCase& c) {
         }
         case Fault::CommandAlwaysLost: {
             // Every attempt of the command is lost: the command and its two
-            // retries, each after the mark and the status read of the one before.
+            // retries, each after the mailbox read of the one before and the
+            // mark that follows it.
             const int first = number(command);
             return QStringLiteral("noecho@%1,noecho@%2,noecho@%3")
                 .arg(first)
@@ -224,7 +241,7 @@ class MailboxFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(MailboxFaults, NeverReportSuccessWithOtherData) {
     const FaultCase& c = GetParam();
-    SectionFixture f(8, 0x13, FaultsFor(c));
+    SectionFixture f(8, 0x13, FaultsFor(c), c.keypadStatus);
     c.operation.prepare(f);
     const bool ok = c.operation.run(f);
     if (c.fault == Fault::CommandAlwaysLost) {
@@ -240,27 +257,74 @@ TEST_P(MailboxFaults, NeverReportSuccessWithOtherData) {
     EXPECT_TRUE(c.operation.agrees(f)) << "the device and the image differ";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MailboxFaults,
-                         ::testing::Values(FaultCase{BoardRead(), Fault::LostCommand, 3},
-                                           FaultCase{BoardRead(), Fault::LateReply, 5},
-                                           FaultCase{BoardRead(), Fault::CommandAlwaysLost, 4},
-                                           FaultCase{BoardSend(), Fault::LostCommand, 3},
-                                           FaultCase{BoardSend(), Fault::LateReply, 5},
-                                           FaultCase{BoardSend(), Fault::CommandAlwaysLost, 2},
-                                           FaultCase{ModuleRead(), Fault::LostCommand, 2},
-                                           FaultCase{ModuleRead(), Fault::LateReply, 1},
-                                           FaultCase{ModuleSend(), Fault::LostCommand, 1},
-                                           FaultCase{ModuleSend(), Fault::LateReply, 2},
-                                           FaultCase{ModuleSend(), Fault::CommandAlwaysLost, 2},
-                                           FaultCase{KeypadRead(), Fault::LostCommand, 4},
-                                           FaultCase{KeypadRead(), Fault::LateReply, 6},
-                                           FaultCase{KeypadRead(), Fault::CommandAlwaysLost, 2},
-                                           FaultCase{KeypadSend(), Fault::LostCommand, 7},
-                                           FaultCase{KeypadSend(), Fault::LateReply, 8}));
+std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
+    std::string name = std::string(info.param.operation.name) + "_" + FaultName(info.param.fault) +
+                       "_" + std::to_string(info.param.occurrence);
+    if (std::string(info.param.operation.name).starts_with("keypad"))
+        name += "_" + KeypadStatusName(info.param.keypadStatus);
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+}
 
-TEST(KeypadStatus, SilentKeypadFailsNamingIt) {
+constexpr auto kNoStatus = panelsim::KeypadStatus::None;
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, MailboxFaults,
+    ::testing::Values(FaultCase{BoardRead(), Fault::LostCommand, 3},
+                      FaultCase{BoardRead(), Fault::LateReply, 5},
+                      FaultCase{BoardRead(), Fault::CommandAlwaysLost, 4},
+                      FaultCase{BoardSend(), Fault::LostCommand, 3},
+                      FaultCase{BoardSend(), Fault::LateReply, 5},
+                      FaultCase{BoardSend(), Fault::CommandAlwaysLost, 2},
+                      FaultCase{ModuleRead(), Fault::LostCommand, 2},
+                      FaultCase{ModuleRead(), Fault::LateReply, 1},
+                      FaultCase{ModuleSend(), Fault::LostCommand, 1},
+                      FaultCase{ModuleSend(), Fault::LateReply, 2},
+                      FaultCase{ModuleSend(), Fault::CommandAlwaysLost, 2},
+                      FaultCase{KeypadRead(), Fault::LostCommand, 4},
+                      FaultCase{KeypadRead(), Fault::LateReply, 6},
+                      FaultCase{KeypadRead(), Fault::CommandAlwaysLost, 2},
+                      FaultCase{KeypadSend(), Fault::LostCommand, 7},
+                      FaultCase{KeypadSend(), Fault::LateReply, 8},
+                      FaultCase{KeypadRead(), Fault::LostCommand, 4, kNoStatus},
+                      FaultCase{KeypadRead(), Fault::LateReply, 6, kNoStatus},
+                      FaultCase{KeypadRead(), Fault::CommandAlwaysLost, 2, kNoStatus},
+                      FaultCase{KeypadSend(), Fault::LostCommand, 7, kNoStatus},
+                      FaultCase{KeypadSend(), Fault::LateReply, 8, kNoStatus}),
+    CaseName);
+
+// A board read whose blocks all differ needs no mark: each reply differs
+// from the block before it. Blocks that repeat are told apart by marks, and
+// still arrive whole.
+TEST(MailboxMarks, WrittenOnlyWhereTheDataRepeat) {
+    for (const bool repeating : {false, true}) {
+        SectionFixture f;
+        f.image.Espansioni[0].Presente = 1;
+        f.image.Espansioni[1].Presente = 0;
+        auto& image = f.panel().expansions[0].image;
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = repeating ? 0x11 : Pattern(static_cast<int>(i), 3);
+        ASSERT_TRUE(transfer::ReadZones(f.link.port, f.image, f.link.params));
+        EXPECT_EQ(transfer::PackExpansionImage(f.image.Zone, 0), image) << repeating;
+        int marks = 0;
+        int commands = 0;
+        for (const Exchange& e : f.exchanges()) {
+            marks += !e.isRead && e.address == link::kMailboxAddress ? 1 : 0;
+            commands += IsCommand(e) ? 1 : 0;
+        }
+        EXPECT_EQ(commands, 7 + (repeating ? 1 : 0)) << "the first repeat runs twice";
+        if (repeating)
+            EXPECT_EQ(marks, 6) << "one after the first repeat, then one before each later block";
+        else
+            EXPECT_EQ(marks, 0);
+    }
+}
+
+class SilentKeypad : public ::testing::TestWithParam<panelsim::KeypadStatus> {};
+
+TEST_P(SilentKeypad, FailsNamingIt) {
     for (const bool send : {true, false}) {
-        SectionFixture f(8, 0x13, QStringLiteral("silent:lcd2"));
+        SectionFixture f(8, 0x13, QStringLiteral("silent:lcd2"), GetParam());
         for (auto& lcd : f.image.Lcds) lcd.Presente = 0;
         f.image.Lcds[1].Presente = 1;
         f.image.Lcds[1].Descrizione = QStringLiteral("Keypad hall");
@@ -275,6 +339,13 @@ TEST(KeypadStatus, SilentKeypadFailsNamingIt) {
                     !send);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PanelReadings, SilentKeypad,
+                         ::testing::Values(panelsim::KeypadStatus::Byte,
+                                           panelsim::KeypadStatus::None),
+                         [](const ::testing::TestParamInfo<panelsim::KeypadStatus>& param) {
+                             return KeypadStatusName(param.param);
+                         });
 
 TEST(KeypadLanguage, MoreLinesThanTextNumbersIsRefusedBeforeAnythingMoves) {
     SectionFixture f;

@@ -2,6 +2,7 @@
 
 #include "common/config/ConfigReset.h"
 #include "common/link/Frames.h"
+#include "panelsim/ConfigPortPersonality.h"
 
 namespace talvo::test {
 
@@ -11,8 +12,14 @@ std::uint8_t TypeOfModel(std::uint8_t model) {
                         : panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24);
 }
 
-SectionFixture::SectionFixture(std::uint8_t model, std::uint8_t releaseByte, const QString& faults)
-    : link(panelsim::PanelState::factoryDefault(model, releaseByte), faults) {
+std::string KeypadStatusName(panelsim::KeypadStatus status) {
+    return status == panelsim::KeypadStatus::Byte ? "StatusByte" : "NoStatus";
+}
+
+SectionFixture::SectionFixture(std::uint8_t model, std::uint8_t releaseByte, const QString& faults,
+                               panelsim::KeypadStatus keypadStatus)
+    : link(panelsim::PanelState::factoryDefault(model, releaseByte), faults,
+           std::make_unique<panelsim::ConfigPortPersonality>(keypadStatus)) {
     config::ResetImage(
         image, cliente,
         config::ResetSources{NumberedText, QStringLiteral("0001"), link.clock.currentDateTime()});

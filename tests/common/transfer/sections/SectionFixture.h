@@ -5,6 +5,8 @@
 #include "tests/support/RecordingProgressSink.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include "panelsim/MailboxDevice.h"
+
 #include "common/config/ConfigRecords.h"
 #include "common/config/CustomerHeader.h"
 #include "common/link/TransferFlags.h"
@@ -13,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace talvo::test {
@@ -21,7 +24,8 @@ namespace talvo::test {
 // transfer: dialogs, flags, the progress window's rules and a reset image.
 struct SectionFixture {
     explicit SectionFixture(std::uint8_t model = 8, std::uint8_t releaseByte = 0x13,
-                            const QString& faults = {});
+                            const QString& faults = {},
+                            panelsim::KeypadStatus keypadStatus = panelsim::KeypadStatus::Byte);
 
     // Type and release as the identity check would have set them.
     void useRelease(const QString& relFirmware);
@@ -37,6 +41,10 @@ struct SectionFixture {
     config::Tag_Cliente cliente;
     config::Tag_GlobalBuffer image;
 };
+
+// The two readings of what a panel writes after a keypad command, for tests
+// that run against both: "StatusByte" and "NoStatus".
+[[nodiscard]] std::string KeypadStatusName(panelsim::KeypadStatus status);
 
 // The panel type byte of a model's zone count (2, 4, 8).
 [[nodiscard]] std::uint8_t TypeOfModel(std::uint8_t model);

@@ -77,11 +77,14 @@ TEST(Sections, ZoneReadWithRelease1_0ClearsBitFiveOnEveryBoard) {
 }
 
 TEST(Sections, SilentBoardOnBlockThreeLeavesItsZonesAndStops) {
-    // Exchanges: 3 zone blocks, the planes, then per board block the status
-    // mark, the command and the mailbox read; block 3's command is the 15th.
-    SectionFixture f(8, 0x13, QStringLiteral("silent@15-:exp1"));
+    // Exchanges: 3 zone blocks, the planes, one read of what the mailbox
+    // holds, then per board block the command and the mailbox read (each
+    // block unlike the one before, so none is marked); block 3's command is
+    // the 12th.
+    SectionFixture f(8, 0x13, QStringLiteral("silent@12-:exp1"));
     f.image.Espansioni[0].Presente = 1;
-    f.panel().expansions[0].image.fill(0x33);
+    auto& board = f.panel().expansions[0].image;
+    for (std::size_t i = 0; i < board.size(); ++i) board[i] = static_cast<std::uint8_t>(0x30 + i);
     const config::Tag_Zona before = f.image.Zone[9];
     EXPECT_FALSE(transfer::ReadZones(f.link.port, f.image, f.link.params));
     EXPECT_EQ(f.image.Zone[9], before);
@@ -258,8 +261,12 @@ TEST_P(ModuleRoundTrip, DataTravelWithTheReleasesEncoding) {
     std::vector<Exchange> mailboxReads;
     for (const Exchange& e : At(readPart, link::kMailboxAddress))
         if (e.isRead) mailboxReads.push_back(e);
-    ASSERT_EQ(mailboxReads.size(), 1u) << "the second module is not fitted";
-    EXPECT_EQ(mailboxReads[0].count, c.readLength + 2);
+    // What the mailbox holds before the command, then the module's reply
+    // (once more after a mark when the reply is the data just sent, still in
+    // the mailbox); the second module is not fitted.
+    ASSERT_GE(mailboxReads.size(), 2u);
+    ASSERT_LE(mailboxReads.size(), 3u);
+    for (const Exchange& e : mailboxReads) EXPECT_EQ(e.count, c.readLength + 2);
     EXPECT_EQ(f.image.ModuliExt[0].Presente, 1);
     EXPECT_EQ(f.image.ModuliExt[0].ElettroOn, 120);
     EXPECT_EQ(f.image.ModuliExt[0].Zone_A, 0x81);
