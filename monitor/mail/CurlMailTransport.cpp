@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -24,12 +25,75 @@ std::size_t ReadMail(char* buffer, std::size_t size, std::size_t count, void* us
     return n;
 }
 
-// The server's replies arrive as incoming header lines; the last one is the
-// answer a failure is named with.
-int KeepReply(CURL*, curl_infotype type, char* data, std::size_t size, void* user) {
-    if (type != CURLINFO_HEADER_IN) return 0;
-    const QString line = QString::fromUtf8(data, static_cast<qsizetype>(size)).trimmed();
-    if (!line.isEmpty()) *static_cast<QString*>(user) = line;
+// What the SMTP dialogue said, followed through libcurl's debug stream.
+// After a refusal libcurl still says QUIT and reads "221 Bye"; the reply
+// that counts is the last refusal before that QUIT.
+struct Dialogue {
+    QString pending;  // the command still waiting for its reply; empty: the greeting
+    bool waiting = true;
+    bool quitting = false;
+    QStringList lines;  // of the reply being read (multi-line replies)
+    int lastCode = 0;
+    QString lastReply;
+    int refusalCode = 0;
+    QString refusal;
+
+    void sent(const QByteArray& command) {
+        // Only the verb: the rest may hold addresses or credentials.
+        QByteArray verb = command.trimmed();
+        const qsizetype colon = verb.indexOf(':');
+        if (colon >= 0) verb.truncate(colon);
+        const QByteArrayList words = verb.split(' ');
+        verb = words.value(0).toUpper();
+        if ((verb == "MAIL" || verb == "RCPT") && words.size() > 1)
+            verb += ' ' + words[1].toUpper();
+        if (verb == "QUIT") quitting = true;
+        pending = QString::fromLatin1(verb);
+        waiting = true;
+    }
+
+    void received(const QByteArray& data) {
+        for (const QByteArray& raw : data.split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.isEmpty()) continue;
+            lines.append(line);
+            // "250-" goes on, "250 " (or a bare "250") ends the reply.
+            if (line.size() > 3 && line[3] == QLatin1Char('-')) continue;
+            const int code = line.left(3).toInt();
+            const QString reply = lines.join(QLatin1Char(' '));
+            lines.clear();
+            waiting = false;
+            if (quitting) continue;
+            lastCode = code;
+            lastReply = reply;
+            if (code >= 400) {
+                refusalCode = code;
+                refusal = reply;
+            }
+        }
+    }
+};
+
+int FollowDialogue(CURL*, curl_infotype type, char* data, std::size_t size, void* user) {
+    auto* dialogue = static_cast<Dialogue*>(user);
+    const QByteArray bytes(data, static_cast<qsizetype>(size));
+    switch (type) {
+        case CURLINFO_HEADER_IN:
+            dialogue->received(bytes);
+            break;
+        case CURLINFO_HEADER_OUT:
+            dialogue->sent(bytes);
+            break;
+        case CURLINFO_DATA_OUT:
+            // The mail itself: what comes back answers the whole DATA.
+            if (!dialogue->waiting) {
+                dialogue->pending = QStringLiteral("DATA");
+                dialogue->waiting = true;
+            }
+            break;
+        default:
+            break;
+    }
     return 0;
 }
 
@@ -60,9 +124,9 @@ struct CurlFree {
 
 }  // namespace
 
-CurlMailTransport::CurlMailTransport(std::chrono::seconds connectTimeout,
-                                     std::chrono::seconds totalTimeout)
-    : connectTimeout_(connectTimeout), totalTimeout_(totalTimeout) {
+CurlMailTransport::CurlMailTransport(std::chrono::milliseconds connectLimit,
+                                     std::chrono::milliseconds totalLimit)
+    : connectLimit_(connectLimit), totalLimit_(totalLimit) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -85,7 +149,7 @@ SendResult CurlMailTransport::send(const MailServer& server, const QString& pass
     std::unique_ptr<curl_slist, CurlFree> recipients(
         curl_slist_append(nullptr, toBytes.constData()));
     Upload upload{&mail};
-    QString reply;
+    Dialogue dialogue;
     char error[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
@@ -97,12 +161,18 @@ SendResult CurlMailTransport::send(const MailServer& server, const QString& pass
     curl_easy_setopt(c, CURLOPT_READFUNCTION, &ReadMail);
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail.size()));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(totalTimeout_.count()));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectLimit_.count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(totalLimit_.count()));
+    // libcurl waits for the reply to the mail's end with a limit of its own
+    // (two minutes unless set), not the transfer's, and after a failure it
+    // waits once more for the reply to its QUIT: half the limit each keeps
+    // the whole attempt within it. Whole seconds only.
+    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     std::max(1L, static_cast<long>(totalLimit_.count() / 2000)));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &KeepReply);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &FollowDialogue);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &dialogue);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &CheckCancelled);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancelled_);
@@ -117,22 +187,30 @@ SendResult CurlMailTransport::send(const MailServer& server, const QString& pass
     }
 
     const CURLcode code = curl_easy_perform(c);
-    long replyCode = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &replyCode);
     SendResult result;
-    result.replyCode = static_cast<int>(replyCode);
     if (code == CURLE_OK) {
         result.outcome = SendOutcome::Sent;
-        result.answer = reply;
+        result.replyCode = dialogue.lastCode;
+        result.answer = dialogue.lastReply;
         return result;
     }
-    const bool replied = replyCode >= 400 && replyCode < 600;
-    result.answer = replied ? reply : QString::fromUtf8(*error ? error : curl_easy_strerror(code));
-    if (replied)
-        result.outcome = replyCode < 500 ? SendOutcome::Transient : SendOutcome::Permanent;
-    else
+    if (dialogue.refusalCode != 0) {
+        result.replyCode = dialogue.refusalCode;
+        result.answer = dialogue.refusal;
         result.outcome =
-            IsTransientWithoutReply(code) ? SendOutcome::Transient : SendOutcome::Permanent;
+            dialogue.refusalCode < 500 ? SendOutcome::Transient : SendOutcome::Permanent;
+        return result;
+    }
+    result.answer = QString::fromUtf8(*error ? error : curl_easy_strerror(code));
+    result.outcome =
+        IsTransientWithoutReply(code) ? SendOutcome::Transient : SendOutcome::Permanent;
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+        curl_off_t waited = 0;  // microseconds
+        curl_easy_getinfo(c, CURLINFO_TOTAL_TIME_T, &waited);
+        result.timedOut = true;
+        result.unanswered = dialogue.pending;
+        result.waited = std::chrono::milliseconds(waited / 1000);
+    }
     return result;
 }
 

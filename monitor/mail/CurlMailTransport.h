@@ -9,10 +9,15 @@ namespace talvo::monitor {
 
 // SMTP through libcurl: plain, STARTTLS (required, never optional) or TLS
 // from the start; the server's certificate and name are always verified.
+// A server that stays silent ends the attempt after `connectLimit` without a
+// connection, after `totalLimit` for the whole dialogue.
 class CurlMailTransport final : public MailTransport {
 public:
-    explicit CurlMailTransport(std::chrono::seconds connectTimeout = std::chrono::seconds(10),
-                               std::chrono::seconds totalTimeout = std::chrono::seconds(60));
+    static constexpr std::chrono::milliseconds kConnectLimit{10000};
+    static constexpr std::chrono::milliseconds kTotalLimit{30000};
+
+    explicit CurlMailTransport(std::chrono::milliseconds connectLimit = kConnectLimit,
+                               std::chrono::milliseconds totalLimit = kTotalLimit);
 
     [[nodiscard]] SendResult send(const MailServer& server, const QString& password,
                                   const QString& from, const QString& to,
@@ -20,8 +25,8 @@ public:
     void cancel() override { cancelled_ = true; }
 
 private:
-    std::chrono::seconds connectTimeout_;
-    std::chrono::seconds totalTimeout_;
+    std::chrono::milliseconds connectLimit_;
+    std::chrono::milliseconds totalLimit_;
     std::atomic<bool> cancelled_{false};
 };
 

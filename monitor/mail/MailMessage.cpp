@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <optional>
 
 namespace talvo::monitor {
 
@@ -13,6 +14,9 @@ namespace {
 // word stays within the 75 characters RFC 2047 allows.
 constexpr qsizetype kWordBytes = 45;
 constexpr qsizetype kBodyLineChars = 76;
+// RFC 5322: lines should stay within 78 characters and must within 998.
+constexpr qsizetype kFoldAt = 78;
+constexpr qsizetype kMaxLine = 998;
 
 bool IsPlainHeaderText(const QString& text) {
     if (text.contains(QStringLiteral("=?"))) return false;
@@ -22,6 +26,32 @@ bool IsPlainHeaderText(const QString& text) {
 }
 
 bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Plain text folded before spaces, as RFC 5322 allows, so that lines stay
+// within kFoldAt where the words allow it. A fold goes only before a space
+// that a visible character follows, so no line is only blanks. Nothing when
+// a word is too long for any line.
+std::optional<QByteArray> FoldPlain(const QByteArray& text, qsizetype used) {
+    QByteArray folded;
+    qsizetype line = used;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype next = at + 1;
+        while (next < text.size() &&
+               !(text[next] == ' ' && next + 1 < text.size() && text[next + 1] != ' '))
+            ++next;
+        const qsizetype length = next - at;
+        if (at > 0 && line + length > kFoldAt) {
+            folded += "\r\n";
+            line = 0;
+        }
+        if (line + length > kMaxLine) return std::nullopt;
+        folded += text.mid(at, length);
+        line += length;
+        at = next;
+    }
+    return folded;
+}
 
 QByteArray DomainOf(const QString& address) {
     return address.mid(address.lastIndexOf(QLatin1Char('@')) + 1).toLatin1();
@@ -72,8 +102,9 @@ MailProblem CheckMessage(const MailMessage& message) {
     return MailProblem::None;
 }
 
-QByteArray EncodeHeaderText(const QString& text) {
-    if (IsPlainHeaderText(text)) return text.toLatin1();
+QByteArray EncodeHeaderText(const QString& text, qsizetype used) {
+    if (IsPlainHeaderText(text))
+        if (const auto folded = FoldPlain(text.toLatin1(), used)) return *folded;
     const QByteArray utf8 = text.toUtf8();
     QByteArrayList words;
     qsizetype at = 0;
@@ -104,11 +135,19 @@ QByteArray ComposeMail(const MailMessage& message, const QDateTime& date,
                         .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0')))
                        .toLatin1());
     const QByteArray from = message.from.toLatin1();
-    header("From", message.fromName.isEmpty()
-                       ? from
-                       : EncodeHeaderText(message.fromName) + " <" + from + ">");
+    if (message.fromName.isEmpty()) {
+        header("From", from);
+    } else {
+        const QByteArray name = EncodeHeaderText(message.fromName, 6);
+        // The address goes on a line of its own when it would make the
+        // name's last line long.
+        const qsizetype lastLine =
+            name.size() - (name.lastIndexOf('\n') + 1) + (name.contains('\n') ? 0 : 6);
+        header("From",
+               name + (lastLine + from.size() + 3 > kFoldAt ? "\r\n <" : " <") + from + ">");
+    }
     header("To", message.to.toLatin1());
-    header("Subject", EncodeHeaderText(message.subject));
+    header("Subject", EncodeHeaderText(message.subject, 9));
     header("Message-ID", "<" + messageId.toLatin1() + "@" + DomainOf(message.from) + ">");
     header("MIME-Version", "1.0");
     header("Content-Type", "text/plain; charset=UTF-8");

@@ -51,9 +51,12 @@ enum class MailProblem {
 [[nodiscard]] MailProblem CheckServer(const MailServer& server);
 [[nodiscard]] MailProblem CheckMessage(const MailMessage& message);
 
-// A header text as RFC 2047 encoded words (UTF-8, base64) when it holds
-// anything but printable ASCII; folded so that no line passes 76 characters.
-[[nodiscard]] QByteArray EncodeHeaderText(const QString& text);
+// A header's value. Printable ASCII stays as it is, folded at its spaces so
+// that lines keep within 78 characters where the words allow; anything else,
+// and a word too long for a 998-character line, becomes RFC 2047 encoded
+// words (UTF-8, base64) of at most 75 characters, one per line. `used`: the
+// characters before the value on its first line ("Subject: ").
+[[nodiscard]] QByteArray EncodeHeaderText(const QString& text, qsizetype used = 0);
 
 // The whole message as it travels after DATA: headers, then the body as
 // UTF-8 in base64 lines, CRLF line ends. Only for a message CheckMessage

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+
 namespace talvo::monitor {
 
 // How one attempt to hand a mail to the server ended.
@@ -16,19 +18,26 @@ enum class SendOutcome {
 
 struct SendResult {
     SendOutcome outcome = SendOutcome::Permanent;
-    int replyCode = 0;  // the server's last reply code, 0 without one
-    QString answer;     // the server's last reply line, else why there was none
+    // The reply that decided the attempt: on failure the first refusal of
+    // the dialogue (never the QUIT that follows it), 0 without one.
+    int replyCode = 0;
+    QString answer{};  // that reply's text, else why there was none
+    // The server went silent and the time limit ended the attempt.
+    bool timedOut = false;
+    QString unanswered{};                 // the command left without reply; empty: the greeting
+    std::chrono::milliseconds waited{0};  // till the time limit ended it
 };
 
-// Hands one composed mail to the server for one recipient.
+// Hands one composed mail to the server for one recipient. Called from
+// several threads at once, one mail per thread.
 class MailTransport {
 public:
     virtual ~MailTransport() = default;
     [[nodiscard]] virtual SendResult send(const MailServer& server, const QString& password,
                                           const QString& from, const QString& to,
                                           const QByteArray& mail) = 0;
-    // Ends a send on its way as soon as it can, and every later one at once:
-    // called from another thread when the monitor ends.
+    // Ends every send on its way as soon as it can, and every later one at
+    // once: called from another thread when the monitor ends.
     virtual void cancel() {}
 };
 

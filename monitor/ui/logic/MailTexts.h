@@ -31,5 +31,9 @@ inline constexpr int kSenderName = 6625;
 inline constexpr int kMenuEntry = 6626;
 inline constexpr int kPasswordKept = 6627;
 inline constexpr int kStoreUnreadable = 6628;  // %1 the store's reason
+inline constexpr int kSettingsSaved = 6641;
+inline constexpr int kSettingsNotSaved = 6642;  // %1 why
+inline constexpr int kNoAnswerTo = 6643;        // %1 the command, %2 seconds
+inline constexpr int kNoAnswer = 6644;          // %1 seconds
 
 }  // namespace talvo::monitor::mail_text

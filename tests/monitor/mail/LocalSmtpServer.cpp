@@ -58,6 +58,16 @@ bool LocalSmtpServer::start(const Options& options, QString* error) {
              << options.password;
     if (options.failFirst > 0)
         args << QStringLiteral("--fail-first") << QString::number(options.failFirst);
+    return launch(args, error);
+}
+
+bool LocalSmtpServer::startTroubled(Trouble trouble, QString* error) {
+    return launch({QStringLiteral(TALVO_MAIL_TEST_DIR "/troubled-smtp.py"),
+                   trouble == Trouble::Busy ? QStringLiteral("--busy") : QStringLiteral("--hang")},
+                  error);
+}
+
+bool LocalSmtpServer::launch(const QStringList& args, QString* error) {
     process_.start(Python(), args);
     QElapsedTimer timer;
     timer.start();
@@ -68,7 +78,7 @@ bool LocalSmtpServer::start(const Options& options, QString* error) {
         out += process_.readAllStandardOutput();
     }
     if (!out.startsWith("port ")) {
-        *error = QStringLiteral("the mail sink did not start: ") +
+        *error = QStringLiteral("the mail server did not start: ") +
                  QString::fromLocal8Bit(process_.readAllStandardError());
         return false;
     }

@@ -12,7 +12,8 @@ namespace talvo::test {
 
 // The demo's mail sink (aiosmtpd) on a local port, for tests that need a
 // real SMTP dialogue. With TLS, a throw-away certificate for 127.0.0.1 and
-// localhost is made with openssl first.
+// localhost is made with openssl first. startTroubled() runs a server in
+// trouble instead, which keeps no mail.
 class LocalSmtpServer {
 public:
     struct Options {
@@ -27,8 +28,14 @@ public:
     LocalSmtpServer(const LocalSmtpServer&) = delete;
     LocalSmtpServer& operator=(const LocalSmtpServer&) = delete;
 
+    enum class Trouble {
+        Busy,  // every recipient refused with "450 4.2.1 Mailbox busy"
+        Hang,  // greets and takes the mail, never answers its end
+    };
+
     // False, with `error` set, when python3 with aiosmtpd or openssl is missing.
     bool start(const Options& options, QString* error);
+    bool startTroubled(Trouble trouble, QString* error);
     [[nodiscard]] int port() const { return port_; }
     [[nodiscard]] QString caFile() const;
     // The mails kept so far, in arrival order, each as received.
@@ -37,6 +44,8 @@ public:
     bool waitForMails(std::size_t count, int timeoutMs = 15000) const;
 
 private:
+    bool launch(const QStringList& args, QString* error);
+
     QTemporaryDir dir_;
     QProcess process_;
     int port_ = 0;

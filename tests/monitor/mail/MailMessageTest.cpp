@@ -158,6 +158,67 @@ TEST(MailMessage, ComposedMailCarriesEncodedHeadersAndTheBodyInBase64) {
     }
 }
 
+// Every header line of a composed mail, without its CRLF.
+QByteArrayList HeaderLines(const QByteArray& mail) {
+    QByteArrayList lines = mail.left(mail.indexOf("\r\n\r\n")).split('\n');
+    for (QByteArray& line : lines) line = line.chopped(line.endsWith('\r') ? 1 : 0);
+    return lines;
+}
+
+struct LongHeaderCase {
+    const char* name;
+    QString subject;
+    QString fromName;
+    bool plain;  // the subject travels as it is, folded at its spaces
+};
+
+class LongHeaders : public ::testing::TestWithParam<LongHeaderCase> {};
+
+TEST_P(LongHeaders, NoHeaderLinePassesTheLimitAndTheTextComesBackWhole) {
+    const LongHeaderCase& c = GetParam();
+    const MailMessage message{QStringLiteral("monitor@example.org"),
+                              c.fromName,
+                              QStringLiteral("guard@example.org"),
+                              c.subject,
+                              {QStringLiteral("x")}};
+    const QByteArray mail =
+        ComposeMail(message, QDateTime(QDate(2026, 12, 13), QTime(10, 0)), QStringLiteral("id"));
+    for (const QByteArray& line : HeaderLines(mail)) {
+        EXPECT_LE(line.size(), 998) << line.left(40).toStdString();
+        if (c.plain) {
+            EXPECT_LE(line.size(), 78) << line.toStdString();
+        }
+        EXPECT_FALSE(line.trimmed().isEmpty()) << "no line of blanks only";
+    }
+    const QByteArray subject = test::MailHeader(mail, "Subject");
+    EXPECT_EQ(!subject.startsWith("=?"), c.plain);
+    EXPECT_EQ(DecodeHeader(subject), c.subject);
+    if (!c.fromName.isEmpty()) {
+        const QByteArray from = test::MailHeader(mail, "From");
+        EXPECT_EQ(DecodeHeader(from.left(from.indexOf(" <"))), c.fromName);
+    }
+}
+
+QString Words(int count, const QString& word) {
+    QStringList words;
+    for (int i = 0; i < count; ++i) words << word.arg(i);
+    return words.join(QLatin1Char(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongHeaders,
+    ::testing::Values(
+        // 1200 characters of plain ASCII: folded at the spaces.
+        LongHeaderCase{"AsciiWords", Words(200, QStringLiteral("Zone%1 ab")).left(1200), {}, true},
+        // Several blanks in a row stay where they were.
+        LongHeaderCase{"Blanks", Words(60, QStringLiteral("alarm  %1   zone")), {}, true},
+        // One word longer than any line may be: encoded words carry it.
+        LongHeaderCase{"OneLongWord", QString(1200, QLatin1Char('A')), {}, false},
+        LongHeaderCase{"Accents", Words(150, QStringLiteral("più%1")), {}, false},
+        LongHeaderCase{"LongSenderName", QStringLiteral("Warehouse"),
+                       Words(120, QStringLiteral("Centrale%1")), true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 struct RetryCase {
     SendOutcome outcome;
     int attemptsMade;
