@@ -141,32 +141,32 @@ void ExtinguishingEditor::createModuleControls(QWidget* area) {
     gbTempi_ = new QGroupBox(area);
     gbTempi_->setObjectName(QStringLiteral("gbTempi"));
     auto* times = new QFormLayout(gbTempi_);
-    checkBox1_ = new QCheckBox(gbTempi_);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    spinEdit1_ = Spin(gbTempi_, "SpinEdit1");
-    spinEdit2_ = Spin(gbTempi_, "SpinEdit2");
-    spinEdit3_ = Spin(gbTempi_, "SpinEdit3");
-    spinEdit4_ = Spin(gbTempi_, "SpinEdit4");
+    noValveLimit_ = new QCheckBox(gbTempi_);
+    noValveLimit_->setObjectName(QStringLiteral("CheckBox1"));
+    valveTime_ = Spin(gbTempi_, "SpinEdit1");
+    preExtinguishing_ = Spin(gbTempi_, "SpinEdit2");
+    manualPreExtinguishing_ = Spin(gbTempi_, "SpinEdit3");
+    resetInhibit_ = Spin(gbTempi_, "SpinEdit4");
     lblValve_ = new QLabel(gbTempi_);
     lblPre_ = new QLabel(gbTempi_);
     lblManual_ = new QLabel(gbTempi_);
     lblInhibit_ = new QLabel(gbTempi_);
     auto* valveRow = new QHBoxLayout;
-    valveRow->addWidget(spinEdit1_);
-    valveRow->addWidget(checkBox1_);
+    valveRow->addWidget(valveTime_);
+    valveRow->addWidget(noValveLimit_);
     times->addRow(lblValve_, valveRow);
-    times->addRow(lblPre_, spinEdit2_);
-    connect(checkBox1_, &QCheckBox::toggled, this, [this](bool on) {
-        spinEdit1_->setEnabled(!on);
+    times->addRow(lblPre_, preExtinguishing_);
+    connect(noValveLimit_, &QCheckBox::toggled, this, [this](bool on) {
+        valveTime_->setEnabled(!on);
         if (on) {
-            const QSignalBlocker block(spinEdit1_);
-            spinEdit1_->setValue(0);
+            const QSignalBlocker block(valveTime_);
+            valveTime_->setValue(0);
         }
         storeModule();
     });
-    for (QSpinBox* spin : {spinEdit1_, spinEdit2_, spinEdit3_, spinEdit4_})
+    for (QSpinBox* spin : {valveTime_, preExtinguishing_, manualPreExtinguishing_, resetInhibit_})
         connect(spin, &QSpinBox::valueChanged, this, store);
-    for (QSpinBox* spin : {spinEdit1_, spinEdit2_})
+    for (QSpinBox* spin : {valveTime_, preExtinguishing_})
         connect(spin, &QSpinBox::editingFinished, this, [this, spin] { roundOnLeave(spin); });
 
     for (std::size_t g = 0; g < inputGroups_.size(); ++g) {
@@ -186,12 +186,12 @@ void ExtinguishingEditor::createModuleControls(QWidget* area) {
     }
     auto* manualRow = new QHBoxLayout;
     manualRow->addWidget(inputBox(InputBox::ManualPreExtinguishing));
-    manualRow->addWidget(spinEdit3_);
+    manualRow->addWidget(manualPreExtinguishing_);
     times->addRow(lblManual_, manualRow);
-    times->addRow(lblInhibit_, spinEdit4_);
+    times->addRow(lblInhibit_, resetInhibit_);
     connect(inputBox(InputBox::ManualPreExtinguishing), &QCheckBox::toggled, this, [this](bool on) {
-        spinEdit3_->setEnabled(on);
-        if (!on) spinEdit3_->setValue(0);
+        manualPreExtinguishing_->setEnabled(on);
+        if (!on) manualPreExtinguishing_->setValue(0);
     });
 
     gbZone_ = new QGroupBox(area);
@@ -234,7 +234,7 @@ void ExtinguishingEditor::applyTexts() {
     sg_->horizontalHeaderItem(kNameColumn)->setText(text(i18n::kZoneNameColumnText));
     gbTempi_->setTitle(text(i18n::kModuleTimesGroupText));
     lblValve_->setText(text(i18n::kValveTimeText));
-    checkBox1_->setText(text(i18n::kNoTimeLimitText));
+    noValveLimit_->setText(text(i18n::kNoTimeLimitText));
     lblPre_->setText(text(i18n::kPreExtinguishingText));
     lblManual_->setText(text(i18n::kManualPreExtinguishingTimeText));
     lblInhibit_->setText(text(i18n::kResetInhibitText));
@@ -254,8 +254,8 @@ void ExtinguishingEditor::applyVisibility() {
     for (std::size_t i = 0; i < inputBoxes_.size(); ++i)
         inputBoxes_.at(i)->setVisible(logic_.inputShown(static_cast<InputBox>(i)));
     const bool newer = logic_.newerModule();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lblManual_, spinEdit3_, lblInhibit_, spinEdit4_})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblManual_, manualPreExtinguishing_,
+                                                      lblInhibit_, resetInhibit_})
         w->setVisible(newer);
 }
 
@@ -296,13 +296,14 @@ void ExtinguishingEditor::showModule(int module) {
     modeButton(boxes.mode)->setChecked(true);
     for (std::size_t i = 0; i < inputBoxes_.size(); ++i)
         inputBoxes_.at(i)->setChecked(boxes.inputs.at(i));
-    SetSpin(spinEdit1_, logic_.valveRange(), boxes.valveSeconds);
-    SetSpin(spinEdit2_, logic_.preExtinguishingRange(), boxes.preExtinguishingSeconds);
-    SetSpin(spinEdit3_, kManualPreExtinguishingRange, boxes.manualPreExtinguishingSeconds);
-    SetSpin(spinEdit4_, kResetInhibitRange, boxes.resetInhibitMinutes);
-    checkBox1_->setChecked(boxes.noValveLimit);
-    spinEdit1_->setEnabled(!boxes.noValveLimit);
-    spinEdit3_->setEnabled(boxes.input(InputBox::ManualPreExtinguishing));
+    SetSpin(valveTime_, logic_.valveRange(), boxes.valveSeconds);
+    SetSpin(preExtinguishing_, logic_.preExtinguishingRange(), boxes.preExtinguishingSeconds);
+    SetSpin(manualPreExtinguishing_, kManualPreExtinguishingRange,
+            boxes.manualPreExtinguishingSeconds);
+    SetSpin(resetInhibit_, kResetInhibitRange, boxes.resetInhibitMinutes);
+    noValveLimit_->setChecked(boxes.noValveLimit);
+    valveTime_->setEnabled(!boxes.noValveLimit);
+    manualPreExtinguishing_->setEnabled(boxes.input(InputBox::ManualPreExtinguishing));
     loading_ = false;
 }
 
@@ -313,11 +314,11 @@ ModuleBoxes ExtinguishingEditor::readBoxes() const {
     boxes.mode = static_cast<config::ActivationMode>(std::max(0, modeGroup_->checkedId()));
     for (std::size_t i = 0; i < inputBoxes_.size(); ++i)
         boxes.inputs.at(i) = inputBoxes_.at(i)->isChecked();
-    boxes.noValveLimit = checkBox1_->isChecked();
-    boxes.valveSeconds = spinEdit1_->value();
-    boxes.preExtinguishingSeconds = spinEdit2_->value();
-    boxes.manualPreExtinguishingSeconds = spinEdit3_->value();
-    boxes.resetInhibitMinutes = spinEdit4_->value();
+    boxes.noValveLimit = noValveLimit_->isChecked();
+    boxes.valveSeconds = valveTime_->value();
+    boxes.preExtinguishingSeconds = preExtinguishing_->value();
+    boxes.manualPreExtinguishingSeconds = manualPreExtinguishing_->value();
+    boxes.resetInhibitMinutes = resetInhibit_->value();
     return boxes;
 }
 

@@ -51,11 +51,11 @@ public:
     [[nodiscard]] QRadioButton* modeButton(config::ActivationMode mode) const {
         return modeButtons_.at(static_cast<std::size_t>(mode));
     }
-    [[nodiscard]] QCheckBox* noValveLimit() const { return checkBox1_; }
-    [[nodiscard]] QSpinBox* valveTime() const { return spinEdit1_; }
-    [[nodiscard]] QSpinBox* preExtinguishing() const { return spinEdit2_; }
-    [[nodiscard]] QSpinBox* manualPreExtinguishing() const { return spinEdit3_; }
-    [[nodiscard]] QSpinBox* resetInhibit() const { return spinEdit4_; }
+    [[nodiscard]] QCheckBox* noValveLimit() const { return noValveLimit_; }
+    [[nodiscard]] QSpinBox* valveTime() const { return valveTime_; }
+    [[nodiscard]] QSpinBox* preExtinguishing() const { return preExtinguishing_; }
+    [[nodiscard]] QSpinBox* manualPreExtinguishing() const { return manualPreExtinguishing_; }
+    [[nodiscard]] QSpinBox* resetInhibit() const { return resetInhibit_; }
     [[nodiscard]] QAction* readAction() const { return actRead_; }
     [[nodiscard]] QAction* sendAction() const { return actSend_; }
     [[nodiscard]] QAction* helpAction() const { return actHelp_; }
@@ -90,11 +90,11 @@ private:
     QAction* actHelp_ = nullptr;
     QTableWidget* sg_ = nullptr;
     QGroupBox* gbTempi_ = nullptr;
-    QCheckBox* checkBox1_ = nullptr;
-    QSpinBox* spinEdit1_ = nullptr;
-    QSpinBox* spinEdit2_ = nullptr;
-    QSpinBox* spinEdit3_ = nullptr;
-    QSpinBox* spinEdit4_ = nullptr;
+    QCheckBox* noValveLimit_ = nullptr;
+    QSpinBox* valveTime_ = nullptr;
+    QSpinBox* preExtinguishing_ = nullptr;
+    QSpinBox* manualPreExtinguishing_ = nullptr;
+    QSpinBox* resetInhibit_ = nullptr;
     QLabel* lblValve_ = nullptr;
     QLabel* lblPre_ = nullptr;
     QLabel* lblManual_ = nullptr;

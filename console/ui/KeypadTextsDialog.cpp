@@ -38,26 +38,26 @@ KeypadTextsDialog::KeypadTextsDialog(const config::Tag_GlobalBuffer& image, QStr
     connect(actRead_, &QAction::triggered, this, &KeypadTextsDialog::onReadClicked);
     connect(actSend_, &QAction::triggered, this, &KeypadTextsDialog::onSendClicked);
 
-    comboBox1_ = new QComboBox(this);
-    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
-    comboBox1_->addItems(KeypadLanguages(languageFolder_));
-    if (comboBox1_->count() > 0) comboBox1_->setCurrentIndex(0);
+    languages_ = new QComboBox(this);
+    languages_->setObjectName(QStringLiteral("ComboBox1"));
+    languages_->addItems(KeypadLanguages(languageFolder_));
+    if (languages_->count() > 0) languages_->setCurrentIndex(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools);
-    layout->addWidget(comboBox1_);
+    layout->addWidget(languages_);
     layout->addStretch();
     resize(320, 120);
 }
 
 void KeypadTextsDialog::onSendClicked() {
-    if (comboBox1_->currentIndex() < 0) return;
+    if (languages_->currentIndex() < 0) return;
     if (ShowMessageBox(dialogs_, text(i18n::kAskSendKeypadTextsText), MessageKind::Confirmation,
                        MessageButtons::YesNo) == DialogAnswer::No)
         return;
     runOnPanel(
         transfer::TransferMode::Send,
-        SendKeypadLanguageStep(KeypadLanguageFile(languageFolder_, comboBox1_->currentText()),
+        SendKeypadLanguageStep(KeypadLanguageFile(languageFolder_, languages_->currentText()),
                                dialogs_, text(i18n::kKeypadFileMissingText)));
 }
 

@@ -25,7 +25,7 @@ public:
                       const i18n::LanguageTable& texts, Dialogs& dialogs, PanelRun run,
                       QWidget* parent = nullptr);
 
-    [[nodiscard]] QComboBox* languages() const { return comboBox1_; }
+    [[nodiscard]] QComboBox* languages() const { return languages_; }
     [[nodiscard]] QAction* readAction() const { return actRead_; }
     [[nodiscard]] QAction* sendAction() const { return actSend_; }
     // Which keypad a read takes the names from (default: the choice dialog).
@@ -43,7 +43,7 @@ private:
     Dialogs& dialogs_;
     PanelRun run_;
     KeypadChooser chooseKeypad_;
-    QComboBox* comboBox1_ = nullptr;
+    QComboBox* languages_ = nullptr;
     QAction* actRead_ = nullptr;
     QAction* actSend_ = nullptr;
 };

@@ -115,8 +115,8 @@ void OutputEditor::createControls(bool advancedMode) {
     actSend_ = tools.send;
     actHelp_ = tools.help;
 
-    gbPattNac1_ = patternGroup("gbPattNac1", {PatternRow::PreNac1, PatternRow::AllNac1});
-    gbPattNac2_ = patternGroup("gbPattNac2", {PatternRow::PreNac2, PatternRow::AllNac2});
+    nac1PatternGroup_ = patternGroup("gbPattNac1", {PatternRow::PreNac1, PatternRow::AllNac1});
+    nac2PatternGroup_ = patternGroup("gbPattNac2", {PatternRow::PreNac2, PatternRow::AllNac2});
     gbPattAll_ = patternGroup("gbPattAll", {PatternRow::Rele});
     gbPGM_ = new QGroupBox(this);
     gbPGM_->setObjectName(QStringLiteral("gbPGM"));
@@ -128,7 +128,7 @@ void OutputEditor::createControls(bool advancedMode) {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const auto which = static_cast<OutputBox>(i);
         QGroupBox* group = gbPGM_;
-        if (which == OutputBox::PGMBit7) group = gbPattNac2_;
+        if (which == OutputBox::PGMBit7) group = nac2PatternGroup_;
         if (which == OutputBox::Allarme) group = gbPattAll_;
         if (which >= OutputBox::Guasto) group = gbNonTacit_;
         auto* check = new QCheckBox(group);
@@ -148,18 +148,18 @@ void OutputEditor::createControls(bool advancedMode) {
     gbTelecom_->setObjectName(QStringLiteral("gbTelecom"));
     auto* telecom = new QHBoxLayout(gbTelecom_);
     lblDelay_ = new QLabel(gbTelecom_);
-    spinEdit1_ = new QSpinBox(gbTelecom_);
-    spinEdit1_->setObjectName(QStringLiteral("SpinEdit1"));
-    spinEdit1_->setSingleStep(kTelecomDelayStep);
+    telecomDelay_ = new QSpinBox(gbTelecom_);
+    telecomDelay_->setObjectName(QStringLiteral("SpinEdit1"));
+    telecomDelay_->setSingleStep(kTelecomDelayStep);
     // Only the arrows change the delay, in whole steps.
-    if (auto* edit = spinEdit1_->findChild<QLineEdit*>()) edit->setReadOnly(true);
+    if (auto* edit = telecomDelay_->findChild<QLineEdit*>()) edit->setReadOnly(true);
     telecom->addWidget(lblDelay_);
-    telecom->addWidget(spinEdit1_);
-    connect(spinEdit1_, &QSpinBox::valueChanged, this, [this] { storePage(); });
+    telecom->addWidget(telecomDelay_);
+    connect(telecomDelay_, &QSpinBox::valueChanged, this, [this] { storePage(); });
 
     auto* left = new QVBoxLayout;
-    left->addWidget(gbPattNac1_);
-    left->addWidget(gbPattNac2_);
+    left->addWidget(nac1PatternGroup_);
+    left->addWidget(nac2PatternGroup_);
     left->addWidget(gbPattAll_);
     left->addStretch();
     auto* right = new QVBoxLayout;
@@ -176,8 +176,8 @@ void OutputEditor::createControls(bool advancedMode) {
 }
 
 void OutputEditor::applyTexts() {
-    gbPattNac1_->setTitle(text(i18n::kNac1PatternGroupText));
-    gbPattNac2_->setTitle(text(i18n::kNac2PatternGroupText));
+    nac1PatternGroup_->setTitle(text(i18n::kNac1PatternGroupText));
+    nac2PatternGroup_->setTitle(text(i18n::kNac2PatternGroupText));
     gbPattAll_->setTitle(text(i18n::kRelayPatternGroupText));
     gbPGM_->setTitle(text(i18n::kPgmGroupText));
     gbNonTacit_->setTitle(text(i18n::kNonSilenceableGroupText));
@@ -195,8 +195,8 @@ void OutputEditor::showBoxes(const OutputBoxes& boxes) {
             square(static_cast<PatternRow>(row), step)
                 ->setOn(boxes.step(static_cast<PatternRow>(row), step));
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_.at(i)->setChecked(boxes.checked.at(i));
-    spinEdit1_->setRange(0, std::max(kTelecomDelayMaximum, boxes.delaySeconds));
-    spinEdit1_->setValue(boxes.delaySeconds);
+    telecomDelay_->setRange(0, std::max(kTelecomDelayMaximum, boxes.delaySeconds));
+    telecomDelay_->setValue(boxes.delaySeconds);
     loading_ = false;
 }
 
@@ -207,7 +207,7 @@ OutputBoxes OutputEditor::readBoxes() const {
             boxes.setStep(static_cast<PatternRow>(row), step,
                           square(static_cast<PatternRow>(row), step)->isOn());
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes.checked.at(i) = boxes_.at(i)->isChecked();
-    boxes.delaySeconds = spinEdit1_->value();
+    boxes.delaySeconds = telecomDelay_->value();
     return boxes;
 }
 

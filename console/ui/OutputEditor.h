@@ -42,7 +42,7 @@ public:
         return boxes_.at(static_cast<std::size_t>(box));
     }
     [[nodiscard]] QGroupBox* nonSilenceableGroup() const { return gbNonTacit_; }
-    [[nodiscard]] QSpinBox* telecomDelay() const { return spinEdit1_; }
+    [[nodiscard]] QSpinBox* telecomDelay() const { return telecomDelay_; }
     [[nodiscard]] QAction* readAction() const { return actRead_; }
     [[nodiscard]] QAction* sendAction() const { return actSend_; }
     [[nodiscard]] QAction* helpAction() const { return actHelp_; }
@@ -71,14 +71,14 @@ private:
     std::array<PatternSquare*, kPatternRows * kPatternSteps> squares_{};
     std::array<QLabel*, kPatternRows> rowLabels_{};
     std::array<QCheckBox*, kOutputBoxCount> boxes_{};
-    QGroupBox* gbPattNac1_ = nullptr;
-    QGroupBox* gbPattNac2_ = nullptr;
+    QGroupBox* nac1PatternGroup_ = nullptr;
+    QGroupBox* nac2PatternGroup_ = nullptr;
     QGroupBox* gbPattAll_ = nullptr;
     QGroupBox* gbPGM_ = nullptr;
     QGroupBox* gbNonTacit_ = nullptr;
     QGroupBox* gbTelecom_ = nullptr;
     QLabel* lblDelay_ = nullptr;
-    QSpinBox* spinEdit1_ = nullptr;
+    QSpinBox* telecomDelay_ = nullptr;
 };
 
 }  // namespace talvo::console

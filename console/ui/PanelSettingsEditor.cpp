@@ -114,17 +114,17 @@ void PanelSettingsEditor::createControls() {
     cbGiorno_->setObjectName(QStringLiteral("cbGiorno"));
     cbNotte_ = new QCheckBox(gbGiornoNotte_);
     cbNotte_->setObjectName(QStringLiteral("cbNotte"));
-    maskEdit1_ = SwitchTimeEdit(gbGiornoNotte_, "MaskEdit1");
-    maskEdit2_ = SwitchTimeEdit(gbGiornoNotte_, "MaskEdit2");
+    dayTime_ = SwitchTimeEdit(gbGiornoNotte_, "MaskEdit1");
+    nightTime_ = SwitchTimeEdit(gbGiornoNotte_, "MaskEdit2");
     lblGiorno_ = new QLabel(gbGiornoNotte_);
     lblNotte_ = new QLabel(gbGiornoNotte_);
     dayNight->addWidget(cbGiorno_, 0, 0);
     dayNight->addWidget(lblGiorno_, 0, 1);
-    dayNight->addWidget(maskEdit1_, 0, 2);
+    dayNight->addWidget(dayTime_, 0, 2);
     dayNight->addWidget(cbNotte_, 1, 0);
     dayNight->addWidget(lblNotte_, 1, 1);
-    dayNight->addWidget(maskEdit2_, 1, 2);
-    for (auto [box, edit] : {std::pair{cbGiorno_, maskEdit1_}, std::pair{cbNotte_, maskEdit2_}}) {
+    dayNight->addWidget(nightTime_, 1, 2);
+    for (auto [box, edit] : {std::pair{cbGiorno_, dayTime_}, std::pair{cbNotte_, nightTime_}}) {
         connect(box, &QCheckBox::toggled, this, [this, edit](bool on) {
             edit->setEnabled(on);
             storePage(true);
@@ -134,58 +134,59 @@ void PanelSettingsEditor::createControls() {
 
     gbRiarmo_ = Group(this, "gbRiarmo");
     auto* reset = new QFormLayout(gbRiarmo_);
-    spinEdit3_ = ArrowSpin(gbRiarmo_, "SpinEdit3", 1);
-    spinEdit4_ = ArrowSpin(gbRiarmo_, "SpinEdit4", 1);
+    resetOff_ = ArrowSpin(gbRiarmo_, "SpinEdit3", 1);
+    resetSettle_ = ArrowSpin(gbRiarmo_, "SpinEdit4", 1);
     lblSpegnimento_ = new QLabel(gbRiarmo_);
     lblStabilizzaz_ = new QLabel(gbRiarmo_);
-    reset->addRow(lblSpegnimento_, spinEdit3_);
-    reset->addRow(lblStabilizzaz_, spinEdit4_);
+    reset->addRow(lblSpegnimento_, resetOff_);
+    reset->addRow(lblStabilizzaz_, resetSettle_);
 
     gbCodiceUtente_ = Group(this, "gbCodiceUtente");
-    edit3_ = CodeEdit(gbCodiceUtente_, "Edit3");
-    (new QVBoxLayout(gbCodiceUtente_))->addWidget(edit3_);
+    userCode_ = CodeEdit(gbCodiceUtente_, "Edit3");
+    (new QVBoxLayout(gbCodiceUtente_))->addWidget(userCode_);
 
     gbDataOra_ = Group(this, "gbDataOra");
     auto* clockRow = new QHBoxLayout(gbDataOra_);
-    dateTimePicker1_ = new QDateEdit(gbDataOra_);
-    dateTimePicker1_->setObjectName(QStringLiteral("DateTimePicker1"));
-    dateTimePicker1_->setCalendarPopup(true);
+    datePicker_ = new QDateEdit(gbDataOra_);
+    datePicker_->setObjectName(QStringLiteral("DateTimePicker1"));
+    datePicker_->setCalendarPopup(true);
     // Only dates the panel's day count carries.
-    dateTimePicker1_->setDateRange(FirstPanelDate(), LastPanelDate());
-    dateTimePicker2_ = new QTimeEdit(gbDataOra_);
-    dateTimePicker2_->setObjectName(QStringLiteral("DateTimePicker2"));
-    dateTimePicker2_->setDisplayFormat(QStringLiteral("HH:mm"));
+    datePicker_->setDateRange(FirstPanelDate(), LastPanelDate());
+    timePicker_ = new QTimeEdit(gbDataOra_);
+    timePicker_->setObjectName(QStringLiteral("DateTimePicker2"));
+    timePicker_->setDisplayFormat(QStringLiteral("HH:mm"));
     computerClock_ = new QPushButton(gbDataOra_);
     computerClock_->setObjectName(QStringLiteral("computerClockButton"));
     connect(computerClock_, &QPushButton::clicked, this,
             &PanelSettingsEditor::onComputerClockClicked);
-    clockRow->addWidget(dateTimePicker1_);
-    clockRow->addWidget(dateTimePicker2_);
+    clockRow->addWidget(datePicker_);
+    clockRow->addWidget(timePicker_);
     clockRow->addWidget(computerClock_);
     const auto clockEdited = [this] {
         if (loading_) return;
         clockSet_ = true;
         storePage(false);
     };
-    connect(dateTimePicker1_, &QDateEdit::dateChanged, this, clockEdited);
-    connect(dateTimePicker2_, &QTimeEdit::timeChanged, this, clockEdited);
+    connect(datePicker_, &QDateEdit::dateChanged, this, clockEdited);
+    connect(timePicker_, &QTimeEdit::timeChanged, this, clockEdited);
 
     gbFinestraAllarme_ = Group(this, "gbFinestraAllarme");
-    spinEdit1_ = ArrowSpin(gbFinestraAllarme_, "SpinEdit1", kFiveSecondStep);
-    (new QVBoxLayout(gbFinestraAllarme_))->addWidget(spinEdit1_);
+    alarmWindow_ = ArrowSpin(gbFinestraAllarme_, "SpinEdit1", kFiveSecondStep);
+    (new QVBoxLayout(gbFinestraAllarme_))->addWidget(alarmWindow_);
     gbTacitazione_ = Group(this, "gbTacitazione");
-    spinEdit2_ = ArrowSpin(gbTacitazione_, "SpinEdit2", kFiveSecondStep);
-    (new QVBoxLayout(gbTacitazione_))->addWidget(spinEdit2_);
-    groupBox1_ = Group(this, "GroupBox1");
-    spinEdit5_ = ArrowSpin(groupBox1_, "SpinEdit5", 1);
-    (new QVBoxLayout(groupBox1_))->addWidget(spinEdit5_);
-    groupBox2_ = Group(this, "GroupBox2");
-    meCodEst_ = CodeEdit(groupBox2_, "MECodEst");
-    (new QVBoxLayout(groupBox2_))->addWidget(meCodEst_);
+    silenceTimeout_ = ArrowSpin(gbTacitazione_, "SpinEdit2", kFiveSecondStep);
+    (new QVBoxLayout(gbTacitazione_))->addWidget(silenceTimeout_);
+    warningDelayGroup_ = Group(this, "GroupBox1");
+    warningDelay_ = ArrowSpin(warningDelayGroup_, "SpinEdit5", 1);
+    (new QVBoxLayout(warningDelayGroup_))->addWidget(warningDelay_);
+    endCodeGroup_ = Group(this, "GroupBox2");
+    meCodEst_ = CodeEdit(endCodeGroup_, "MECodEst");
+    (new QVBoxLayout(endCodeGroup_))->addWidget(meCodEst_);
 
-    for (QSpinBox* spin : {spinEdit1_, spinEdit2_, spinEdit3_, spinEdit4_, spinEdit5_})
+    for (QSpinBox* spin : {alarmWindow_, silenceTimeout_, resetOff_, resetSettle_, warningDelay_})
         connect(spin, &QSpinBox::valueChanged, this, store);
-    for (QLineEdit* code : {edit3_, meCodEst_}) connect(code, &QLineEdit::textEdited, this, store);
+    for (QLineEdit* code : {userCode_, meCodEst_})
+        connect(code, &QLineEdit::textEdited, this, store);
 
     auto* grid = new QGridLayout;
     grid->addWidget(gbGiornoNotte_, 0, 0);
@@ -194,8 +195,8 @@ void PanelSettingsEditor::createControls() {
     grid->addWidget(gbCodiceUtente_, 1, 1);
     grid->addWidget(gbFinestraAllarme_, 2, 0);
     grid->addWidget(gbTacitazione_, 2, 1);
-    grid->addWidget(groupBox1_, 3, 0);
-    grid->addWidget(groupBox2_, 3, 1);
+    grid->addWidget(warningDelayGroup_, 3, 0);
+    grid->addWidget(endCodeGroup_, 3, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tools.bar);
     layout->addLayout(grid);
@@ -216,8 +217,8 @@ void PanelSettingsEditor::applyTexts() {
     computerClock_->setText(text(i18n::kComputerClockText));
     gbFinestraAllarme_->setTitle(text(i18n::kAlarmWindowGroupText));
     gbTacitazione_->setTitle(text(i18n::kSilenceTimeoutGroupText));
-    groupBox1_->setTitle(text(i18n::kWarningDelayGroupText));
-    groupBox2_->setTitle(text(i18n::kEndCodeGroupText));
+    warningDelayGroup_->setTitle(text(i18n::kWarningDelayGroupText));
+    endCodeGroup_->setTitle(text(i18n::kEndCodeGroupText));
 }
 
 void PanelSettingsEditor::showBoxes(const PanelSettingsBoxes& boxes) {
@@ -227,15 +228,15 @@ void PanelSettingsEditor::showBoxes(const PanelSettingsBoxes& boxes) {
         spin->setRange(0, SpinMaximum(usual, value));
         spin->setValue(value);
     };
-    setSpin(spinEdit3_, kResetOffMaximum, boxes.resetOff);
-    setSpin(spinEdit4_, kResetSettleMaximum, boxes.resetSettle);
-    setSpin(spinEdit1_, kFiveSecondMaximum, boxes.alarmWindowSeconds);
-    setSpin(spinEdit2_, kFiveSecondMaximum, boxes.silenceSeconds);
-    setSpin(spinEdit5_, logic_.warningDelayMaximum(), boxes.warningDelay);
-    ShowSwitchTime(cbGiorno_, maskEdit1_, boxes.day);
-    ShowSwitchTime(cbNotte_, maskEdit2_, boxes.night);
+    setSpin(resetOff_, kResetOffMaximum, boxes.resetOff);
+    setSpin(resetSettle_, kResetSettleMaximum, boxes.resetSettle);
+    setSpin(alarmWindow_, kFiveSecondMaximum, boxes.alarmWindowSeconds);
+    setSpin(silenceTimeout_, kFiveSecondMaximum, boxes.silenceSeconds);
+    setSpin(warningDelay_, logic_.warningDelayMaximum(), boxes.warningDelay);
+    ShowSwitchTime(cbGiorno_, dayTime_, boxes.day);
+    ShowSwitchTime(cbNotte_, nightTime_, boxes.night);
     for (auto [edit, code] :
-         {std::pair{edit3_, boxes.userCode}, std::pair{meCodEst_, boxes.endCode}}) {
+         {std::pair{userCode_, boxes.userCode}, std::pair{meCodEst_, boxes.endCode}}) {
         const QSignalBlocker block(edit);
         edit->setText(code);
     }
@@ -246,23 +247,23 @@ void PanelSettingsEditor::showBoxes(const PanelSettingsBoxes& boxes) {
 
 void PanelSettingsEditor::showClock(const QDateTime& clock) {
     const bool wasLoading = std::exchange(loading_, true);
-    dateTimePicker1_->setDate(clock.date());
-    dateTimePicker2_->setTime(QTime(clock.time().hour(), clock.time().minute()));
+    datePicker_->setDate(clock.date());
+    timePicker_->setTime(QTime(clock.time().hour(), clock.time().minute()));
     loading_ = wasLoading;
 }
 
 PanelSettingsBoxes PanelSettingsEditor::readBoxes() const {
     PanelSettingsBoxes boxes;
-    boxes.day = {cbGiorno_->isChecked(), maskEdit1_->displayText()};
-    boxes.night = {cbNotte_->isChecked(), maskEdit2_->displayText()};
-    boxes.resetOff = spinEdit3_->value();
-    boxes.resetSettle = spinEdit4_->value();
-    boxes.userCode = edit3_->text();
+    boxes.day = {cbGiorno_->isChecked(), dayTime_->displayText()};
+    boxes.night = {cbNotte_->isChecked(), nightTime_->displayText()};
+    boxes.resetOff = resetOff_->value();
+    boxes.resetSettle = resetSettle_->value();
+    boxes.userCode = userCode_->text();
     boxes.endCode = meCodEst_->text();
-    boxes.alarmWindowSeconds = spinEdit1_->value();
-    boxes.silenceSeconds = spinEdit2_->value();
-    boxes.warningDelay = spinEdit5_->value();
-    if (clockSet_) boxes.panelClock = QDateTime(dateTimePicker1_->date(), dateTimePicker2_->time());
+    boxes.alarmWindowSeconds = alarmWindow_->value();
+    boxes.silenceSeconds = silenceTimeout_->value();
+    boxes.warningDelay = warningDelay_->value();
+    if (clockSet_) boxes.panelClock = QDateTime(datePicker_->date(), timePicker_->time());
     return boxes;
 }
 
@@ -272,7 +273,7 @@ bool PanelSettingsEditor::storePage(bool report) {
     storing_ = true;
     const std::optional<SwitchTimeFault> fault = logic_.store(readBoxes());
     if (fault && report) {
-        QLineEdit* edit = *fault == SwitchTimeFault::Day ? maskEdit1_ : maskEdit2_;
+        QLineEdit* edit = *fault == SwitchTimeFault::Day ? dayTime_ : nightTime_;
         ShowMessageBox(dialogs_, text(i18n::kBadSwitchTimeText).arg(edit->displayText()),
                        MessageKind::Error);
         edit->setFocus();

@@ -39,19 +39,19 @@ public:
 
     [[nodiscard]] QCheckBox* dayBox() const { return cbGiorno_; }
     [[nodiscard]] QCheckBox* nightBox() const { return cbNotte_; }
-    [[nodiscard]] QLineEdit* dayTime() const { return maskEdit1_; }
-    [[nodiscard]] QLineEdit* nightTime() const { return maskEdit2_; }
-    [[nodiscard]] QSpinBox* resetOff() const { return spinEdit3_; }
-    [[nodiscard]] QSpinBox* resetSettle() const { return spinEdit4_; }
-    [[nodiscard]] QLineEdit* userCode() const { return edit3_; }
+    [[nodiscard]] QLineEdit* dayTime() const { return dayTime_; }
+    [[nodiscard]] QLineEdit* nightTime() const { return nightTime_; }
+    [[nodiscard]] QSpinBox* resetOff() const { return resetOff_; }
+    [[nodiscard]] QSpinBox* resetSettle() const { return resetSettle_; }
+    [[nodiscard]] QLineEdit* userCode() const { return userCode_; }
     [[nodiscard]] QLineEdit* endCode() const { return meCodEst_; }
     [[nodiscard]] QGroupBox* userCodeGroup() const { return gbCodiceUtente_; }
-    [[nodiscard]] QDateEdit* datePicker() const { return dateTimePicker1_; }
-    [[nodiscard]] QTimeEdit* timePicker() const { return dateTimePicker2_; }
+    [[nodiscard]] QDateEdit* datePicker() const { return datePicker_; }
+    [[nodiscard]] QTimeEdit* timePicker() const { return timePicker_; }
     [[nodiscard]] QPushButton* computerClockButton() const { return computerClock_; }
-    [[nodiscard]] QSpinBox* alarmWindow() const { return spinEdit1_; }
-    [[nodiscard]] QSpinBox* silenceTimeout() const { return spinEdit2_; }
-    [[nodiscard]] QSpinBox* warningDelay() const { return spinEdit5_; }
+    [[nodiscard]] QSpinBox* alarmWindow() const { return alarmWindow_; }
+    [[nodiscard]] QSpinBox* silenceTimeout() const { return silenceTimeout_; }
+    [[nodiscard]] QSpinBox* warningDelay() const { return warningDelay_; }
     [[nodiscard]] QAction* readAction() const { return actRead_; }
     [[nodiscard]] QAction* sendAction() const { return actSend_; }
     [[nodiscard]] QAction* helpAction() const { return actHelp_; }
@@ -95,26 +95,26 @@ private:
     QCheckBox* cbNotte_ = nullptr;
     QLabel* lblGiorno_ = nullptr;
     QLabel* lblNotte_ = nullptr;
-    QLineEdit* maskEdit1_ = nullptr;
-    QLineEdit* maskEdit2_ = nullptr;
+    QLineEdit* dayTime_ = nullptr;
+    QLineEdit* nightTime_ = nullptr;
     QGroupBox* gbRiarmo_ = nullptr;
     QLabel* lblSpegnimento_ = nullptr;
     QLabel* lblStabilizzaz_ = nullptr;
-    QSpinBox* spinEdit3_ = nullptr;
-    QSpinBox* spinEdit4_ = nullptr;
+    QSpinBox* resetOff_ = nullptr;
+    QSpinBox* resetSettle_ = nullptr;
     QGroupBox* gbCodiceUtente_ = nullptr;
-    QLineEdit* edit3_ = nullptr;
+    QLineEdit* userCode_ = nullptr;
     QGroupBox* gbDataOra_ = nullptr;
-    QDateEdit* dateTimePicker1_ = nullptr;
-    QTimeEdit* dateTimePicker2_ = nullptr;
+    QDateEdit* datePicker_ = nullptr;
+    QTimeEdit* timePicker_ = nullptr;
     QPushButton* computerClock_ = nullptr;
     QGroupBox* gbFinestraAllarme_ = nullptr;
-    QSpinBox* spinEdit1_ = nullptr;
+    QSpinBox* alarmWindow_ = nullptr;
     QGroupBox* gbTacitazione_ = nullptr;
-    QSpinBox* spinEdit2_ = nullptr;
-    QGroupBox* groupBox1_ = nullptr;
-    QSpinBox* spinEdit5_ = nullptr;
-    QGroupBox* groupBox2_ = nullptr;
+    QSpinBox* silenceTimeout_ = nullptr;
+    QGroupBox* warningDelayGroup_ = nullptr;
+    QSpinBox* warningDelay_ = nullptr;
+    QGroupBox* endCodeGroup_ = nullptr;
     QLineEdit* meCodEst_ = nullptr;
 };
 

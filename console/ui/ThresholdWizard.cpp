@@ -79,9 +79,9 @@ ThresholdWizard::ThresholdWizard(const QString& zoneName, bool mixedCallPoints,
     createControls(zoneName);
     showIdle();
     lPresentazione_->setVisible(true);
-    button1_->setText(text(i18n::kWizardStartText));
+    mainButton_->setText(text(i18n::kWizardStartText));
     results_->setVisible(false);
-    button2_->setVisible(false);
+    setButton_->setVisible(false);
 }
 
 void ThresholdWizard::createControls(const QString& zoneName) {
@@ -111,17 +111,17 @@ void ThresholdWizard::createControls(const QString& zoneName) {
     inGroup->addWidget(results_);
     inGroup->addStretch();
 
-    button1_ = new QPushButton(this);
-    button1_->setObjectName(QStringLiteral("Button1"));
-    button1_->setDefault(true);
-    connect(button1_, &QPushButton::clicked, this, &ThresholdWizard::onMainClicked);
-    button2_ = new QPushButton(text(i18n::kSetThresholdsText), this);
-    button2_->setObjectName(QStringLiteral("Button2"));
-    connect(button2_, &QPushButton::clicked, this, &ThresholdWizard::onSetClicked);
+    mainButton_ = new QPushButton(this);
+    mainButton_->setObjectName(QStringLiteral("Button1"));
+    mainButton_->setDefault(true);
+    connect(mainButton_, &QPushButton::clicked, this, &ThresholdWizard::onMainClicked);
+    setButton_ = new QPushButton(text(i18n::kSetThresholdsText), this);
+    setButton_->setObjectName(QStringLiteral("Button2"));
+    connect(setButton_, &QPushButton::clicked, this, &ThresholdWizard::onSetClicked);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(button2_);
-    buttons->addWidget(button1_);
+    buttons->addWidget(setButton_);
+    buttons->addWidget(mainButton_);
 
     auto* statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(false);
@@ -157,8 +157,8 @@ void ThresholdWizard::onMainClicked() {
         logic_.start();
         lPresentazione_->setVisible(false);
         results_->setVisible(false);
-        button2_->setVisible(false);
-        button1_->setText(text(i18n::kOkText));
+        setButton_->setVisible(false);
+        mainButton_->setText(text(i18n::kOkText));
         showStep();
         return;
     }
@@ -191,8 +191,8 @@ void ThresholdWizard::takeReading() {
     for (std::size_t i = 0; i < shown.size(); ++i) resultValues_.at(i)->setText(shown.at(i));
     showIdle();
     results_->setVisible(true);
-    button2_->setVisible(true);
-    button1_->setText(text(i18n::kWizardAgainText));
+    setButton_->setVisible(true);
+    mainButton_->setText(text(i18n::kWizardAgainText));
 }
 
 void ThresholdWizard::onSetClicked() {

@@ -37,8 +37,8 @@ public:
         return chosen_;
     }
 
-    [[nodiscard]] QPushButton* mainButton() const { return button1_; }
-    [[nodiscard]] QPushButton* setButton() const { return button2_; }
+    [[nodiscard]] QPushButton* mainButton() const { return mainButton_; }
+    [[nodiscard]] QPushButton* setButton() const { return setButton_; }
     [[nodiscard]] QLabel* instruction() const { return instruction_; }
     [[nodiscard]] QLabel* introduction() const { return lPresentazione_; }
     [[nodiscard]] QLabel* picture() const { return picture_; }
@@ -73,8 +73,8 @@ private:
     QLabel* picture_ = nullptr;
     QWidget* results_ = nullptr;
     std::array<QLabel*, kThresholdBoxCount> resultValues_{};
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
+    QPushButton* mainButton_ = nullptr;
+    QPushButton* setButton_ = nullptr;
     std::array<QLabel*, 3> status_{};
 };
 
