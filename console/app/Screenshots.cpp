@@ -80,7 +80,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     // The event log with the customer's stored events, then both registers.
     window.pageTree()->setCurrentItem(window.nodeItem(kEventLogPosition));
     if (auto* log = qobject_cast<EventLogPage*>(window.currentPage())) log->onLoadClicked();
-    Save(window, folder, QStringLiteral("event-log.png"));
+    Save(window, folder, QStringLiteral("event-log-page.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kInspectionsPosition));
     Save(window, folder, QStringLiteral("inspections-register.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kInterventionsPosition));
@@ -94,7 +94,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     for (int line = 0; line < 4; ++line)
         printSetup.lineEdit(line)->setText(QString::fromUtf8(installer[line]));
     printSetup.show();
-    Save(printSetup, folder, QStringLiteral("print-setup.png"));
+    Save(printSetup, folder, QStringLiteral("print-setup-dialog.png"));
     printSetup.reject();
 
     // The wizard at its first step; no panel is asked.
@@ -111,11 +111,11 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     KeypadTextsDialog keypadTexts(session.working(), session.state().settings.LanguageFolder,
                                   session.state().texts, dialogs, noLink, &window);
     keypadTexts.show();
-    Save(keypadTexts, folder, QStringLiteral("keypad-texts.png"));
+    Save(keypadTexts, folder, QStringLiteral("keypad-texts-dialog.png"));
     keypadTexts.reject();
     KeypadChoiceDialog keypadChoice(session.working().Lcds, session.state().texts, &window);
     keypadChoice.show();
-    Save(keypadChoice, folder, QStringLiteral("keypad-choice.png"));
+    Save(keypadChoice, folder, QStringLiteral("keypad-choice-dialog.png"));
     keypadChoice.reject();
 
     CustomerForm form(session.cliente(), session.working(), session.store(),
@@ -146,7 +146,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
         ports.machinePorts()
             ->topLevelItem(static_cast<int>(adapter - machinePorts.begin()))
             ->setSelected(true);
-    Save(ports, folder, QStringLiteral("serial-ports.png"));
+    Save(ports, folder, QStringLiteral("serial-port-dialog.png"));
     ports.reject();
 
     // The comparison window as a panel changed behind the console's back
@@ -162,7 +162,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
                                 [&session](int number) { return session.text(number); });
     CompareWindow comparison(differences, session.state().texts, &window);
     comparison.show();
-    Save(comparison, folder, QStringLiteral("compare.png"));
+    Save(comparison, folder, QStringLiteral("compare-window.png"));
     comparison.reject();
 }
 

@@ -19,7 +19,7 @@ class MainWindow;
 // progress window in the middle of a zone read, and the port dialog with
 // the computer's ports, and the comparison with the panel. Files
 // main-window.png, zone-editor.png, customer-form.png, progress-window.png,
-// serial-ports.png and compare.png in `folder`.
+// serial-port-dialog.png and compare-window.png in `folder`.
 void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialogs,
                      ProgressWindow& progressWindow, ProgressModel& progress,
                      const QString& folder);

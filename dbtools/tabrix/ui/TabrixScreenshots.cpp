@@ -32,7 +32,7 @@ bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operat
     if (!QDir().mkpath(folder)) return false;
     bool saved = true;
     window.show();
-    saved = Save(window, folder, QStringLiteral("tabrix-main.png")) && saved;
+    saved = Save(window, folder, QStringLiteral("tabrix-manager-window.png")) && saved;
 
     // master as Modify shows it to an operator with every right.
     OperatorForm form = NewOperatorForm();
@@ -46,13 +46,13 @@ bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operat
     OperatorDialog operatorDialog(operators.store, form, operators.dialogs, operators.texts,
                                   operators.clockCaption, operators.timerCaption, &window);
     operatorDialog.show();
-    saved = Save(operatorDialog, folder, QStringLiteral("tabrix-operator.png")) && saved;
+    saved = Save(operatorDialog, folder, QStringLiteral("tabrix-operator-dialog.png")) && saved;
     operatorDialog.reject();
 
     TransferWindow transferWindow(std::move(transfer), &window);
     transferWindow.resize(1100, 640);
     transferWindow.show();
-    saved = Save(transferWindow, folder, QStringLiteral("tabrix-transfer.png")) && saved;
+    saved = Save(transferWindow, folder, QStringLiteral("tabrix-transfer-window.png")) && saved;
 
     // The first listed customer, met in the destination under another code.
     const std::vector<ListedCustomer>& customers = transferWindow.customers();
@@ -66,7 +66,7 @@ bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operat
     }
     ChoiceDialog choose(question, operators.texts, &transferWindow);
     choose.show();
-    saved = Save(choose, folder, QStringLiteral("tabrix-choose.png")) && saved;
+    saved = Save(choose, folder, QStringLiteral("tabrix-choice-dialog.png")) && saved;
     choose.reject();
 
     const std::unique_ptr<ReportPreview> preview =
