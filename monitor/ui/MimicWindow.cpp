@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace talvo::monitor {
 
 namespace {
@@ -456,11 +458,21 @@ void MimicWindow::setCaptions() {
 }
 
 void MimicWindow::setZoneKeyText(QToolButton* key, const QString& text) {
+    // Measured as it will be drawn: with the style's font and margins.
+    key->ensurePolished();
     const QFontMetrics metrics(key->font());
-    // The key's own margins take some of its width.
-    const int room = kZoneKeyWidth - 12;
-    key->setText(
-        ElideLines(text, room, [&](const QString& s) { return metrics.horizontalAdvance(s); }));
+    const auto measure = [&](const QString& s) { return metrics.horizontalAdvance(s); };
+    // The key's own margins take some of its width, as much as its style
+    // wants: what the key asks for beyond its text is measured, and a text
+    // that makes it too wide is cut again to the room really left.
+    key->setText(ElideLines(text, kZoneKeyWidth - 12, measure));
+    if (key->sizeHint().width() > kZoneKeyWidth) {
+        int widest = 0;
+        for (const QString& line : key->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, measure(line));
+        const int margins = key->sizeHint().width() - widest;
+        key->setText(ElideLines(text, kZoneKeyWidth - margins, measure));
+    }
 }
 
 QString MimicWindow::caption(int number) const {

@@ -68,7 +68,7 @@ TEST(MimicLogic, ElidedLinesFitTheirWidthAndKeepLinesThatFit) {
               QStringLiteral("No link"));
     EXPECT_EQ(monitor::ElideLines(QStringLiteral("No link\nCOM3: the adapter was unplugged"), 10,
                                   measure),
-              QStringLiteral("No link\nCOM3: the \u2026"));
+              QStringLiteral("No link\nCOM3: the\u2026"));  // ten units with the ellipsis
     EXPECT_EQ(monitor::ElideLines(QStringLiteral("abc"), 0, measure), QStringLiteral("\u2026"));
 }
 
