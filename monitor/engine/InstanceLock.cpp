@@ -118,7 +118,7 @@ private:
     void accept() {
         const int client = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (client < 0) return;
-        // The ring is the connection; its byte needs no reading.
+        // The ring is the connection itself.
         ::close(client);
         if (onRing_) onRing_();
     }
@@ -181,9 +181,10 @@ bool InstanceDoorbell::ring(const QString& path, QString* error) {
         if (error) *error = SystemError(QStringLiteral("Cannot make a socket for"), path, errno);
         return false;
     }
+    // The connection is the ring: the monitor listening may accept and
+    // close it at once, so nothing is sent that could find it closed.
     const bool rung =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::send(fd, "S", 1, MSG_NOSIGNAL) == 1;
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     if (!rung && error) *error = SystemError(QStringLiteral("Cannot reach"), path, errno);
     ::close(fd);
     return rung;

@@ -41,7 +41,7 @@ private:
 
 // How a second start reaches the monitor that runs: a Unix socket beside
 // the lock, named after the program folder. The running monitor listens;
-// a second start rings once (one byte) and ends, and the running one
+// a second start rings once (connects) and ends, and the running one
 // brings its mimic forward.
 class InstanceDoorbell {
 public:
