@@ -77,7 +77,14 @@ ReportPreview::ReportPreview(report::PagedReport report, ReportPreviewTexts text
         return dialog.exec() == QDialog::Accepted;
     };
     choosePdfPath = [this] {
-        return QFileDialog::getSaveFileName(this, texts_.exportPdf, QString(), texts_.pdfFilter);
+        QFileDialog dialog(this, texts_.exportPdf, QString(), texts_.pdfFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // The dialog adds the suffix before it asks about overwriting, so
+        // the question is about the file that will be written.
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                   ? dialog.selectedFiles().constFirst()
+                   : QString();
     };
 
     firstButton_ = ToolButton(QStringLiteral("|<"), this);
@@ -167,12 +174,17 @@ void ReportPreview::print() {
 }
 
 void ReportPreview::exportPdf() {
-    const QString path = choosePdfPath();
+    const QString path = WithPdfSuffix(choosePdfPath());
     if (path.isEmpty()) return;
     QString error;
     if (!report::ExportPdf(report_, path, &error))
         dialogs_.showMessage(texts_.pdfFailed.arg(path, error), MessageKind::Error,
                              MessageButtons::Ok, 0);
+}
+
+QString WithPdfSuffix(const QString& path) {
+    if (path.isEmpty() || path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return path;
+    return path + QStringLiteral(".pdf");
 }
 
 bool PrintWithoutPreview(const report::PagedReport& report, QPrinter& printer,

@@ -55,6 +55,7 @@ public:
 
     // How the printer and the PDF file are chosen; by default the printer
     // dialog and the save-file dialog. False or empty: the user cancelled.
+    // A file name without ".pdf" gets it before the file is written.
     std::function<bool(QPrinter& printer)> choosePrinter;
     std::function<QString()> choosePdfPath;
     // The progress window Print follows page by page; none: no window.
@@ -80,6 +81,10 @@ private:
     QToolButton* nextButton_ = nullptr;
     QToolButton* lastButton_ = nullptr;
 };
+
+// `path` with ".pdf" added when it does not end so (in any case); empty
+// stays empty.
+[[nodiscard]] QString WithPdfSuffix(const QString& path);
 
 // Prints every page on `printer` without a preview, the progress window
 // following page by page. False when the printer cannot be painted on.

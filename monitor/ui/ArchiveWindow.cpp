@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -57,16 +56,6 @@ ArchiveWindow::ArchiveWindow(const MonitorState& state, const MonitorTexts& text
     choosePrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
-    };
-    choosePdfFile = [this] {
-        QFileDialog dialog(this, texts_.text(kExportPdf));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(texts_.text(kPdfFilter));
-        // The dialog adds the suffix before it asks about overwriting.
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().constFirst()
-                   : QString();
     };
 
     auto* layout = new QVBoxLayout(this);
@@ -223,7 +212,8 @@ void ArchiveWindow::print() {
         target.setCopyCount(printer->copyCount());
         return true;
     };
-    preview->choosePdfPath = [this] { return WithPdfSuffix(choosePdfFile()); };
+    // The preview's own save dialog serves unless a test names the file.
+    if (choosePdfFile) preview->choosePdfPath = choosePdfFile;
     preview_ = preview;
     preview->open();
 }
@@ -265,11 +255,6 @@ void ArchiveWindow::deleteRecords() {
     // The grid must not go on showing records that are gone.
     model_->setRecords({});
     status_->setText(CountText(texts_.text(kDeleted), result.removed).arg(result.kept));
-}
-
-QString WithPdfSuffix(const QString& path) {
-    if (path.isEmpty() || path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return path;
-    return path + QStringLiteral(".pdf");
 }
 
 QString ArchiveWindow::statusText() const { return status_->text(); }

@@ -25,10 +25,6 @@ namespace talvo::monitor {
 
 class ArchiveResultModel;
 
-// `path` with ".pdf" added when it has not that suffix (any case); empty
-// stays empty.
-[[nodiscard]] QString WithPdfSuffix(const QString& path);
-
 // The archive window `TGestLog`: ticked criteria (panel, from, to) select
 // records of Data\Logger.Dat; the result is shown, printed, or deleted with
 // exactly the same criteria.
@@ -70,8 +66,8 @@ public:
     // How the printer is chosen before the preview; by default the printer
     // dialog. False: the user cancelled.
     std::function<bool(QPrinter& printer)> choosePrinter;
-    // How the preview's PDF file is named; by default the save-file dialog.
-    // Empty: the user cancelled. A name without ".pdf" gets it.
+    // How the preview's PDF file is named; unset: the preview's save-file
+    // dialog. Empty: the user cancelled. A name without ".pdf" gets it.
     std::function<QString()> choosePdfFile;
 
 protected:

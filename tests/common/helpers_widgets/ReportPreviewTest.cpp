@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 
+#include <QFile>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -68,16 +69,45 @@ TEST_F(ReportPreviewTest, ExportWritesThePdfAndAFailureIsShown) {
     ASSERT_EQ(pages->size(), 3);
     EXPECT_TRUE(pages->at(2).contains(QStringLiteral("Tail list")));
 
-    preview.choosePdfPath = [&] { return folder_.path(); };  // a folder is no file
+    // A folder that is not there takes no file.
+    const QString nowhere = folder_.file(QStringLiteral("missing/out.pdf"));
+    preview.choosePdfPath = [&] { return nowhere; };
     preview.exportPdf();
     ASSERT_EQ(dialogs_.shown().size(), 1u);
-    EXPECT_TRUE(dialogs_.lastText().startsWith(QStringLiteral("cannot write ")));
+    EXPECT_TRUE(dialogs_.lastText().startsWith(QStringLiteral("cannot write ") + nowhere));
     EXPECT_EQ(dialogs_.shown().back().kind, MessageKind::Error);
 
     dialogs_.clear();
     preview.choosePdfPath = [] { return QString(); };  // cancelled
     preview.exportPdf();
     EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+TEST_F(ReportPreviewTest, ExportAddsThePdfSuffixWhenTheNameLacksIt) {
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    const Case cases[] = {{"report", "report.pdf"},
+                          {"report.pdf", "report.pdf"},
+                          {"REPORT.PDF", "REPORT.PDF"},
+                          {"report.txt", "report.txt.pdf"},
+                          {"report.pdf.old", "report.pdf.old.pdf"}};
+    ReportPreview preview(ThreePages(), Texts(), dialogs_);
+    for (const Case& c : cases) {
+        const QString chosen = folder_.file(QString::fromLatin1(c.chosen));
+        const QString written = folder_.file(QString::fromLatin1(c.written));
+        EXPECT_EQ(WithPdfSuffix(chosen), written) << c.chosen;
+        preview.choosePdfPath = [&] { return chosen; };
+        preview.exportPdf();
+        EXPECT_TRUE(test::PdfPageTexts(written).has_value()) << c.chosen;
+        if (chosen != written) {
+            EXPECT_FALSE(QFile::exists(chosen)) << c.chosen;
+        }
+        QFile::remove(written);
+    }
+    EXPECT_TRUE(dialogs_.shown().empty());
+    EXPECT_EQ(WithPdfSuffix(QString()), QString());
 }
 
 TEST_F(ReportPreviewTest, PrintGoesToTheChosenPrinter) {
