@@ -440,6 +440,8 @@ void MonitorRuntime::retranslate() {
     emit languageChanged();
 }
 
+SettingsDialog* MonitorRuntime::settingsDialog() const { return settings_.data(); }
+
 MailServerDialog* MonitorRuntime::mailServerDialog() const { return mailDialog_.data(); }
 
 void MonitorRuntime::showMailServerDialog() {

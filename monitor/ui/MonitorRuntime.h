@@ -83,7 +83,7 @@ public:
     // The settings window. Polling, alerts and mails go on while it is
     // open; OK reopens only the ports of panels whose port changed.
     void openSettings();
-    [[nodiscard]] SettingsDialog* settingsDialog() const { return settings_.data(); }
+    [[nodiscard]] SettingsDialog* settingsDialog() const;
     // The site maps of the panel chosen in the mimic.
     void openMap();
     // The language chooser; a language that loads re-captions every window.

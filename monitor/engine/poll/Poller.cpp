@@ -25,6 +25,11 @@ void Poller::assignPorts(const PortAssignment& assignment) {
     for (int k = 0; k < kPortCount; ++k) {
         PollSlot& slot = slots_[static_cast<std::size_t>(k)];
         const int panel = assignment.ports[static_cast<std::size_t>(k)].panel;
+        if (panel == slot.panel && slot.state != PortState::NoPanel) {
+            // A panel that kept its port keeps being watched: reopening it
+            // would only cost a status poll and cut a sequence short.
+            continue;
+        }
         if (panel != slot.panel) {
             // The port must not stay held for a panel that left it.
             link::CommClose(slot.comm);

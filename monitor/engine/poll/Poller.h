@@ -91,8 +91,8 @@ public:
     Poller& operator=(const Poller&) = delete;
 
     // Hands out the ports: a slot whose panel changed closes its port and
-    // starts over, a slot left without a panel closes it for good, and every
-    // slot with a panel is reopened.
+    // starts over, a slot left without a panel closes it for good, and a
+    // slot that keeps its panel goes on as it was.
     void assignPorts(const PortAssignment& assignment);
     void tick();
 

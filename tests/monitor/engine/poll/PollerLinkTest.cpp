@@ -224,6 +224,22 @@ TEST(PollerLink, ARemovedPanelsPortIsClosed) {
     EXPECT_EQ(panel.opens(), 1);
 }
 
+TEST(PollerLink, HandingThePortsOutAgainLeavesAPanelThatKeptItsPortWatched) {
+    PollFixture fixture;
+    FakeRs485Panel& kept = fixture.monitor(0, 1);
+    FakeRs485Panel& moved = fixture.monitor(1, 2);
+    fixture.ticks(2);
+    ASSERT_TRUE(fixture.poller->slot(0).ok);
+    const PortState before = fixture.poller->slot(0).state;
+    fixture.panels[1].Com = 3;
+    fixture.poller->assignPorts(monitor::AssignPortSlots(fixture.panels));
+    EXPECT_EQ(fixture.poller->slot(0).state, before) << "the kept panel's exchange goes on";
+    EXPECT_FALSE(moved.lineOpen());
+    fixture.ticks(4);
+    EXPECT_EQ(kept.opens(), 1) << "a port that did not change is not reopened";
+    EXPECT_TRUE(fixture.poller->slot(0).ok);
+}
+
 TEST(PollerLink, APanelMovedToAnotherPortLeavesTheOldOneClosed) {
     PollFixture fixture;
     FakeRs485Panel& old = fixture.monitor(2, 4);
