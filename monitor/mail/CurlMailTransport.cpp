@@ -163,10 +163,10 @@ SendResult CurlMailTransport::send(const MailServer& server, const QString& pass
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail.size()));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectLimit_.count()));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(totalLimit_.count()));
-    // libcurl waits for the reply to the mail's end with a limit of its own
-    // (two minutes unless set), not the transfer's, and after a failure it
-    // waits once more for the reply to its QUIT: half the limit each keeps
-    // the whole attempt within it. Whole seconds only.
+    // libcurl waits for each reply with a limit of its own (two minutes
+    // unless set): the transfer's limit does not cover the wait for the
+    // reply to the mail's end, nor the one for the QUIT it says after a
+    // failure. Half the transfer's limit each. Whole seconds only.
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
                      std::max(1L, static_cast<long>(totalLimit_.count() / 2000)));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
