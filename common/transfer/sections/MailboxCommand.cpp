@@ -45,11 +45,6 @@ bool ReadThroughMailbox(SectionRun& run, const MailboxCommand& command,
         // What the device's data would have to differ from.
         const auto held = run.mailbox().known(span);
         auto before = held;
-        if (!before && command.hasStatus) {
-            std::vector<std::uint8_t> baseline(span);
-            if (!run.read(link::kMailboxAddress, baseline)) return false;
-            before = baseline;
-        }
         if (!before || run.repeatingData || miss == Miss::NotCarriedOut) {
             const std::vector<std::uint8_t> mark = before ? Complement(*before) : FirstMark(span);
             if (!run.write(link::kMailboxAddress, mark)) return false;
@@ -72,7 +67,12 @@ bool ReadThroughMailbox(SectionRun& run, const MailboxCommand& command,
         // Replies of the failed attempts may still be on their way.
         if (miss == Miss::NoReply && !run.drainUntilQuiet())
             return run.failed(true, link::kMailboxAddress);
-        run.repeatingData = held && std::equal(reply.begin(), reply.end(), held->begin());
+        // Data whose bytes are all alike (a device as delivered) are likely
+        // followed by the same.
+        run.repeatingData =
+            (held && std::equal(reply.begin(), reply.end(), held->begin())) ||
+            std::all_of(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(n),
+                        [&reply](std::uint8_t b) { return b == reply.front(); });
         std::copy_n(reply.begin(), n, data.begin());
         return true;
     }

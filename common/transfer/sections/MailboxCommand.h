@@ -15,12 +15,12 @@ namespace talvo::transfer {
 //
 // A read command ran when the mailbox afterwards differs from what it held
 // before: the run knows that from its own last exchange with the mailbox
-// (or reads it first when it does not). Only a reply equal to the earlier
+// (and marks it first when it does not). Only a reply equal to the earlier
 // contents leaves "not carried out" and "the same data" apart; then the
 // mailbox is overwritten with a pattern that differs from it in every byte
 // and the command is repeated. After a read that brought the same data
-// again, the next command is marked beforehand, which costs one write
-// instead of a repeated command.
+// again, or data whose bytes are all alike, the next command is marked
+// beforehand, which costs one write instead of a repeated command.
 //
 // Boards and modules also write a status byte at `count` + 1 (0xFF: the
 // device did not answer). A write command to them is checked by that byte:

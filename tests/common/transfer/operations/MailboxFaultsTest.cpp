@@ -293,30 +293,44 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{KeypadSend(), Fault::LateReply, 8, kNoStatus}),
     CaseName);
 
-// A board read whose blocks all differ needs no mark: each reply differs
-// from the block before it. Blocks that repeat are told apart by marks, and
-// still arrive whole.
-TEST(MailboxMarks, WrittenOnlyWhereTheDataRepeat) {
-    for (const bool repeating : {false, true}) {
+// A board read whose blocks all differ needs one mark, before the first
+// block: then each reply differs from the block before it. Blocks whose
+// bytes are all alike are each marked beforehand, and still arrive whole;
+// blocks equal to the one before are told apart by a mark and a repeat.
+TEST(MailboxMarks, WrittenOnlyWhereTheDataMayRepeat) {
+    struct Case {
+        const char* name;
+        std::function<std::uint8_t(std::size_t)> byte;
+        int marks;
+        int commands;
+    };
+    const std::vector<Case> cases{
+        {"distinct", [](std::size_t i) { return Pattern(static_cast<int>(i), 3); }, 1, 7},
+        {"all alike", [](std::size_t) { return std::uint8_t{0x11}; }, 7, 7},
+        // Blocks 0 and 1 alike but not uniform: block 1 runs twice, block 2
+        // is marked beforehand.
+        {"first two blocks equal",
+         [](std::size_t i) {
+             return i < 16 ? static_cast<std::uint8_t>(i % 8) : Pattern(static_cast<int>(i), 5);
+         },
+         3, 8},
+    };
+    for (const Case& c : cases) {
         SectionFixture f;
         f.image.Espansioni[0].Presente = 1;
         f.image.Espansioni[1].Presente = 0;
         auto& image = f.panel().expansions[0].image;
-        for (std::size_t i = 0; i < image.size(); ++i)
-            image[i] = repeating ? 0x11 : Pattern(static_cast<int>(i), 3);
-        ASSERT_TRUE(transfer::ReadZones(f.link.port, f.image, f.link.params));
-        EXPECT_EQ(transfer::PackExpansionImage(f.image.Zone, 0), image) << repeating;
+        for (std::size_t i = 0; i < image.size(); ++i) image[i] = c.byte(i);
+        ASSERT_TRUE(transfer::ReadZones(f.link.port, f.image, f.link.params)) << c.name;
+        EXPECT_EQ(transfer::PackExpansionImage(f.image.Zone, 0), image) << c.name;
         int marks = 0;
         int commands = 0;
         for (const Exchange& e : f.exchanges()) {
             marks += !e.isRead && e.address == link::kMailboxAddress ? 1 : 0;
             commands += IsCommand(e) ? 1 : 0;
         }
-        EXPECT_EQ(commands, 7 + (repeating ? 1 : 0)) << "the first repeat runs twice";
-        if (repeating)
-            EXPECT_EQ(marks, 6) << "one after the first repeat, then one before each later block";
-        else
-            EXPECT_EQ(marks, 0);
+        EXPECT_EQ(marks, c.marks) << c.name;
+        EXPECT_EQ(commands, c.commands) << c.name;
     }
 }
 

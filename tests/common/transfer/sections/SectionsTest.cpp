@@ -77,10 +77,9 @@ TEST(Sections, ZoneReadWithRelease1_0ClearsBitFiveOnEveryBoard) {
 }
 
 TEST(Sections, SilentBoardOnBlockThreeLeavesItsZonesAndStops) {
-    // Exchanges: 3 zone blocks, the planes, one read of what the mailbox
-    // holds, then per board block the command and the mailbox read (each
-    // block unlike the one before, so none is marked); block 3's command is
-    // the 12th.
+    // Exchanges: 3 zone blocks, the planes, a mark in the mailbox, then per
+    // board block the command and the mailbox read (each block unlike the
+    // one before, so no more marks); block 3's command is the 12th.
     SectionFixture f(8, 0x13, QStringLiteral("silent@12-:exp1"));
     f.image.Espansioni[0].Presente = 1;
     auto& board = f.panel().expansions[0].image;
@@ -261,11 +260,9 @@ TEST_P(ModuleRoundTrip, DataTravelWithTheReleasesEncoding) {
     std::vector<Exchange> mailboxReads;
     for (const Exchange& e : At(readPart, link::kMailboxAddress))
         if (e.isRead) mailboxReads.push_back(e);
-    // What the mailbox holds before the command, then the module's reply
-    // (once more after a mark when the reply is the data just sent, still in
-    // the mailbox); the second module is not fitted.
-    ASSERT_GE(mailboxReads.size(), 2u);
-    ASSERT_LE(mailboxReads.size(), 3u);
+    // The mailbox is marked, then holds the module's reply; the second
+    // module is not fitted.
+    ASSERT_EQ(mailboxReads.size(), 1u);
     for (const Exchange& e : mailboxReads) EXPECT_EQ(e.count, c.readLength + 2);
     EXPECT_EQ(f.image.ModuliExt[0].Presente, 1);
     EXPECT_EQ(f.image.ModuliExt[0].ElettroOn, 120);
