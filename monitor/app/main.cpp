@@ -17,6 +17,7 @@
 #include "monitor/mail/KeychainSecretStore.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/LogViewer.h"
+#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/PrintSetupDialog.h"
 #include "monitor/ui/SettingsDialog.h"
@@ -24,6 +25,7 @@
 #include "monitor/ui/StartupSplash.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <cstdio>
@@ -115,6 +117,22 @@ int main(int argc, char* argv[]) {
         PrintError(lockError);
         return 1;
     }
+    // Listening starts with the lock, so a second start while this one
+    // still builds its windows is not told that another monitor runs; its
+    // ring is kept until the mimic can be shown.
+    QPointer<MonitorRuntime> running;
+    bool rungEarly = false;
+    QString doorbellError;
+    const std::unique_ptr<InstanceDoorbell> bell = InstanceDoorbell::listen(
+        doorbell,
+        [&running, &rungEarly] {
+            if (running)
+                running->showMimic(running->state().flags.ViewPanel);
+            else
+                rungEarly = true;
+        },
+        &doorbellError);
+    if (!bell) PrintError(doorbellError);
 
     talvo::MessageBoxDialogs dialogs;
     LoadedState loaded = LoadState(folder.folder);
@@ -166,14 +184,12 @@ int main(int argc, char* argv[]) {
         runtime.logViewer().retranslate();
         runtime.archiveWindow().retranslate();
         runtime.printSetup().retranslate();
+        if (MailServerDialog* mail = runtime.mailServerDialog()) mail->retranslate();
     });
-    // A second start brings the mimic forward.
-    QString doorbellError;
-    const std::unique_ptr<InstanceDoorbell> bell = InstanceDoorbell::listen(
-        doorbell, [&runtime] { runtime.showMimic(runtime.state().flags.ViewPanel); },
-        &doorbellError);
-    if (!bell) PrintError(doorbellError);
     runtime.start();
+    // From here a second start brings the mimic forward.
+    running = &runtime;
+    if (rungEarly) runtime.showMimic(runtime.state().flags.ViewPanel);
     if (!screenshots.isEmpty()) TakeScreenshotsLater(runtime, screenshots);
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "common/helpers/MessageBox.h"
 #include "monitor/mail/MailMessage.h"
+#include "monitor/ui/logic/LogWindowTexts.h"
 #include "monitor/ui/logic/MailNotifier.h"
 #include "monitor/ui/logic/MailTexts.h"
 
@@ -13,6 +14,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <initializer_list>
+#include <iterator>
 
 namespace talvo::monitor {
 
@@ -26,39 +30,36 @@ MailServerDialog::MailServerDialog(ProgramFlag& flags, MailNotifier& notifier,
                                    const MonitorTexts& texts, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), flags_(flags), notifier_(notifier), texts_(texts), dialogs_(dialogs) {
     setObjectName(QStringLiteral("MailServerDialog"));
-    setWindowTitle(texts_.text(mail_text::kDialogTitle));
     host_ = new QLineEdit(flags_.SMTP);
     port_ = new QSpinBox;
     port_->setRange(1, 65535);
     port_->setValue(flags_.SmtpPort);
     security_ = new QComboBox;
-    security_->addItem(texts_.text(mail_text::kSecurityNone), static_cast<int>(MailSecurity::None));
-    security_->addItem(texts_.text(mail_text::kSecurityStartTls),
-                       static_cast<int>(MailSecurity::StartTls));
-    security_->addItem(texts_.text(mail_text::kSecurityTls), static_cast<int>(MailSecurity::Tls));
+    for (const MailSecurity security :
+         {MailSecurity::None, MailSecurity::StartTls, MailSecurity::Tls})
+        security_->addItem(QString(), static_cast<int>(security));
     security_->setCurrentIndex(security_->findData(static_cast<int>(flags_.SmtpSecurity)));
     user_ = new QLineEdit(flags_.SmtpUser);
     password_ = new QLineEdit;
     password_->setEchoMode(QLineEdit::Password);
-    // The stored password is never shown; an empty field keeps it.
-    if (notifier_.hasPassword())
-        password_->setPlaceholderText(texts_.text(mail_text::kPasswordKept));
     caFile_ = new QLineEdit(flags_.SmtpCaFile);
 
     auto* form = new QFormLayout;
-    form->addRow(texts_.text(mail_text::kServer), host_);
-    form->addRow(texts_.text(mail_text::kPort), port_);
-    form->addRow(texts_.text(mail_text::kSecurity), security_);
-    form->addRow(texts_.text(mail_text::kUser), user_);
-    form->addRow(texts_.text(mail_text::kPassword), password_);
-    form->addRow(texts_.text(mail_text::kCaFile), caFile_);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{host_, port_, security_, user_, password_, caFile_}) {
+        auto* label = new QLabel;
+        label->setBuddy(field);
+        labels_.push_back(label);
+        form->addRow(label, field);
+    }
 
-    test_ = new QPushButton(texts_.text(mail_text::kSendTest));
+    test_ = new QPushButton;
     status_ = new QLabel;
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &MailServerDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(test_, &QPushButton::clicked, this, &MailServerDialog::onTestClicked);
@@ -70,6 +71,22 @@ MailServerDialog::MailServerDialog(ProgramFlag& flags, MailNotifier& notifier,
     layout->addWidget(test_, 0, Qt::AlignLeft);
     layout->addWidget(status_);
     layout->addWidget(buttons);
+    retranslate();
+}
+
+void MailServerDialog::retranslate() {
+    using namespace mail_text;
+    setWindowTitle(texts_.text(kDialogTitle));
+    const int labels[] = {kServer, kPort, kSecurity, kUser, kPassword, kCaFile};
+    for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(texts_.text(labels[i]));
+    const int securities[] = {kSecurityNone, kSecurityStartTls, kSecurityTls};
+    for (int i = 0; i < security_->count() && i < static_cast<int>(std::size(securities)); ++i)
+        security_->setItemText(i, texts_.text(securities[static_cast<std::size_t>(i)]));
+    // The stored password is never shown; an empty field keeps it.
+    password_->setPlaceholderText(notifier_.hasPassword() ? texts_.text(kPasswordKept) : QString());
+    test_->setText(texts_.text(kSendTest));
+    ok_->setText(texts_.text(log_text::kOk, QStringLiteral("OK")));
+    cancel_->setText(texts_.text(log_text::kCancel, QStringLiteral("Cancel")));
 }
 
 QString MailServerDialog::statusText() const { return status_->text(); }

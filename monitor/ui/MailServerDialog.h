@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,10 +35,13 @@ public:
     [[nodiscard]] QLineEdit* caFileEdit() const { return caFile_; }
     [[nodiscard]] QPushButton* testButton() const { return test_; }
     [[nodiscard]] QPushButton* okButton() const { return ok_; }
+    [[nodiscard]] QPushButton* cancelButton() const { return cancel_; }
     [[nodiscard]] QString statusText() const;
 
     // OK: says whether the settings were saved; stays open when not.
     void accept() override;
+    // Takes every caption from the language again; what was typed stays.
+    void retranslate();
 
     // Writes the monitor's settings after a change (the error when it could
     // not). Unset: the settings are only in use until the next save, and
@@ -62,6 +67,8 @@ private:
     QLineEdit* caFile_ = nullptr;
     QPushButton* test_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    std::vector<QLabel*> labels_;
     QLabel* status_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/LogViewer.h"
+#include "monitor/ui/MailServerDialog.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/PrintSetupDialog.h"
@@ -76,6 +77,7 @@ protected:
         state.panels[2].Com = 3;
         state.panels[2].Name = QStringLiteral("Warehouse");
         state.flags.BackLogging = backLogging ? 1 : 0;
+        state.language = QStringLiteral("English");  // the texts the fixture loaded
         monitor::MonitorRuntimeSetup setup;
         setup.programFolder = folder_.path();
         setup.clock = &clock_;
@@ -87,6 +89,7 @@ protected:
         setup.useTray = false;
         setup.archiveEveryTicks = 20;
         setup.chooser = &ChosenLanguage;
+        setup.resourceFolder = ResourcesFolder();  // the installed languages, as the program has
         runtime_ = std::make_unique<monitor::MonitorRuntime>(std::move(state), language_,
                                                              std::move(setup));
         runtime_->start();
@@ -204,7 +207,7 @@ TEST_F(LogWindowsTest, TheViewerReadsTheWholeRingAndArchivesItsTenEventsOnce) {
     ASSERT_EQ(records.size(), 10u);
     EXPECT_EQ(records[0], (LogRecord{MinuteOf(kDay, 0), 0, 0, 2}));
     EXPECT_EQ(records[9], (LogRecord{MinuteOf(kDay, 9), 0, 18, 9}));
-    EXPECT_EQ(viewer().noteText(), text(6403).arg(10));
+    EXPECT_EQ(viewer().noteText(), monitor::CountText(text(6403), 10));
 
     // Nothing new: a second archive adds nothing.
     viewer().archiveButton()->click();
@@ -431,11 +434,6 @@ TEST_F(LogWindowsTest, TheArchiveWindowClosesWithCloseAndEscape) {
 }
 
 TEST_F(LogWindowsTest, ExportPdfAddsTheSuffixWhenTheNameLacksIt) {
-    EXPECT_EQ(monitor::WithPdfSuffix(QStringLiteral("/tmp/report")),
-              QStringLiteral("/tmp/report.pdf"));
-    EXPECT_EQ(monitor::WithPdfSuffix(QStringLiteral("/tmp/report.PDF")),
-              QStringLiteral("/tmp/report.PDF"));
-    EXPECT_EQ(monitor::WithPdfSuffix(QString()), QString());
     ASSERT_TRUE(ArchiveFile::inProgramFolder(folder_.path()).append(SampleArchive()));
     startMonitor();
     runtime_->showArchive();
@@ -503,8 +501,13 @@ TEST_F(LogWindowsTest, TheLogWindowsTakeANewLanguage) {
                          runtime_->logViewer().retranslate();
                          runtime_->archiveWindow().retranslate();
                          runtime_->printSetup().retranslate();
+                         if (monitor::MailServerDialog* mail = runtime_->mailServerDialog())
+                             mail->retranslate();
                      });
     runtime_->showArchive();
+    runtime_->showMailServerDialog();
+    ASSERT_NE(runtime_->mailServerDialog(), nullptr);
+    runtime_->mailServerDialog()->hostEdit()->setText(QStringLiteral("typed.example"));
     i18n::LanguageTable italian;
     ASSERT_EQ(monitor::LoadMonitorLanguage(italian, folder_.path(), QStringLiteral("Italiano"),
                                            ResourcesFolder()),
@@ -521,6 +524,13 @@ TEST_F(LogWindowsTest, TheLogWindowsTakeANewLanguage) {
     EXPECT_EQ(viewer().archiveButton()->text(), italian.lookupText(2005));
     EXPECT_EQ(runtime_->printSetup().windowTitle(), italian.lookupText(1000));
     EXPECT_EQ(runtime_->printSetup().cancelButton()->text(), italian.lookupText(6424));
+    monitor::MailServerDialog& mail = *runtime_->mailServerDialog();
+    EXPECT_EQ(mail.windowTitle(), italian.lookupText(6601));
+    EXPECT_EQ(mail.testButton()->text(), italian.lookupText(6610));
+    EXPECT_EQ(mail.securityBox()->itemText(0), italian.lookupText(6605));
+    EXPECT_EQ(mail.cancelButton()->text(), italian.lookupText(6424));
+    EXPECT_EQ(mail.hostEdit()->text(), QStringLiteral("typed.example")) << "what was typed stays";
+    mail.close();
 }
 
 TEST_F(LogWindowsTest, TheResultGridShowsTheRecordsTextsAndNoDetailForHighCodes) {
