@@ -126,12 +126,26 @@ public:
 };
 
 // The simulated panel, the port to it and the parameters of one benchmark.
+// What the panel's boards and modules hold: data as a configured panel has
+// them, each block unlike the one before, or every byte alike (the panel as
+// delivered), where each block must be told from the one before by a mark.
+enum class DeviceData { Distinct, Alike };
+
 class PtyPanel {
 public:
-    PtyPanel() : clock(line), progress(view, flags.AbortRequested, clock) {
+    explicit PtyPanel(DeviceData data = DeviceData::Distinct)
+        : clock(line), progress(view, flags.AbortRequested, clock) {
         panelsim::PanelState panel = panelsim::PanelState::factoryDefault(8, 0x13);
         panel.memory[0x42] = 0xFF;  // both modules, both boards, all power stations
         panel.memory[0x45] = 0xFF;
+        if (data == DeviceData::Distinct) {
+            for (std::size_t e = 0; e < panel.expansions.size(); ++e)
+                for (std::size_t i = 0; i < panel.expansions[e].image.size(); ++i)
+                    panel.expansions[e].image[i] = static_cast<std::uint8_t>(29 * i + 90 * e + 7);
+            for (std::size_t m = 0; m < panel.modules.size(); ++m)
+                for (std::size_t i = 0; i < panel.modules[m].data.size(); ++i)
+                    panel.modules[m].data[i] = static_cast<std::uint8_t>(13 * i + 70 * m + 5);
+        }
         const QString stateFile = folder.filePath(QStringLiteral("panel.json"));
         if (!panelsim::SaveStateFile(stateFile, panel, &error) ||
             !simulator.start({QStringLiteral("--state"), stateFile}, &error))
