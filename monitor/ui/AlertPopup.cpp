@@ -63,6 +63,8 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
     event_->setObjectName(QStringLiteral("Label2"));
     for (QLabel* label : {panel_, event_}) {
         label->setAlignment(Qt::AlignCenter);
+        // A zone description can be longer than the octagon is wide.
+        label->setWordWrap(true);
         QFont font = label->font();
         font.setBold(true);
         font.setPointSize(font.pointSize() + 3);
@@ -80,6 +82,8 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("PendingList"));
     list_->setMaximumHeight(64);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
     list_->setStyleSheet(QStringLiteral("background: #fffbf0;"));
     layout->addWidget(list_);
     pendingLabel_->hide();
@@ -160,6 +164,7 @@ void AlertPopup::fillList() {
         auto* item = new QListWidgetItem(LevelName(texts_, a.level) + QStringLiteral(" - ") +
                                          a.panelName + QStringLiteral(" - ") + a.firstEventName);
         item->setBackground(AlertColour(a.level).lighter(150));
+        item->setToolTip(item->text());
         list_->addItem(item);
     }
     list_->setCurrentRow(shown_);

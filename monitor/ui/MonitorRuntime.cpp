@@ -239,9 +239,12 @@ void MonitorRuntime::raiseAlert(const AlertContent& alert) {
     if (popup_->showAlert(alert, AlertSoundFile(setup_, alert.level)))
         mimic_->choosePanel(alert.panel);
     mail_->sendAlert(alert);
+    // The balloon names what the popup shows in front, so a fault that
+    // comes with an alarm does not take its place there either.
+    const AlertContent& front = popup_->alert();
     if (tray_)
-        tray_->showMessage(alert.panelName, alert.firstEventName,
-                           alert.level >= AlertLevel::Extinguishing ? QSystemTrayIcon::Critical
+        tray_->showMessage(front.panelName, front.firstEventName,
+                           front.level >= AlertLevel::Extinguishing ? QSystemTrayIcon::Critical
                                                                     : QSystemTrayIcon::Warning);
 }
 
@@ -448,6 +451,9 @@ void MonitorRuntime::showMailServerDialog() {
     if (!mailDialog_) {
         mailDialog_ = new MailServerDialog(state().flags, *mail_, texts_, *setup_.dialogs);
         mailDialog_->setAttribute(Qt::WA_DeleteOnClose);
+        // From the tray the dialog's OK is the save: its answer says whether
+        // the settings reached the disk.
+        mailDialog_->writeSettings = [this] { return session_->save(); };
     }
     mailDialog_->show();
     mailDialog_->raise();

@@ -55,7 +55,7 @@ struct MonitorRuntimeSetup {
     int archiveEveryTicks = 150;        // ticks between background passes, less one
     SecretStore* secrets = nullptr;     // the mail password's store
     std::shared_ptr<MailTransport> mailTransport;  // empty: SMTP through libcurl
-    Clock* mailClock = nullptr;                    // pauses of the mail worker; empty: the system's
+    Clock* mailClock = nullptr;  // the mail queues' retry times; empty: the system's
 };
 
 // The running monitor: a MonitorSession (state, ports, polling and

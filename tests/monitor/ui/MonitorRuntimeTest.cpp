@@ -739,11 +739,10 @@ TEST_F(MonitorRuntimeTest, MailServerDialogKeepsThePasswordInTheSecretStoreOnly)
     EXPECT_EQ(flags.SmtpPort, 587);
     EXPECT_EQ(flags.SmtpSecurity, monitor::MailSecurity::StartTls);
     EXPECT_EQ(flags.SmtpUser, QStringLiteral("alerts"));
-    EXPECT_EQ(flags.Dirty, 1);
+    EXPECT_EQ(flags.Dirty, 0) << "the tray's dialog saves on OK";
     EXPECT_EQ(secrets_.values.value(monitor::MailPasswordKey(QStringLiteral("alerts"),
                                                              QStringLiteral("smtp.site.example"))),
               QStringLiteral("s3cret"));
-    ASSERT_EQ(monitor::SaveState(folder_.path(), runtime_->state()), std::nullopt);
     const QByteArray ini = folder_.read(QStringLiteral("TalvoState.INI"));
     EXPECT_TRUE(ini.contains("SmtpPort=587"));
     EXPECT_FALSE(ini.contains("s3cret")) << "never in TalvoState.INI";
