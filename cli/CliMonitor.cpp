@@ -3,9 +3,9 @@
 #include "cli/CliRun.h"
 #include "cli/MonitorLines.h"
 #include "common/platform/ResourceDir.h"
-#include "monitor/engine/InstanceLock.h"
-#include "monitor/engine/MonitorLanguage.h"
-#include "monitor/engine/session/MonitorSession.h"
+#include "common/monitor/InstanceLock.h"
+#include "common/monitor/MonitorLanguage.h"
+#include "common/monitor/session/MonitorSession.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CliArguments.h"
-#include "monitor/engine/ProgramFolder.h"
+#include "common/monitor/ProgramFolder.h"
 
 #include <QString>
 

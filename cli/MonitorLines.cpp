@@ -1,8 +1,8 @@
 #include "cli/MonitorLines.h"
 
-#include "monitor/engine/AlertEvents.h"
-#include "monitor/engine/archive/ArchiveTime.h"
-#include "monitor/engine/archive/EventTexts.h"
+#include "common/monitor/AlertEvents.h"
+#include "common/monitor/archive/ArchiveTime.h"
+#include "common/monitor/archive/EventTexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 
 #include "common/i18n/LanguageTable.h"
 #include "common/platform/Clock.h"
-#include "monitor/engine/session/MonitorSession.h"
+#include "common/monitor/session/MonitorSession.h"
 
 #include <QJsonObject>
 

@@ -1,6 +1,6 @@
 // Listing 32,000 customers and finding the free code with 9,999 codes taken,
 // on a database made the way talvo-migrator makes it.
-#include "dbtools/customerdb/CustomerDb.h"
+#include "common/customerdb/CustomerDb.h"
 
 #include "tests/support/DataFolder.h"
 

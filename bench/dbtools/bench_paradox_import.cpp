@@ -3,9 +3,9 @@
 #include "dbtools/migrator/Updater.h"
 #include "tests/support/SilentUpdaterView.h"
 
-#include "dbtools/engine/StructureSource.h"
+#include "common/db/StructureSource.h"
 
-#include "tests/dbtools/paradox/OldStyleFolder.h"
+#include "tests/common/paradox/OldStyleFolder.h"
 
 #include "common/platform/Dialogs.h"
 #include "common/platform/ResourceDir.h"

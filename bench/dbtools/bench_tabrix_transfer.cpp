@@ -3,7 +3,7 @@
 #include "dbtools/tabrix/logic/CustomerTransfer.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
-#include "dbtools/engine/Table.h"
+#include "common/db/Table.h"
 
 #include "tests/support/DataFolder.h"
 

@@ -16,15 +16,15 @@
 //    monitoring costs (ten polling ticks, and with the mimic shown four
 //    display ticks), as a share of one core. Goal: under 2 % in the tray,
 //    under 5 % with the mimic shown.
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/MonitorRuntime.h"
 #include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/logic/MailNotifier.h"
-#include "tests/monitor/engine/poll/AlarmSituations.h"
-#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+#include "tests/common/monitor/poll/AlarmSituations.h"
+#include "tests/common/monitor/poll/FakeRs485Panel.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 

@@ -1,8 +1,8 @@
 // The monitor's event archive with 1,000,000 records (24 MB): a query with
 // and without criteria (goal: under 0.5 s each), the scan for the newest
 // archived time of every panel, and a delete of one panel's records.
-#include "monitor/engine/archive/ArchiveOperations.h"
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/archive/ArchiveOperations.h"
+#include "common/monitor/archive/ArchiveTime.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dbtools/customerdb/CustomerDbSections.h"
-#include "dbtools/customerdb/CustomerDbTypes.h"
+#include "common/customerdb/CustomerDbSections.h"
+#include "common/customerdb/CustomerDbTypes.h"
 
 #include "common/config/ConfigRecords.h"
 #include "common/config/ConfigReset.h"

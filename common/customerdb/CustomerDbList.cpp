@@ -1,10 +1,10 @@
-#include "dbtools/customerdb/CustomerDb.h"
+#include "common/customerdb/CustomerDb.h"
 
-#include "dbtools/engine/CustomerCodes.h"
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/SqlIdentifier.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/CustomerCodes.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/SqlIdentifier.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/helpers/TextHelpers.h"

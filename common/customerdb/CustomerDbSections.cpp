@@ -1,4 +1,4 @@
-#include "dbtools/customerdb/CustomerDbSections.h"
+#include "common/customerdb/CustomerDbSections.h"
 
 #include "common/config/RecordFields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/config/ConfigRecords.h"
-#include "dbtools/engine/Record.h"
+#include "common/db/Record.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "dbtools/engine/AccessCode.h"
+#include "common/db/AccessCode.h"
 
 namespace talvo::db {
 

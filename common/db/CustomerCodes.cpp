@@ -1,6 +1,6 @@
-#include "dbtools/engine/CustomerCodes.h"
+#include "common/db/CustomerCodes.h"
 
-#include "dbtools/engine/Table.h"
+#include "common/db/Table.h"
 
 #include "common/helpers/TextHelpers.h"
 

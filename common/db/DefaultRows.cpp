@@ -1,11 +1,11 @@
-#include "dbtools/engine/DefaultRows.h"
+#include "common/db/DefaultRows.h"
 
-#include "dbtools/engine/AccessCode.h"
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/DialParameters.h"
-#include "dbtools/engine/EngineSettings.h"
-#include "dbtools/engine/OperatorPassword.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/AccessCode.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/DialParameters.h"
+#include "common/db/EngineSettings.h"
+#include "common/db/OperatorPassword.h"
+#include "common/db/Table.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/helpers/TextHelpers.h"

@@ -1,4 +1,4 @@
-#include "dbtools/engine/DialParameters.h"
+#include "common/db/DialParameters.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "dbtools/engine/EngineSettings.h"
+#include "common/db/EngineSettings.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include "common/platform/IniFile.h"
 #include "common/platform/UserSettings.h"

@@ -1,4 +1,4 @@
-#include "dbtools/engine/OperatorPassword.h"
+#include "common/db/OperatorPassword.h"
 
 #include <array>
 #include <cstdint>

@@ -1,13 +1,13 @@
-#include "dbtools/engine/Reindex.h"
+#include "common/db/Reindex.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/RestructureStatements.h"
-#include "dbtools/engine/SqlIdentifier.h"
-#include "dbtools/engine/StructureTables.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
-#include "dbtools/engine/TableProgress.h"
-#include "dbtools/engine/TableSchema.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/RestructureStatements.h"
+#include "common/db/SqlIdentifier.h"
+#include "common/db/StructureTables.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
+#include "common/db/TableProgress.h"
+#include "common/db/TableSchema.h"
 
 #include "common/platform/Dialogs.h"
 

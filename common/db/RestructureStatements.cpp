@@ -1,6 +1,6 @@
-#include "dbtools/engine/RestructureStatements.h"
+#include "common/db/RestructureStatements.h"
 
-#include "dbtools/engine/SqlIdentifier.h"
+#include "common/db/SqlIdentifier.h"
 
 namespace talvo::db {
 namespace {

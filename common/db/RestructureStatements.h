@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dbtools/engine/StructureDescription.h"
-#include "dbtools/engine/TableSchema.h"
+#include "common/db/StructureDescription.h"
+#include "common/db/TableSchema.h"
 
 #include <QString>
 #include <QStringList>

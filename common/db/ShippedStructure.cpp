@@ -1,10 +1,10 @@
-#include "dbtools/engine/ShippedStructure.h"
+#include "common/db/ShippedStructure.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/StructureDescription.h"
-#include "dbtools/engine/StructureSource.h"
-#include "dbtools/engine/StructureTables.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/StructureDescription.h"
+#include "common/db/StructureSource.h"
+#include "common/db/StructureTables.h"
+#include "common/db/TableFile.h"
 
 #include "common/platform/NativePath.h"
 

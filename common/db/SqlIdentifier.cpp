@@ -1,6 +1,6 @@
-#include "dbtools/engine/SqlIdentifier.h"
+#include "common/db/SqlIdentifier.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 namespace talvo::db {
 

@@ -1,8 +1,8 @@
-#include "dbtools/engine/StructureSource.h"
+#include "common/db/StructureSource.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/SqlIdentifier.h"
-#include "dbtools/engine/TableSchema.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/SqlIdentifier.h"
+#include "common/db/TableSchema.h"
 
 #include "common/platform/TextFile.h"
 

@@ -1,9 +1,9 @@
-#include "dbtools/engine/StructureTables.h"
+#include "common/db/StructureTables.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
-#include "dbtools/engine/TableSchema.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
+#include "common/db/TableSchema.h"
 
 #include "common/platform/NativePath.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbtools/engine/Record.h"
+#include "common/db/Record.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

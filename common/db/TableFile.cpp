@@ -1,4 +1,4 @@
-#include "dbtools/engine/TableFile.h"
+#include "common/db/TableFile.h"
 
 #include "common/platform/NativePath.h"
 

@@ -1,7 +1,7 @@
-#include "dbtools/engine/TableOption.h"
+#include "common/db/TableOption.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Table.h"
 
 namespace talvo::db {
 

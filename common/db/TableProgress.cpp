@@ -1,6 +1,6 @@
-#include "dbtools/engine/TableProgress.h"
+#include "common/db/TableProgress.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include "common/helpers/TextHelpers.h"
 #include "common/platform/ProgressSink.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbtools/engine/Restructure.h"
+#include "common/db/Restructure.h"
 
 #include <QString>
 

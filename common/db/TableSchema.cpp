@@ -1,8 +1,8 @@
-#include "dbtools/engine/TableSchema.h"
+#include "common/db/TableSchema.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/SqlIdentifier.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/SqlIdentifier.h"
+#include "common/db/Table.h"
 
 #include <array>
 #include <utility>

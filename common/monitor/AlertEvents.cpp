@@ -1,4 +1,4 @@
-#include "monitor/engine/AlertEvents.h"
+#include "common/monitor/AlertEvents.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/i18n/LanguageTable.h"
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/poll/PanelStatus.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/poll/PanelStatus.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "monitor/engine/Autostart.h"
+#include "common/monitor/Autostart.h"
 
 #include "common/platform/TextFile.h"
 

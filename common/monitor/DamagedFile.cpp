@@ -1,4 +1,4 @@
-#include "monitor/engine/DamagedFile.h"
+#include "common/monitor/DamagedFile.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "monitor/engine/InstanceLock.h"
+#include "common/monitor/InstanceLock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

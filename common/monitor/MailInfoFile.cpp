@@ -1,4 +1,4 @@
-#include "monitor/engine/MailInfoFile.h"
+#include "common/monitor/MailInfoFile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/engine/MonitorRecords.h"
+#include "common/monitor/MonitorRecords.h"
 
 #include <QByteArray>
 

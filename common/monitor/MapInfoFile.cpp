@@ -1,4 +1,4 @@
-#include "monitor/engine/MapInfoFile.h"
+#include "common/monitor/MapInfoFile.h"
 
 #include "common/platform/TextFile.h"
 

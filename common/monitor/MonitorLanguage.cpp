@@ -1,4 +1,4 @@
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 
 #include "common/helpers/TextHelpers.h"
 #include "common/i18n/LanguageLoading.h"

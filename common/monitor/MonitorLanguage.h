@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/i18n/LanguageTable.h"
-#include "monitor/engine/StateNotice.h"
+#include "common/monitor/StateNotice.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MonitorState.h"
 
 #include "common/platform/NativePath.h"
 #include "common/platform/TextFile.h"
-#include "monitor/engine/DamagedFile.h"
-#include "monitor/engine/StateIni.h"
+#include "common/monitor/DamagedFile.h"
+#include "common/monitor/StateIni.h"
 
 #include <QDir>
 #include <QFile>

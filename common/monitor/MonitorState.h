@@ -1,9 +1,9 @@
 #pragma once
 
-#include "monitor/engine/MailInfoFile.h"
-#include "monitor/engine/MapInfoFile.h"
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/StateNotice.h"
+#include "common/monitor/MailInfoFile.h"
+#include "common/monitor/MapInfoFile.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/StateNotice.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "monitor/engine/PortSlots.h"
+#include "common/monitor/PortSlots.h"
 
 namespace talvo::monitor {
 

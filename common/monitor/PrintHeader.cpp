@@ -1,8 +1,8 @@
-#include "monitor/engine/PrintHeader.h"
+#include "common/monitor/PrintHeader.h"
 
 #include "common/platform/IniFile.h"
 #include "common/platform/NativePath.h"
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MonitorState.h"
 
 namespace talvo::monitor {
 

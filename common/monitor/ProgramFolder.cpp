@@ -1,8 +1,8 @@
-#include "monitor/engine/ProgramFolder.h"
+#include "common/monitor/ProgramFolder.h"
 
 #include "common/platform/NativePath.h"
 #include "common/platform/ProgramHome.h"
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MonitorState.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "monitor/engine/StateIni.h"
+#include "common/monitor/StateIni.h"
 
 #include "common/helpers/TextHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "dbtools/paradox/BlockChain.h"
+#include "common/paradox/BlockChain.h"
 
 #include <QFile>
 

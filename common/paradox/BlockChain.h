@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dbtools/paradox/ByteOrder.h"
-#include "dbtools/paradox/ParadoxError.h"
-#include "dbtools/paradox/ParadoxHeader.h"
+#include "common/paradox/ByteOrder.h"
+#include "common/paradox/ParadoxError.h"
+#include "common/paradox/ParadoxHeader.h"
 
 #include <QByteArray>
 

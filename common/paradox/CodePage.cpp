@@ -1,4 +1,4 @@
-#include "dbtools/paradox/CodePage.h"
+#include "common/paradox/CodePage.h"
 
 #include <QStringDecoder>
 

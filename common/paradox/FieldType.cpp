@@ -1,4 +1,4 @@
-#include "dbtools/paradox/FieldType.h"
+#include "common/paradox/FieldType.h"
 
 namespace talvo::paradox {
 

@@ -1,6 +1,6 @@
-#include "dbtools/paradox/MemoFile.h"
+#include "common/paradox/MemoFile.h"
 
-#include "dbtools/paradox/ByteOrder.h"
+#include "common/paradox/ByteOrder.h"
 
 #include <QFile>
 

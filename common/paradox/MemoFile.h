@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbtools/paradox/ParadoxError.h"
+#include "common/paradox/ParadoxError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "dbtools/paradox/ParadoxFieldDecode.h"
+#include "common/paradox/ParadoxFieldDecode.h"
 
 #include <QDateTime>
 #include <QStringDecoder>

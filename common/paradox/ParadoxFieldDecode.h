@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dbtools/paradox/ByteOrder.h"
-#include "dbtools/paradox/FieldType.h"
+#include "common/paradox/ByteOrder.h"
+#include "common/paradox/FieldType.h"
 
 #include <QDate>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "dbtools/paradox/ParadoxHeader.h"
+#include "common/paradox/ParadoxHeader.h"
 
-#include "dbtools/paradox/CodePage.h"
+#include "common/paradox/CodePage.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "dbtools/paradox/ParadoxTable.h"
+#include "common/paradox/ParadoxTable.h"
 
 #include <QFile>
 

@@ -19,10 +19,10 @@
 //   M  Memo, F Formatted memo          QString
 //   B  Binary, O OLE, G Graphic        QByteArray
 
-#include "dbtools/paradox/FieldType.h"
-#include "dbtools/paradox/ParadoxError.h"
-#include "dbtools/paradox/ParadoxHeader.h"
-#include "dbtools/paradox/RowReader.h"
+#include "common/paradox/FieldType.h"
+#include "common/paradox/ParadoxError.h"
+#include "common/paradox/ParadoxHeader.h"
+#include "common/paradox/RowReader.h"
 
 #include <QString>
 #include <QVariant>

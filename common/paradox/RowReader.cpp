@@ -1,8 +1,8 @@
-#include "dbtools/paradox/RowReader.h"
+#include "common/paradox/RowReader.h"
 
-#include "dbtools/paradox/BlockChain.h"
-#include "dbtools/paradox/MemoFile.h"
-#include "dbtools/paradox/ParadoxFieldDecode.h"
+#include "common/paradox/BlockChain.h"
+#include "common/paradox/MemoFile.h"
+#include "common/paradox/ParadoxFieldDecode.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dbtools/paradox/ParadoxError.h"
-#include "dbtools/paradox/ParadoxHeader.h"
+#include "common/paradox/ParadoxError.h"
+#include "common/paradox/ParadoxHeader.h"
 
 #include <QVariant>
 

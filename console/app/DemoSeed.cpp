@@ -11,8 +11,8 @@
 #include "common/platform/Dialogs.h"
 #include "console/log/EventLogStore.h"
 #include "console/log/MaintenanceRegister.h"
-#include "dbtools/customerdb/CustomerDb.h"
-#include "dbtools/engine/DatabaseError.h"
+#include "common/customerdb/CustomerDb.h"
+#include "common/db/DatabaseError.h"
 
 #include <QCoreApplication>
 #include <QStringList>

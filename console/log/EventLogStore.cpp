@@ -1,6 +1,6 @@
 #include "console/log/EventLogStore.h"
 
-#include "dbtools/engine/Table.h"
+#include "common/db/Table.h"
 
 #include <QSqlQuery>
 

@@ -2,8 +2,8 @@
 
 #include "common/i18n/ConsoleText.h"
 #include "console/log/LogLines.h"
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Table.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>

@@ -7,7 +7,7 @@
 #include "console/ui/DeleteDaysDialog.h"
 #include "console/ui/EventLogPrintDialog.h"
 #include "console/ui/logic/ConsoleSession.h"
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "common/widgets/WaitCursor.h"
 #include "console/ui/DeleteDaysDialog.h"
 #include "console/ui/logic/ConsoleSession.h"
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include <QAction>
 #include <QHeaderView>

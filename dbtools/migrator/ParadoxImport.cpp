@@ -1,11 +1,11 @@
 #include "dbtools/migrator/ParadoxImport.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/SqlIdentifier.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableSchema.h"
-#include "dbtools/paradox/ParadoxTable.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Restructure.h"
+#include "common/db/SqlIdentifier.h"
+#include "common/db/Table.h"
+#include "common/db/TableSchema.h"
+#include "common/paradox/ParadoxTable.h"
 
 #include "common/helpers/TextHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "monitor/app/Screenshots.h"
 
-#include "monitor/engine/Autostart.h"
+#include "common/monitor/Autostart.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/DescriptionEditor.h"

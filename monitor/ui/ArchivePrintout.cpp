@@ -2,7 +2,7 @@
 
 #include "common/report/InstallerPicture.h"
 #include "common/report/TableReport.h"
-#include "monitor/engine/archive/ArchiveRow.h"
+#include "common/monitor/archive/ArchiveRow.h"
 #include "monitor/ui/logic/LogWindowTexts.h"
 
 #include <array>

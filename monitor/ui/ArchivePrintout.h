@@ -3,8 +3,8 @@
 #include "common/helpers/PrintSettings.h"
 #include "common/report/ReportModel.h"
 #include "common/widgets/ReportPreview.h"
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/archive/LogRecord.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/archive/LogRecord.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QDateTime>

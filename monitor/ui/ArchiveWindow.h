@@ -3,8 +3,8 @@
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
 #include "common/widgets/ReportPreview.h"
-#include "monitor/engine/MonitorState.h"
-#include "monitor/engine/archive/ArchiveCriteria.h"
+#include "common/monitor/MonitorState.h"
+#include "common/monitor/archive/ArchiveCriteria.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QPointer>

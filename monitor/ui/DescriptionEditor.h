@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/platform/Dialogs.h"
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MonitorState.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "monitor/ui/LogViewer.h"
 
 #include "common/helpers/MessageBox.h"
-#include "monitor/engine/archive/ArchiveFile.h"
+#include "common/monitor/archive/ArchiveFile.h"
 #include "monitor/ui/logic/LogWindowTexts.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "monitor/ui/PrintSetupDialog.h"
 
 #include "common/helpers/MessageBox.h"
-#include "monitor/engine/PrintHeader.h"
+#include "common/monitor/PrintHeader.h"
 #include "monitor/ui/logic/LogWindowTexts.h"
 
 #include <QFileDialog>

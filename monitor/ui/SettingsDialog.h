@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/platform/Dialogs.h"
-#include "monitor/engine/Autostart.h"
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/Autostart.h"
+#include "common/monitor/MonitorState.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 #include "monitor/ui/logic/SettingsLogic.h"
 

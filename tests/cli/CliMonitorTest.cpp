@@ -1,15 +1,15 @@
 // talvo-cli monitor in-process, in virtual time, over fake RS-485 panels:
 // what it prints, how long it runs, what it saves and when it refuses.
-#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+#include "tests/common/monitor/poll/FakeRs485Panel.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 #include "tests/support/link/SimulatedLine.h"
 
 #include "cli/CliRun.h"
 #include "common/platform/IniFile.h"
-#include "monitor/engine/InstanceLock.h"
-#include "monitor/engine/archive/ArchiveFile.h"
-#include "monitor/engine/archive/ArchiveOperations.h"
+#include "common/monitor/InstanceLock.h"
+#include "common/monitor/archive/ArchiveFile.h"
+#include "common/monitor/archive/ArchiveOperations.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
 #include "tests/support/DataFolder.h"
 
 #include "common/platform/ResourceDir.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/Restructure.h"
+#include "common/db/ShippedStructure.h"
+#include "common/db/Table.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "monitor/engine/archive/ArchiveCriteria.h"
+#include "common/monitor/archive/ArchiveCriteria.h"
 
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/archive/ArchiveTime.h"
 
 namespace talvo::monitor {
 namespace {

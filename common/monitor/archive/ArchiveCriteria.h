@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/archive/LogRecord.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/archive/LogRecord.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "monitor/engine/archive/ArchiveFile.h"
+#include "common/monitor/archive/ArchiveFile.h"
 
 #include "common/platform/NativePath.h"
 #include "common/platform/TextFile.h"

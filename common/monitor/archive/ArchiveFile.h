@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/engine/archive/LogRecord.h"
+#include "common/monitor/archive/LogRecord.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "monitor/engine/archive/ArchiveOperations.h"
+#include "common/monitor/archive/ArchiveOperations.h"
 
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/archive/ArchiveTime.h"
 
 #include <QFileInfo>
 

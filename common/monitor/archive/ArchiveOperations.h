@@ -1,8 +1,8 @@
 #pragma once
 
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/archive/ArchiveCriteria.h"
-#include "monitor/engine/archive/ArchiveFile.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/archive/ArchiveCriteria.h"
+#include "common/monitor/archive/ArchiveFile.h"
 
 #include <QString>
 #include <QStringList>

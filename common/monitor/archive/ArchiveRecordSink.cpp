@@ -1,6 +1,6 @@
-#include "monitor/engine/archive/ArchiveRecordSink.h"
+#include "common/monitor/archive/ArchiveRecordSink.h"
 
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/archive/ArchiveTime.h"
 
 namespace talvo::monitor {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monitor/engine/archive/ArchiveWriter.h"
-#include "monitor/engine/poll/NewRecordSink.h"
+#include "common/monitor/archive/ArchiveWriter.h"
+#include "common/monitor/poll/NewRecordSink.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "monitor/engine/archive/ArchiveRow.h"
+#include "common/monitor/archive/ArchiveRow.h"
 
-#include "monitor/engine/archive/ArchiveTime.h"
-#include "monitor/engine/archive/EventTexts.h"
+#include "common/monitor/archive/ArchiveTime.h"
+#include "common/monitor/archive/EventTexts.h"
 
 namespace talvo::monitor {
 

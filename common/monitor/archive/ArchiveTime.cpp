@@ -1,4 +1,4 @@
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/archive/ArchiveTime.h"
 
 #include <algorithm>
 #include <cmath>

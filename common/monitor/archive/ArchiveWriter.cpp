@@ -1,7 +1,7 @@
-#include "monitor/engine/archive/ArchiveWriter.h"
+#include "common/monitor/archive/ArchiveWriter.h"
 
-#include "monitor/engine/archive/ArchiveOperations.h"
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/archive/ArchiveOperations.h"
+#include "common/monitor/archive/ArchiveTime.h"
 
 namespace talvo::monitor {
 

@@ -1,4 +1,4 @@
-#include "monitor/engine/archive/EventTexts.h"
+#include "common/monitor/archive/EventTexts.h"
 
 #include <span>
 

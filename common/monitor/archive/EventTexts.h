@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/i18n/LanguageTable.h"
-#include "monitor/engine/MonitorRecords.h"
+#include "common/monitor/MonitorRecords.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "monitor/engine/archive/LogRecord.h"
+#include "common/monitor/archive/LogRecord.h"
 
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/archive/ArchiveTime.h"
 
 #include <QtEndian>
 

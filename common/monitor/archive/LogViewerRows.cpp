@@ -1,8 +1,8 @@
-#include "monitor/engine/archive/LogViewerRows.h"
+#include "common/monitor/archive/LogViewerRows.h"
 
-#include "monitor/engine/archive/ArchiveOperations.h"
-#include "monitor/engine/archive/ArchiveTime.h"
-#include "monitor/engine/archive/EventTexts.h"
+#include "common/monitor/archive/ArchiveOperations.h"
+#include "common/monitor/archive/ArchiveTime.h"
+#include "common/monitor/archive/EventTexts.h"
 
 #include <algorithm>
 

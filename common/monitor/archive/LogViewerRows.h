@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/i18n/LanguageTable.h"
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/archive/ArchiveFile.h"
-#include "monitor/engine/archive/LogRecord.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/archive/ArchiveFile.h"
+#include "common/monitor/archive/LogRecord.h"
 
 #include <QString>
 

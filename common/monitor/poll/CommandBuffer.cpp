@@ -1,4 +1,4 @@
-#include "monitor/engine/poll/CommandBuffer.h"
+#include "common/monitor/poll/CommandBuffer.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "monitor/engine/poll/EventRecord.h"
+#include "common/monitor/poll/EventRecord.h"
 
 namespace talvo::monitor {
 

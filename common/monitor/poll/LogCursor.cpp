@@ -1,4 +1,4 @@
-#include "monitor/engine/poll/LogCursor.h"
+#include "common/monitor/poll/LogCursor.h"
 
 namespace talvo::monitor {
 

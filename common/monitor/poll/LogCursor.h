@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/engine/poll/EventRecord.h"
+#include "common/monitor/poll/EventRecord.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/poll/EventRecord.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/poll/EventRecord.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "monitor/engine/poll/PanelStatus.h"
+#include "common/monitor/poll/PanelStatus.h"
 
 #include <algorithm>
 

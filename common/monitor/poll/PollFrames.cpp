@@ -1,4 +1,4 @@
-#include "monitor/engine/poll/PollFrames.h"
+#include "common/monitor/poll/PollFrames.h"
 
 #include "common/helpers/TextHelpers.h"
 #include "common/panel/FrameChecksum.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/link/Frames.h"
-#include "monitor/engine/poll/EventRecord.h"
-#include "monitor/engine/poll/PanelStatus.h"
+#include "common/monitor/poll/EventRecord.h"
+#include "common/monitor/poll/PanelStatus.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "monitor/engine/poll/Poller.h"
+#include "common/monitor/poll/Poller.h"
 
 #include <algorithm>
 #include <cassert>

@@ -2,16 +2,16 @@
 
 #include "common/link/SerialPort.h"
 #include "common/platform/Clock.h"
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/PortSlots.h"
-#include "monitor/engine/poll/CommandBuffer.h"
-#include "monitor/engine/poll/LogCursor.h"
-#include "monitor/engine/poll/NewRecordSink.h"
-#include "monitor/engine/poll/PanelStatus.h"
-#include "monitor/engine/poll/PollFrames.h"
-#include "monitor/engine/poll/PollNotice.h"
-#include "monitor/engine/poll/PortCondition.h"
-#include "monitor/engine/poll/PortState.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/PortSlots.h"
+#include "common/monitor/poll/CommandBuffer.h"
+#include "common/monitor/poll/LogCursor.h"
+#include "common/monitor/poll/NewRecordSink.h"
+#include "common/monitor/poll/PanelStatus.h"
+#include "common/monitor/poll/PollFrames.h"
+#include "common/monitor/poll/PollNotice.h"
+#include "common/monitor/poll/PortCondition.h"
+#include "common/monitor/poll/PortState.h"
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,6 @@
 // The command sequence of a port slot: check the panel's level-2 code, send
 // the keys into the mailbox, trigger the panel to act on them.
-#include "monitor/engine/poll/Poller.h"
+#include "common/monitor/poll/Poller.h"
 
 namespace talvo::monitor {
 

@@ -1,7 +1,7 @@
 // Reading a panel's event ring one record at a time: request the slot,
 // trigger the panel, read the mailbox back. The foreground read feeds the
 // viewer, the background pass the archive.
-#include "monitor/engine/poll/Poller.h"
+#include "common/monitor/poll/Poller.h"
 
 namespace talvo::monitor {
 

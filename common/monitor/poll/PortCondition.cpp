@@ -1,6 +1,6 @@
-#include "monitor/engine/poll/PortCondition.h"
+#include "common/monitor/poll/PortCondition.h"
 
-#include "monitor/engine/poll/PollNotice.h"
+#include "common/monitor/poll/PollNotice.h"
 
 #include <array>
 

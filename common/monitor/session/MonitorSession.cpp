@@ -1,4 +1,4 @@
-#include "monitor/engine/session/MonitorSession.h"
+#include "common/monitor/session/MonitorSession.h"
 
 #include <cassert>
 

@@ -2,11 +2,11 @@
 
 #include "common/link/SerialPort.h"
 #include "common/platform/Clock.h"
-#include "monitor/engine/MonitorState.h"
-#include "monitor/engine/PortSlots.h"
-#include "monitor/engine/archive/ArchiveRecordSink.h"
-#include "monitor/engine/archive/ArchiveWriter.h"
-#include "monitor/engine/poll/Poller.h"
+#include "common/monitor/MonitorState.h"
+#include "common/monitor/PortSlots.h"
+#include "common/monitor/archive/ArchiveRecordSink.h"
+#include "common/monitor/archive/ArchiveWriter.h"
+#include "common/monitor/poll/Poller.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "console/ui/logic/DatabaseCustomerStore.h"
 
 #include "common/helpers/MessageBox.h"
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Table.h"
 
 namespace talvo::console {
 

@@ -2,7 +2,7 @@
 
 #include "common/platform/Dialogs.h"
 #include "console/ui/logic/CustomerStore.h"
-#include "dbtools/customerdb/CustomerDb.h"
+#include "common/customerdb/CustomerDb.h"
 
 namespace talvo::console {
 

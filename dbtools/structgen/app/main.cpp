@@ -1,8 +1,8 @@
 // talvo-structgen <structure source> <output folder>: writes DBSTRUCT1.DB and
 // DBsTRUCT2.DB from the readable description.
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/StructureSource.h"
-#include "dbtools/engine/StructureTables.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/StructureSource.h"
+#include "common/db/StructureTables.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -17,7 +17,7 @@
 #include "dbtools/tabrix/ui/ToolsWindow.h"
 #include "dbtools/tabrix/ui/TransferWindowOpener.h"
 
-#include "dbtools/engine/EngineSettings.h"
+#include "common/db/EngineSettings.h"
 
 #include "common/harbo32/Harbo32.h"
 #include "common/harbo32/LanguageBuffer.h"

@@ -1,7 +1,7 @@
 #include "dbtools/tabrix/logic/CustomerListing.h"
 
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
 
 #include "common/helpers/TextHelpers.h"
 #include "common/platform/NativePath.h"

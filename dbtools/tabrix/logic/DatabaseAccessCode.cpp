@@ -1,9 +1,9 @@
 #include "dbtools/tabrix/logic/DatabaseAccessCode.h"
 
-#include "dbtools/engine/AccessCode.h"
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/DefaultRows.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/AccessCode.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/DefaultRows.h"
+#include "common/db/Table.h"
 
 #include "common/helpers/TextHelpers.h"
 

@@ -2,8 +2,8 @@
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/OperatorPassword.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/OperatorPassword.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/helpers/TextHelpers.h"

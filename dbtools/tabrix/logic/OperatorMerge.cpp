@@ -1,9 +1,9 @@
 #include "dbtools/tabrix/logic/OperatorMerge.h"
 
-#include "dbtools/engine/EngineSettings.h"
-#include "dbtools/engine/OperatorPassword.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/EngineSettings.h"
+#include "common/db/OperatorPassword.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
 
 #include "common/helpers/TextHelpers.h"
 

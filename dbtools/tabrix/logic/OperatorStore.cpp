@@ -1,7 +1,7 @@
 #include "dbtools/tabrix/logic/OperatorStore.h"
 
-#include "dbtools/engine/OperatorPassword.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/OperatorPassword.h"
+#include "common/db/Table.h"
 
 #include "common/helpers/TextHelpers.h"
 

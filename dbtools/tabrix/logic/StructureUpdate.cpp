@@ -2,11 +2,11 @@
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/DefaultRows.h"
-#include "dbtools/engine/Reindex.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/DefaultRows.h"
+#include "common/db/Reindex.h"
+#include "common/db/Restructure.h"
+#include "common/db/TableFile.h"
 
 #include "common/helpers/MessageBox.h"
 

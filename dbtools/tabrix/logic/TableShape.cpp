@@ -1,8 +1,8 @@
 #include "dbtools/tabrix/logic/TableShape.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/SqlIdentifier.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/SqlIdentifier.h"
+#include "common/db/TableFile.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/Restructure.h"
+#include "common/db/TableFile.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/platform/NativePath.h"

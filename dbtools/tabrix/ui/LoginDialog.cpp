@@ -2,7 +2,7 @@
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include "common/helpers/MessageBox.h"
 

@@ -3,7 +3,7 @@
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 #include "dbtools/tabrix/ui/LoginPrompt.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include "common/helpers/MessageBox.h"
 

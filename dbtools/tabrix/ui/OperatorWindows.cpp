@@ -4,7 +4,7 @@
 #include "dbtools/tabrix/ui/LoginPrompt.h"
 #include "dbtools/tabrix/ui/OperatorDialog.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include "common/helpers/MessageBox.h"
 

@@ -5,7 +5,7 @@
 #include "dbtools/tabrix/ui/ManagerWindow.h"
 #include "dbtools/tabrix/ui/OperatorDialog.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "dbtools/tabrix/logic/StructureUpdate.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
-#include "dbtools/engine/TableFile.h"
+#include "common/db/TableFile.h"
 
 #include "common/helpers/TextHelpers.h"
 #include "common/widgets/WaitCursor.h"

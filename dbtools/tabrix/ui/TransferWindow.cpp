@@ -5,7 +5,7 @@
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 #include "dbtools/tabrix/logic/TransferSetup.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 
 #include "common/helpers/MessageBox.h"
 #include "common/platform/ProgressSink.h"

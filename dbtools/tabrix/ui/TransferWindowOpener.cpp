@@ -4,7 +4,7 @@
 #include "dbtools/tabrix/ui/ChoiceDialog.h"
 #include "dbtools/tabrix/ui/TransferWindow.h"
 
-#include "dbtools/engine/EngineSettings.h"
+#include "common/db/EngineSettings.h"
 
 namespace talvo::tabrix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "monitor/engine/MailInfoFile.h"
-#include "monitor/engine/MonitorState.h"
-#include "monitor/engine/poll/PanelStatus.h"
-#include "monitor/engine/poll/PortCondition.h"
+#include "common/monitor/MailInfoFile.h"
+#include "common/monitor/MonitorState.h"
+#include "common/monitor/poll/PanelStatus.h"
+#include "common/monitor/poll/PortCondition.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QString>

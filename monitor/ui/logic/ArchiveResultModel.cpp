@@ -1,6 +1,6 @@
 #include "monitor/ui/logic/ArchiveResultModel.h"
 
-#include "monitor/engine/archive/ArchiveRow.h"
+#include "common/monitor/archive/ArchiveRow.h"
 
 #include <algorithm>
 

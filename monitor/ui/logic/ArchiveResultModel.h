@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/i18n/LanguageTable.h"
-#include "monitor/engine/MonitorRecords.h"
-#include "monitor/engine/archive/LogRecord.h"
+#include "common/monitor/MonitorRecords.h"
+#include "common/monitor/archive/LogRecord.h"
 
 #include <QAbstractTableModel>
 

@@ -1,7 +1,7 @@
 #include "monitor/ui/logic/LanguageChoice.h"
 
 #include "common/helpers/TextHelpers.h"
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 
 #include <QByteArray>
 

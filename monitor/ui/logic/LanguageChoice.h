@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/i18n/LanguageTable.h"
-#include "monitor/engine/MonitorState.h"
-#include "monitor/engine/StateNotice.h"
+#include "common/monitor/MonitorState.h"
+#include "common/monitor/StateNotice.h"
 
 #include <QString>
 

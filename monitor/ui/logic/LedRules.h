@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/engine/poll/PanelStatus.h"
+#include "common/monitor/poll/PanelStatus.h"
 
 #include <cstdint>
 #include <span>

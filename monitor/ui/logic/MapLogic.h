@@ -1,7 +1,7 @@
 #pragma once
 
-#include "monitor/engine/MapInfoFile.h"
-#include "monitor/engine/poll/PanelStatus.h"
+#include "common/monitor/MapInfoFile.h"
+#include "common/monitor/poll/PanelStatus.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "monitor/engine/poll/CommandBuffer.h"
-#include "monitor/engine/poll/PanelStatus.h"
-#include "monitor/engine/poll/PortState.h"
+#include "common/monitor/poll/CommandBuffer.h"
+#include "common/monitor/poll/PanelStatus.h"
+#include "common/monitor/poll/PortState.h"
 
 #include <QString>
 

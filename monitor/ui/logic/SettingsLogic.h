@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MonitorState.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 // A process killed in the middle of a save leaves every section either as it
 // was or as it was being written, never half of each.
-#include "tests/dbtools/customerdb/CustomerDbFixture.h"
+#include "tests/common/customerdb/CustomerDbFixture.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

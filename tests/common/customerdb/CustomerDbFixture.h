@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dbtools/customerdb/CustomerDb.h"
+#include "common/customerdb/CustomerDb.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Table.h"
 
 #include "tests/support/DataFolder.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,4 +1,4 @@
-#include "tests/dbtools/customerdb/CustomerDbFixture.h"
+#include "tests/common/customerdb/CustomerDbFixture.h"
 
 namespace talvo::test {
 namespace {

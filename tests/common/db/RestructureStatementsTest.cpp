@@ -1,6 +1,6 @@
-#include "dbtools/engine/RestructureStatements.h"
+#include "common/db/RestructureStatements.h"
 
-#include "tests/dbtools/StructureFixtures.h"
+#include "tests/common/db/StructureFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dbtools/engine/StructureDescription.h"
+#include "common/db/StructureDescription.h"
 
 #include <QString>
 

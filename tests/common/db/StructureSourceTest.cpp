@@ -1,9 +1,9 @@
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/StructureSource.h"
-#include "dbtools/engine/StructureTables.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableOption.h"
-#include "dbtools/engine/TableSchema.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/StructureSource.h"
+#include "common/db/StructureTables.h"
+#include "common/db/Table.h"
+#include "common/db/TableOption.h"
+#include "common/db/TableSchema.h"
 
 #include "tests/support/TestFolders.h"
 

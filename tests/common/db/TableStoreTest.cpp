@@ -1,8 +1,8 @@
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Reindex.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
-#include "dbtools/engine/TableSchema.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Reindex.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
+#include "common/db/TableSchema.h"
 
 #include "tests/support/TestFolders.h"
 

@@ -1,6 +1,6 @@
-#include "monitor/engine/AlertEvents.h"
+#include "common/monitor/AlertEvents.h"
 
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "monitor/engine/InstanceLock.h"
+#include "common/monitor/InstanceLock.h"
 
 #include "tests/support/TestFolders.h"
 

@@ -1,6 +1,6 @@
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 
-#include "monitor/engine/StateNotice.h"
+#include "common/monitor/StateNotice.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "monitor/engine/PrintHeader.h"
+#include "common/monitor/PrintHeader.h"
 
 #include "common/platform/IniFile.h"
 #include "tests/support/TestFolders.h"

@@ -1,4 +1,4 @@
-#include "monitor/engine/ProgramFolder.h"
+#include "common/monitor/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 

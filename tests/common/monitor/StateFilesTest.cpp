@@ -1,6 +1,6 @@
-#include "monitor/engine/MailInfoFile.h"
-#include "monitor/engine/MapInfoFile.h"
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MailInfoFile.h"
+#include "common/monitor/MapInfoFile.h"
+#include "common/monitor/MonitorState.h"
 #include "tests/support/TestFolders.h"
 
 #include <QDir>

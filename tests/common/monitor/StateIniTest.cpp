@@ -1,7 +1,7 @@
-#include "monitor/engine/StateIni.h"
+#include "common/monitor/StateIni.h"
 
 #include "common/platform/IniFile.h"
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MonitorState.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/dbtools/paradox/FieldEncoding.h"
+#include "tests/common/paradox/FieldEncoding.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 // make_old_style_folder INSTALLATION CUSTOMERS: writes INSTALLATION/DATA as
 // the earlier programs left it (Paradox tables of every described table),
 // for trying talvo-migrator --import-paradox by hand.
-#include "tests/dbtools/paradox/OldStyleFolder.h"
+#include "tests/common/paradox/OldStyleFolder.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/StructureSource.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/StructureSource.h"
 
 #include "common/platform/ResourceDir.h"
 

@@ -1,4 +1,4 @@
-#include "tests/dbtools/paradox/MemoFileBuilder.h"
+#include "tests/common/paradox/MemoFileBuilder.h"
 
 #include <QtEndian>
 

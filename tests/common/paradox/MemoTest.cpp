@@ -1,8 +1,8 @@
-#include "dbtools/paradox/MemoFile.h"
-#include "dbtools/paradox/ParadoxTable.h"
+#include "common/paradox/MemoFile.h"
+#include "common/paradox/ParadoxTable.h"
 
-#include "tests/dbtools/paradox/MemoFileBuilder.h"
-#include "tests/dbtools/paradox/TableFixtures.h"
+#include "tests/common/paradox/MemoFileBuilder.h"
+#include "tests/common/paradox/TableFixtures.h"
 #include "tests/support/TestFolders.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "tests/dbtools/paradox/OldStyleFolder.h"
+#include "tests/common/paradox/OldStyleFolder.h"
 
-#include "tests/dbtools/paradox/FieldEncoding.h"
-#include "tests/dbtools/paradox/ParadoxWriter.h"
+#include "tests/common/paradox/FieldEncoding.h"
+#include "tests/common/paradox/ParadoxWriter.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "dbtools/paradox/ParadoxTable.h"
+#include "common/paradox/ParadoxTable.h"
 
-#include "tests/dbtools/paradox/TableFixtures.h"
+#include "tests/common/paradox/TableFixtures.h"
 #include "tests/support/TestFolders.h"
 
 #include <QDate>

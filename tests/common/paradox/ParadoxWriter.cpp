@@ -1,7 +1,7 @@
-#include "tests/dbtools/paradox/ParadoxWriter.h"
+#include "tests/common/paradox/ParadoxWriter.h"
 
-#include "tests/dbtools/paradox/FieldEncoding.h"
-#include "tests/dbtools/paradox/MemoFileBuilder.h"
+#include "tests/common/paradox/FieldEncoding.h"
+#include "tests/common/paradox/MemoFileBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tests/dbtools/paradox/TableFixtures.h"
+#include "tests/common/paradox/TableFixtures.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dbtools/paradox/ParadoxTable.h"
+#include "common/paradox/ParadoxTable.h"
 
-#include "tests/dbtools/paradox/ParadoxWriter.h"
+#include "tests/common/paradox/ParadoxWriter.h"
 
 #include <QVariant>
 

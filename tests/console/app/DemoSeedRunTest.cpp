@@ -1,9 +1,9 @@
 // Runs the built talvo-demo-seed on a database made from the shipped
 // structure, whole and with one configuration table damaged.
 
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/Restructure.h"
+#include "common/db/ShippedStructure.h"
+#include "common/db/Table.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 

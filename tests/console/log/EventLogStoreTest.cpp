@@ -1,6 +1,6 @@
 #include "console/log/EventLogStore.h"
 
-#include "dbtools/engine/DatabaseError.h"
+#include "common/db/DatabaseError.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"

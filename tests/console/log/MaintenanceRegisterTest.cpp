@@ -1,7 +1,7 @@
 #include "console/log/MaintenanceRegister.h"
 
-#include "dbtools/engine/DatabaseError.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/DatabaseError.h"
+#include "common/db/Table.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"

@@ -1,8 +1,8 @@
 #include "common/i18n/ConsoleText.h"
 #include "common/platform/UserSettings.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
-#include "dbtools/engine/Restructure.h"
-#include "dbtools/engine/ShippedStructure.h"
+#include "common/db/Restructure.h"
+#include "common/db/ShippedStructure.h"
 #include "tests/console/ui/SessionFixture.h"
 
 #include <cstring>

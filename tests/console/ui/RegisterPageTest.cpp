@@ -5,7 +5,7 @@
 #include "console/ui/EventLogPrintDialog.h"
 #include "console/ui/PageFactory.h"
 #include "console/ui/RegisterPage.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/Table.h"
 #include "tests/console/ui/EditorFixture.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/PdfText.h"

@@ -3,13 +3,13 @@
 #include "dbtools/migrator/Updater.h"
 #include "tests/support/SilentUpdaterView.h"
 
-#include "dbtools/customerdb/CustomerDb.h"
-#include "dbtools/engine/StructureSource.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/customerdb/CustomerDb.h"
+#include "common/db/StructureSource.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
 
-#include "tests/dbtools/paradox/OldStyleFolder.h"
-#include "tests/dbtools/paradox/ParadoxWriter.h"
+#include "tests/common/paradox/OldStyleFolder.h"
+#include "tests/common/paradox/ParadoxWriter.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 

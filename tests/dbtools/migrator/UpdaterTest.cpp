@@ -1,12 +1,12 @@
 #include "dbtools/migrator/Updater.h"
 #include "dbtools/migrator/UpdaterView.h"
 
-#include "dbtools/engine/ShippedStructure.h"
-#include "dbtools/engine/StructureTables.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/ShippedStructure.h"
+#include "common/db/StructureTables.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
 
-#include "tests/dbtools/StructureFixtures.h"
+#include "tests/common/db/StructureFixtures.h"
 #include "tests/support/RecordingProgressSink.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"

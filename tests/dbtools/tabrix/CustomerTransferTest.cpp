@@ -1,7 +1,7 @@
 #include "tests/dbtools/tabrix/TransferFixture.h"
 
-#include "dbtools/engine/OperatorPassword.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/OperatorPassword.h"
+#include "common/db/Table.h"
 
 #include <QDir>
 

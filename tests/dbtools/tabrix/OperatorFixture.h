@@ -2,7 +2,7 @@
 
 #include "dbtools/tabrix/logic/OperatorStore.h"
 
-#include "dbtools/engine/OperatorPassword.h"
+#include "common/db/OperatorPassword.h"
 
 #include "tests/support/DataFolder.h"
 #include "tests/support/ScriptedDialogs.h"

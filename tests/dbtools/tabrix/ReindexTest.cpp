@@ -1,9 +1,9 @@
 #include "dbtools/tabrix/logic/StructureUpdate.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
-#include "dbtools/engine/Reindex.h"
-#include "dbtools/engine/StructureTables.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/Reindex.h"
+#include "common/db/StructureTables.h"
+#include "common/db/Table.h"
 
 #include "tests/support/DataFolder.h"
 #include "tests/support/RecordingProgressSink.h"

@@ -1,6 +1,6 @@
 #include "tests/dbtools/tabrix/TransferFixture.h"
 
-#include "dbtools/engine/Table.h"
+#include "common/db/Table.h"
 
 #include <QElapsedTimer>
 

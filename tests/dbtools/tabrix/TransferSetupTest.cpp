@@ -4,9 +4,9 @@
 #include "dbtools/tabrix/logic/DatabaseAccessCode.h"
 #include "dbtools/tabrix/logic/TransferSetup.h"
 
-#include "dbtools/engine/AccessCode.h"
-#include "dbtools/engine/Table.h"
-#include "dbtools/engine/TableFile.h"
+#include "common/db/AccessCode.h"
+#include "common/db/Table.h"
+#include "common/db/TableFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The monitor program as a user starts it: its help where no display is,
 // and a second start that reaches the monitor already running.
 
-#include "monitor/engine/InstanceLock.h"
+#include "common/monitor/InstanceLock.h"
 #include "tests/support/TestFolders.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "monitor/ui/logic/MailNotifier.h"
 
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 #include "monitor/mail/CurlMailTransport.h"
 #include "tests/monitor/mail/FakeSecretStore.h"
 #include "tests/monitor/mail/LocalSmtpServer.h"

@@ -1,6 +1,6 @@
 #include "monitor/ui/logic/AlertContent.h"
 
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 #include "monitor/ui/logic/MailNotifier.h"
 #include "tests/support/TestFolders.h"
 

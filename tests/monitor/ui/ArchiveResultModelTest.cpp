@@ -1,7 +1,7 @@
 #include "monitor/ui/logic/ArchiveResultModel.h"
 
-#include "monitor/engine/MonitorLanguage.h"
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/MonitorLanguage.h"
+#include "common/monitor/archive/ArchiveTime.h"
 #include "monitor/ui/logic/LogWindowTexts.h"
 #include "tests/support/TestFolders.h"
 

@@ -3,10 +3,10 @@
 // delete and printout, the print set-up, and background archiving.
 
 #include "common/report/PagedReport.h"
-#include "monitor/engine/MonitorLanguage.h"
-#include "monitor/engine/PrintHeader.h"
-#include "monitor/engine/archive/ArchiveOperations.h"
-#include "monitor/engine/archive/ArchiveTime.h"
+#include "common/monitor/MonitorLanguage.h"
+#include "common/monitor/PrintHeader.h"
+#include "common/monitor/archive/ArchiveOperations.h"
+#include "common/monitor/archive/ArchiveTime.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/LogViewer.h"
@@ -16,7 +16,7 @@
 #include "monitor/ui/PrintSetupDialog.h"
 #include "monitor/ui/logic/ArchiveResultModel.h"
 #include "monitor/ui/logic/LogWindowTexts.h"
-#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+#include "tests/common/monitor/poll/FakeRs485Panel.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 

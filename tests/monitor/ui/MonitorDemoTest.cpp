@@ -1,5 +1,5 @@
-#include "monitor/engine/MonitorLanguage.h"
-#include "monitor/engine/MonitorState.h"
+#include "common/monitor/MonitorLanguage.h"
+#include "common/monitor/MonitorState.h"
 #include "monitor/ui/logic/AlertContent.h"
 #include "monitor/ui/logic/MailNotifier.h"
 #include "tests/support/TestFolders.h"

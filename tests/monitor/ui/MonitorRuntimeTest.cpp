@@ -1,6 +1,6 @@
 #include "monitor/ui/MonitorRuntime.h"
 
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/LedWidget.h"
@@ -10,7 +10,7 @@
 #include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/SoundEffectAlertSound.h"
 #include "monitor/ui/logic/MailNotifier.h"
-#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+#include "tests/common/monitor/poll/FakeRs485Panel.h"
 #include "tests/monitor/mail/FakeSecretStore.h"
 #include "tests/monitor/mail/LocalSmtpServer.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,4 +1,4 @@
-#include "monitor/engine/MonitorLanguage.h"
+#include "common/monitor/MonitorLanguage.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/DescriptionEditor.h"

@@ -1,7 +1,7 @@
 #include "monitor/ui/logic/SettingsLogic.h"
 
-#include "monitor/engine/MonitorLanguage.h"
-#include "monitor/engine/PortSlots.h"
+#include "common/monitor/MonitorLanguage.h"
+#include "common/monitor/PortSlots.h"
 #include "monitor/ui/logic/DescriptionLogic.h"
 #include "tests/support/TestFolders.h"
 

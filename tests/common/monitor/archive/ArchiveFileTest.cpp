@@ -1,6 +1,6 @@
-#include "monitor/engine/archive/ArchiveFile.h"
-#include "monitor/engine/archive/ArchiveOperations.h"
-#include "tests/monitor/engine/archive/ArchiveTestRecords.h"
+#include "common/monitor/archive/ArchiveFile.h"
+#include "common/monitor/archive/ArchiveOperations.h"
+#include "tests/common/monitor/archive/ArchiveTestRecords.h"
 #include "tests/support/TestFolders.h"
 
 #include <QFile>

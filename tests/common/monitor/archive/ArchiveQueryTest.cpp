@@ -1,5 +1,5 @@
-#include "monitor/engine/archive/ArchiveOperations.h"
-#include "tests/monitor/engine/archive/ArchiveTestRecords.h"
+#include "common/monitor/archive/ArchiveOperations.h"
+#include "tests/common/monitor/archive/ArchiveTestRecords.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

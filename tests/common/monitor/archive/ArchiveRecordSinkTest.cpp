@@ -1,6 +1,6 @@
-#include "monitor/engine/archive/ArchiveRecordSink.h"
-#include "tests/monitor/engine/archive/ArchiveTestRecords.h"
-#include "tests/monitor/engine/poll/PollFixture.h"
+#include "common/monitor/archive/ArchiveRecordSink.h"
+#include "tests/common/monitor/archive/ArchiveTestRecords.h"
+#include "tests/common/monitor/poll/PollFixture.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

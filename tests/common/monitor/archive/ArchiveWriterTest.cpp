@@ -1,5 +1,5 @@
-#include "monitor/engine/archive/ArchiveWriter.h"
-#include "tests/monitor/engine/archive/ArchiveTestRecords.h"
+#include "common/monitor/archive/ArchiveWriter.h"
+#include "tests/common/monitor/archive/ArchiveTestRecords.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

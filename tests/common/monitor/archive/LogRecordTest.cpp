@@ -1,5 +1,5 @@
-#include "monitor/engine/archive/ArchiveTime.h"
-#include "monitor/engine/archive/LogRecord.h"
+#include "common/monitor/archive/ArchiveTime.h"
+#include "common/monitor/archive/LogRecord.h"
 
 #include <gtest/gtest.h>
 

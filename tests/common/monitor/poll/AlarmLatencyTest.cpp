@@ -1,7 +1,7 @@
 // How soon a change on the panel reaches the alert path, whatever else the
 // port is doing, counted in ticks of virtual time against the simulator's
 // own RS-485 line.
-#include "tests/monitor/engine/poll/AlarmSituations.h"
+#include "tests/common/monitor/poll/AlarmSituations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/monitor/engine/poll/LinePollFixture.h"
+#include "tests/common/monitor/poll/LinePollFixture.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+#include "tests/common/monitor/poll/FakeRs485Panel.h"
 
 #include "common/panel/FrameChecksum.h"
 

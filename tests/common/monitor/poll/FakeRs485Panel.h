@@ -3,7 +3,7 @@
 #include "common/link/CommDevice.h"
 #include "common/link/OpenFailure.h"
 #include "common/platform/Clock.h"
-#include "monitor/engine/poll/EventRecord.h"
+#include "common/monitor/poll/EventRecord.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tests/monitor/engine/poll/PollFixture.h"
+#include "tests/common/monitor/poll/PollFixture.h"
 #include "tests/support/link/SimulatedLine.h"
 
-#include "monitor/engine/PortSlots.h"
-#include "monitor/engine/poll/Poller.h"
+#include "common/monitor/PortSlots.h"
+#include "common/monitor/poll/Poller.h"
 #include "panelsim/PanelConditions.h"
 #include "panelsim/Rs485Personality.h"
 #include "panelsim/SimulatedPanel.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tests/monitor/engine/poll/FakeRs485Panel.h"
+#include "tests/common/monitor/poll/FakeRs485Panel.h"
 
-#include "monitor/engine/PortSlots.h"
-#include "monitor/engine/poll/Poller.h"
+#include "common/monitor/PortSlots.h"
+#include "common/monitor/poll/Poller.h"
 
 #include <map>
 #include <memory>

@@ -1,9 +1,9 @@
-#include "monitor/engine/MonitorLanguage.h"
-#include "monitor/engine/poll/CommandBuffer.h"
-#include "monitor/engine/poll/PanelStatus.h"
-#include "monitor/engine/poll/PollFrames.h"
-#include "monitor/engine/poll/PollNotice.h"
-#include "monitor/engine/poll/PortCondition.h"
+#include "common/monitor/MonitorLanguage.h"
+#include "common/monitor/poll/CommandBuffer.h"
+#include "common/monitor/poll/PanelStatus.h"
+#include "common/monitor/poll/PollFrames.h"
+#include "common/monitor/poll/PollNotice.h"
+#include "common/monitor/poll/PortCondition.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/monitor/engine/poll/PollFixture.h"
+#include "tests/common/monitor/poll/PollFixture.h"
 
 #include <gtest/gtest.h>
 

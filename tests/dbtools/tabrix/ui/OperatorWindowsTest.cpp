@@ -8,7 +8,7 @@
 #include "dbtools/tabrix/ui/OperatorListWindow.h"
 #include "dbtools/tabrix/ui/ToolsWindow.h"
 
-#include "dbtools/engine/EngineSettings.h"
+#include "common/db/EngineSettings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "dbtools/tabrix/ui/ToolsWindow.h"
 #include "dbtools/tabrix/ui/TransferWindow.h"
 
-#include "dbtools/engine/Reindex.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/Reindex.h"
+#include "common/db/Table.h"
 
 #include "common/platform/Clock.h"
 

@@ -4,8 +4,8 @@
 #include "dbtools/tabrix/ui/ChoiceDialog.h"
 #include "dbtools/tabrix/ui/TransferWindow.h"
 
-#include "dbtools/engine/AccessCode.h"
-#include "dbtools/engine/Table.h"
+#include "common/db/AccessCode.h"
+#include "common/db/Table.h"
 
 #include <QApplication>
 #include <QCheckBox>
