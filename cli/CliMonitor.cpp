@@ -2,10 +2,10 @@
 
 #include "cli/CliRun.h"
 #include "cli/MonitorLines.h"
-#include "common/platform/ResourceDir.h"
 #include "common/monitor/InstanceLock.h"
 #include "common/monitor/MonitorLanguage.h"
 #include "common/monitor/session/MonitorSession.h"
+#include "common/platform/ResourceDir.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,11 +100,12 @@ int RunMonitor(const CliRequest& request, CliEnvironment& env) {
 
     const std::optional<QString> saveError = session.save();
     lines.ended(!saveError);
-    if (saveError) {
-        say(kMonitorSaveText, *saveError);
-        return kExitFailed;
-    }
-    return kExitDone;
+    if (saveError) say(kMonitorSaveText, *saveError);
+    // Events that did not reach the archive are a failed run, even when
+    // the state was saved; the error line repeats the last reason.
+    if (lines.archiveFailures() > 0)
+        std::fprintf(env.err, "talvo-cli: %s\n", qPrintable(lines.lastArchiveFailure()));
+    return saveError || lines.archiveFailures() > 0 ? kExitFailed : kExitDone;
 }
 
 }  // namespace talvo::cli

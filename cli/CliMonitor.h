@@ -27,7 +27,8 @@ struct MonitorEnvironment {
 // poll every 200 ms on the environment's clock, background archiving as the
 // state asks, a JSON line on `out` per link change, new event and archived
 // record; ends after --for seconds or when asked to stop, saving the state.
-// 1 when the folder, the lock, the language or the save fails.
+// 1 when the folder, the lock, the language or the save fails, or when an
+// event could not be written to the archive.
 int RunMonitor(const CliRequest& request, CliEnvironment& environment);
 
 }  // namespace talvo::cli

@@ -51,7 +51,9 @@ void MonitorLines::loadNotice(const monitor::StateNotice& notice) {
 }
 
 void MonitorLines::ended(bool saved) {
-    print({{QStringLiteral("type"), QStringLiteral("end")}, {QStringLiteral("saved"), saved}});
+    print({{QStringLiteral("type"), QStringLiteral("end")},
+           {QStringLiteral("saved"), saved},
+           {QStringLiteral("archiveFailures"), archiveFailures_}});
 }
 
 void MonitorLines::linkChanged(int port, int panel, monitor::PortCondition before,
@@ -102,6 +104,19 @@ void MonitorLines::notice(const monitor::PollNotice& notice) {
     if (notice.port > 0) line.insert(QStringLiteral("port"), notice.port);
     if (notice.panel > 0) line.insert(QStringLiteral("panel"), notice.panel);
     print(line);
+}
+
+void MonitorLines::archiveNotice(const monitor::ArchiveNotice& notice) {
+    const bool failure = notice.text == monitor::archive_text::kWriteFailed;
+    const QString text = monitor::ArchiveNoticeText(notice, texts_.lookupText(notice.text));
+    if (failure) {
+        ++archiveFailures_;
+        lastArchiveFailure_ = text;
+    }
+    print({{QStringLiteral("type"), failure ? QStringLiteral("error") : QStringLiteral("notice")},
+           {QStringLiteral("text"), text},
+           {QStringLiteral("panel"), notice.panel},
+           {QStringLiteral("time"), clock_.currentDateTime().toString(Qt::ISODate)}});
 }
 
 }  // namespace talvo::cli

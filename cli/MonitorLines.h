@@ -27,7 +27,8 @@ public:
     void started(const QString& folder, const monitor::PortAssignment& ports);
     // {"type":"notice"}: a note from loading the state.
     void loadNotice(const monitor::StateNotice& notice);
-    // {"type":"end"}: whether the state was saved.
+    // {"type":"end"}: whether the state was saved, and how many archive
+    // writes failed.
     void ended(bool saved);
 
     void linkChanged(int port, int panel, monitor::PortCondition before,
@@ -37,6 +38,12 @@ public:
     void notice(const monitor::PollNotice& notice) override;
 
 private:
+    // {"type":"error"} for a write that failed, {"type":"notice"} else.
+    void archiveNotice(const monitor::ArchiveNotice& notice) override;
+
+    // Archive writes that failed during the run, and the last one's line.
+    [[nodiscard]] int archiveFailures() const { return archiveFailures_; }
+    [[nodiscard]] const QString& lastArchiveFailure() const { return lastArchiveFailure_; }
     void print(const QJsonObject& line);
     [[nodiscard]] QString pollText(int text, int port, int panel) const;
     [[nodiscard]] const monitor::MonitoredPanel* panel(int index) const;
@@ -47,4 +54,6 @@ private:
     const Clock& clock_;
 };
 
+    int archiveFailures_ = 0;
+    QString lastArchiveFailure_;
 }  // namespace talvo::cli

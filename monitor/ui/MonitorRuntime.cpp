@@ -219,6 +219,10 @@ void MonitorRuntime::notice(const PollNotice& notice) {
 void MonitorRuntime::showLogViewer(int panel) {
     if (panel < 0) return;
     logViewer_->startReading(panel);
+void MonitorRuntime::archiveNotice(const ArchiveNotice& notice) {
+    showNotice(ArchiveNoticeText(notice, texts_.text(notice.text)));
+}
+
 }
 
 void MonitorRuntime::showArchive() {

@@ -131,6 +131,7 @@ private:
     void archived(const LogRecord& record) override;
     void notice(const PollNotice& notice) override;
 
+    void archiveNotice(const ArchiveNotice& notice) override;
     void buildTray();
     void raiseAlert(const AlertContent& alert);
     void showNotice(const QString& text);

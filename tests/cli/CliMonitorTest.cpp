@@ -6,10 +6,10 @@
 #include "tests/support/link/SimulatedLine.h"
 
 #include "cli/CliRun.h"
-#include "common/platform/IniFile.h"
 #include "common/monitor/InstanceLock.h"
 #include "common/monitor/archive/ArchiveFile.h"
 #include "common/monitor/archive/ArchiveOperations.h"
+#include "common/platform/IniFile.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -236,6 +236,33 @@ TEST_F(CliMonitorTest, BackgroundArchivingWritesEachRecordOnceAcrossRuns) {
     ASSERT_TRUE(all.error.isEmpty());
     ASSERT_EQ(all.records.size(), 3u);
     EXPECT_EQ(all.records[2].code, 2);
+}
+
+TEST_F(CliMonitorTest, AnArchiveThatCannotBeWrittenIsAnErrorLineAndExit1) {
+    writeState(QStringLiteral("[Panel1]\r\nName=Alpha\r\nCom=1\r\n[Options]\r\nBackLogging=1\r\n"));
+    // A folder where the archive file belongs.
+    folder_.write(QStringLiteral("mon/Data/Logger.Dat/inside"), "x");
+    panelOn(1).logEvent(0, 4, kDay, 600);
+    ASSERT_EQ(run({"monitor", "--folder", programFolder(), "--for", "10", "--archive-every", "2"}),
+              kExitFailed)
+        << contents(out_).toStdString();
+
+    EXPECT_TRUE(lines(QStringLiteral("archived")).empty());
+    const auto errors = lines(QStringLiteral("error"));
+    ASSERT_FALSE(errors.empty()) << contents(out_).toStdString();
+    EXPECT_EQ(errors[0].value(QStringLiteral("panel")).toInt(), 1);
+    const QString text = errors[0].value(QStringLiteral("text")).toString();
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("The events of panel 1 could not be written to the event archive: ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Logger.Dat"))) << text.toStdString();
+
+    const auto ends = lines(QStringLiteral("end"));
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_TRUE(ends[0].value(QStringLiteral("saved")).toBool()) << "the state itself was saved";
+    EXPECT_EQ(ends[0].value(QStringLiteral("archiveFailures")).toInt(),
+              static_cast<int>(errors.size()));
+    EXPECT_TRUE(contents(err_).contains(text)) << contents(err_).toStdString();
 }
 
 TEST_F(CliMonitorTest, AStopRequestEndsTheRunWithASave) {

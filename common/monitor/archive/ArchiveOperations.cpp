@@ -8,15 +8,27 @@
 
 namespace talvo::monitor {
 
-ArchiveScan ScanArchive(const ArchiveFile& archive) {
+ArchiveScan ScanArchive(const ArchiveFile& archive, double notAfter) {
     ArchiveScan scan;
     scan.newestArchived.fill(kArchiveTimeOf2000);
+    std::array<std::int64_t, kPanelCount> newestMs{};
+    newestMs.fill(ArchiveMilliseconds(kArchiveTimeOf2000));
+    const std::int64_t limitMs = ArchiveMilliseconds(notAfter);
     std::array<bool, kPanelCount> seen{};
     archive.readBlocks(
         [&](std::span<const std::uint8_t> block) {
             ArchiveFile::forEachUsable(block, [&](const LogRecord& record) {
-                double& newest = scan.newestArchived[record.panel];
-                newest = std::max(newest, record.time);
+                const auto panel = static_cast<std::size_t>(record.panel);
+                const std::int64_t ms = ArchiveMilliseconds(record.time);
+                if (ms > limitMs) {
+                    scan.future[panel].push_back(record);
+                } else if (ms > newestMs[panel]) {
+                    newestMs[panel] = ms;
+                    scan.newestArchived[panel] = record.time;
+                    scan.atNewest[panel].assign(1, record);
+                } else if (ms == newestMs[panel]) {
+                    scan.atNewest[panel].push_back(record);
+                }
                 if (!seen[record.panel]) {
                     seen[record.panel] = true;
                     scan.panelsInFileOrder.push_back(record.panel);

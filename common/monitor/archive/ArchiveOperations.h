@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace talvo::monitor {
@@ -16,13 +17,23 @@ namespace talvo::monitor {
 // the archive window's panel list.
 struct ArchiveScan {
     // Per panel the latest record time, starting from 1 January 2000 00:00
-    // (`NewestArchived`): an older record does not lower it.
+    // (`NewestArchived`): an older record does not lower it, nor does a
+    // record later than the scan's limit raise it.
     std::array<double, kPanelCount> newestArchived{};
+    // Per panel the records at exactly that time, in file order: panel
+    // times have minute resolution, so the same minute can hold events
+    // archived and events not yet archived.
+    std::array<std::vector<LogRecord>, kPanelCount> atNewest;
+    // Per panel the records later than the limit (a panel clock that was
+    // set ahead once), in file order.
+    std::array<std::vector<LogRecord>, kPanelCount> future;
     // Panels that have records, in the order of their first record.
     std::vector<int> panelsInFileOrder;
     QString error;  // empty when the file was read (a missing file is empty)
 };
-[[nodiscard]] ArchiveScan ScanArchive(const ArchiveFile& archive);
+// `notAfter`: records later than this archive time count as future ones.
+[[nodiscard]] ArchiveScan ScanArchive(const ArchiveFile& archive,
+                                      double notAfter = std::numeric_limits<double>::infinity());
 
 // The panel list of the archive window after its first item: the current
 // names of the panels in the archive, without empty names and repeats.

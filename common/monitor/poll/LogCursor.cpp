@@ -46,8 +46,11 @@ BackgroundOutcome HandleBackgroundRecord(LogCursor& cursor, const EventRecord& r
 
     bool archive = false;
     if (cursor.lastArchived == kUnknownIndex) {
-        // The first pass after a start: only what the archive lacks.
-        archive = !cursor.newestArchived || EventTime(record) > *cursor.newestArchived;
+        // The first pass after a start: what is older than the archive's
+        // newest is in it. A record of that very minute may be in it or
+        // not (panel times have minute resolution): the archive, which
+        // knows what that minute holds, decides.
+        archive = !cursor.newestArchived || EventTime(record) >= *cursor.newestArchived;
         if (archive) cursor.lastArchived = index;
     } else {
         cursor.lastArchived = index;

@@ -57,7 +57,7 @@ struct BackgroundOutcome {
 
 // A record with a good sum in the background pass. The first answer says
 // what is new since the last archived index; after a start with no index
-// known, records not later than the archive's newest are skipped. Empty
+// known, records older than the archive's newest are skipped. Empty
 // ring slots are never archived.
 [[nodiscard]] BackgroundOutcome HandleBackgroundRecord(LogCursor& cursor,
                                                        const EventRecord& record);

@@ -17,7 +17,9 @@ public:
     virtual ~NewRecordSink() = default;
 
     // The time of the newest event archived for each panel (none: nothing
-    // archived yet); asked once, before the first background pass.
+    // archived yet); asked once, before the first background pass. Records
+    // of that very minute are still handed over: the sink tells those it
+    // holds from new ones.
     [[nodiscard]] virtual std::array<std::optional<QDateTime>, kPanelCount> newestArchived() = 0;
     // Stores one record of `panel` as read. False when it could not be
     // stored: the pass ends there and the record is asked for again.

@@ -7,7 +7,7 @@ namespace talvo::monitor {
 MonitorSession::MonitorSession(MonitorSessionSetup setup, MonitorListener& listener)
     : setup_(std::move(setup)),
       listener_(listener),
-      writer_(ArchiveFile::inProgramFolder(setup_.programFolder)),
+      writer_(ArchiveFile::inProgramFolder(setup_.programFolder), *setup_.clock),
       sink_(writer_, [this](const LogRecord& record) { listener_.archived(record); }) {
     assert(setup_.clock != nullptr);
     if (setup_.state) {
@@ -49,6 +49,7 @@ void MonitorSession::tick() {
         if (!TellsCondition(notice.text)) listener_.notice(notice);
     }
 }
+    for (const ArchiveNotice& notice : writer_.takeNotices()) listener_.archiveNotice(notice);
 
 void MonitorSession::reportConditions() {
     for (int port = 0; port < kPortCount; ++port) {

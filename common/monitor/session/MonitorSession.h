@@ -36,6 +36,9 @@ public:
 };
 
 struct MonitorSessionSetup {
+    // Background archiving could not write (each failed write), or found
+    // future-dated records in the archive.
+    virtual void archiveNotice(const ArchiveNotice& notice) = 0;
     QString programFolder;
     Clock* clock = nullptr;  // required
     // How a port is opened; empty: the device behind COMn (`settingsKeys`).

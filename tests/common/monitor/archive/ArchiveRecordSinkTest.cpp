@@ -18,9 +18,9 @@ constexpr int kDay = 9000;  // 24 August 2024
 // between them, as the program puts them together.
 struct ArchivingRun {
     explicit ArchivingRun(const QString& folder)
-        : writer(ArchiveFile::inProgramFolder(folder)),
+        : poll(&sink),
+          writer(ArchiveFile::inProgramFolder(folder), poll.clock),
           sink(writer, [this](const LogRecord& record) { archived.push_back(record); }),
-          poll(&sink),
           panel(poll.monitor(2, 3)) {
         poll.flags.BackLogging = 1;
     }
@@ -34,10 +34,12 @@ struct ArchivingRun {
         ASSERT_GE(poll.ticksUntil([&] { return !inPass(); }), 0);
     }
 
+    // The poller's clock is the writer's too: the poller comes first and
+    // only keeps the sink's address until its first background pass.
+    talvo::test::PollFixture poll;
     ArchiveWriter writer;
     std::vector<LogRecord> archived;
     ArchiveRecordSink sink;
-    talvo::test::PollFixture poll;
     talvo::test::FakeRs485Panel& panel;
 };
 
@@ -83,6 +85,44 @@ TEST(ArchiveRecordSink, BackgroundArchivingFillsTheArchiveAndARestartAddsNoDupli
     EXPECT_EQ(test::AllRecords(archive), Archived(ring));
 }
 
+TEST(ArchiveRecordSink, ARestartAfterAKillArchivesTheRestOfTheSameMinute) {
+    talvo::test::TestFolder folder;
+    const ArchiveFile archive = ArchiveFile::inProgramFolder(folder.path());
+    // 40 events, two to a minute: the 9th and the 10th share one.
+    std::vector<Event> ring;
+    for (int i = 0; i < 40; ++i)
+        ring.push_back({static_cast<std::uint8_t>(i % 2 == 0 ? 0 : 30),
+                        static_cast<std::uint8_t>(i % 24), 600 + i / 2});
+    // The monitor was killed after archiving 9 of them.
+    ASSERT_TRUE(archive.append(Archived(std::vector<Event>(ring.begin(), ring.begin() + 9))));
+
+    ArchivingRun restarted(folder.path());
+    LogOnPanel(restarted.panel, ring);
+    restarted.onePass();
+    EXPECT_EQ(restarted.archived, Archived(std::vector<Event>(ring.begin() + 9, ring.end())));
+    EXPECT_EQ(test::AllRecords(archive), Archived(ring));
+}
+
+TEST(ArchiveRecordSink, AFutureDatedRecordDoesNotStopThePanelsArchiving) {
+    talvo::test::TestFolder folder;
+    const ArchiveFile archive = ArchiveFile::inProgramFolder(folder.path());
+    const LogRecord ahead{test::At(2030, 1, 1, 0, 0), 2, 0, 9};
+    ASSERT_TRUE(archive.append(std::vector<LogRecord>{Logged(0, 1, 700), ahead}));
+
+    ArchivingRun run(folder.path());
+    const std::vector<Event> later{{2, 1, 701}, {30, 2, 702}, {0, 3, 702}, {1, 4, 703}};
+    LogOnPanel(run.panel, later);
+    run.onePass();
+    EXPECT_EQ(run.archived, Archived(later));
+    std::vector<LogRecord> expected{Logged(0, 1, 700), ahead};
+    const std::vector<LogRecord> written = Archived(later);
+    expected.insert(expected.end(), written.begin(), written.end());
+    EXPECT_EQ(test::AllRecords(archive), expected);
+    EXPECT_EQ(run.writer.takeNotices(),
+              (std::vector<ArchiveNotice>{
+                  {archive_text::kFutureRecords, 3, QStringLiteral("01/01/2030 00.00")}}));
+}
+
 TEST(ArchiveRecordSink, ARecordTheArchiveCannotTakeIsWrittenOnceItCan) {
     talvo::test::TestFolder folder;
     // A file where the Data folder belongs: nothing can be archived.
@@ -109,7 +149,8 @@ TEST(ArchiveRecordSink, ARecordTheArchiveCannotTakeIsWrittenOnceItCan) {
 TEST(ArchiveRecordSink, TheNewestArchivedTimesComeFromAFreshScan) {
     talvo::test::TestFolder folder;
     const ArchiveFile archive = ArchiveFile::inProgramFolder(folder.path());
-    ArchiveWriter writer(archive);
+    const VirtualClock clock;
+    ArchiveWriter writer(archive, clock);
     ArchiveRecordSink sink(writer);
     ASSERT_TRUE(archive.append(std::vector<LogRecord>{Logged(0, 1, 700)}));
     const auto newest = sink.newestArchived();

@@ -57,21 +57,24 @@ TEST(ForegroundCursor, UnservedOrUnexpectedRecordsAreRetried) {
     EXPECT_FALSE(cursor.recordReady);
 }
 
-TEST(BackgroundCursor, FirstPassArchivesOnlyWhatIsLaterThanTheArchive) {
+TEST(BackgroundCursor, FirstPassHandsOverWhatIsNotOlderThanTheArchive) {
     LogCursor cursor;
     cursor.newestArchived = EventTime(Record(0, 9000, 600));
     ASSERT_EQ(HandleBackgroundRecord(cursor, Record(4)).step, RecordStep::NextRequest);
     EXPECT_EQ(cursor.bgNext, 5);
     EXPECT_EQ(cursor.bgEnd, 5);
 
-    // Older and equal records are known already; later ones are new.
+    // Older records are known already; one of the archive's newest minute
+    // may be new (the archive tells), and later ones are new.
     EXPECT_FALSE(HandleBackgroundRecord(cursor, Record(5, 8999, 600)).archive);
-    EXPECT_FALSE(HandleBackgroundRecord(cursor, Record(6, 9000, 600)).archive);
+    EXPECT_FALSE(HandleBackgroundRecord(cursor, Record(6, 9000, 599)).archive);
     EXPECT_EQ(cursor.lastArchived, kUnknownIndex);
-    EXPECT_TRUE(HandleBackgroundRecord(cursor, Record(7, 9000, 601)).archive);
+    EXPECT_TRUE(HandleBackgroundRecord(cursor, Record(7, 9000, 600)).archive);
     EXPECT_EQ(cursor.lastArchived, 7);
+    EXPECT_TRUE(HandleBackgroundRecord(cursor, Record(8, 9000, 601)).archive);
+    EXPECT_EQ(cursor.lastArchived, 8);
     EXPECT_FALSE(
-        HandleBackgroundRecord(cursor, Record(8, 9000, 700, EventRecord::kEmptyCode)).archive)
+        HandleBackgroundRecord(cursor, Record(9, 9000, 700, EventRecord::kEmptyCode)).archive)
         << "an empty ring slot is no event";
 }
 
