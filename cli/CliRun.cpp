@@ -11,6 +11,7 @@
 #include "common/printouts/ConfigPrintouts.h"
 #include "common/report/PagedReport.h"
 #include "common/report/PdfExport.h"
+#include "common/transfer/IdentityDecision.h"
 #include "common/transfer/LinkFailureText.h"
 #include "common/transfer/PortSession.h"
 #include "common/transfer/compare/ConfigCompare.h"
@@ -242,7 +243,8 @@ private:
         useHeader();
         flags_.AbortRequested = false;
         if (!transfer::EnsurePortOpen(port_, params_)) return false;
-        if (checkIdentity && link::CheckPanelIdentity(port_, params_) != link::kProceed) {
+        if (checkIdentity &&
+            !transfer::SettlePanelIdentity(link::CheckPanelIdentity(port_, params_), params_)) {
             link::CommClose(port_);
             return false;
         }

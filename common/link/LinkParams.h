@@ -16,8 +16,8 @@
 namespace talvo::link {
 
 // Everything the protocol needs from the console, filled by whoever starts a
-// transfer. CheckPanelIdentity updates TipoCentrale and Rel_firmware here;
-// the console copies them back into its settings afterwards.
+// transfer. Settling the panel's identity (transfer::SettlePanelIdentity)
+// updates TipoCentrale and Rel_firmware here; the starter copies them back.
 struct LinkParams {
     int Retry = panel::kDefaultAttempts;      // attempts per block
     int PauseLocal = panel::kDefaultPauseMs;  // ms after each read attempt
@@ -25,7 +25,7 @@ struct LinkParams {
     QString Rel_firmware = QStringLiteral("1.00");
 
     Clock* clock = nullptr;            // required
-    Dialogs* dialogs = nullptr;        // required for identity check and errors
+    Dialogs* dialogs = nullptr;        // required for errors
     ProgressSink* progress = nullptr;  // the progress model; optional
     TransferFlags* flags = nullptr;    // optional
     // Language text of a number (LookupText).

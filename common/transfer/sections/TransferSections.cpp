@@ -2,6 +2,7 @@
 
 #include "common/i18n/ConsoleText.h"
 #include "common/link/PanelIdentity.h"
+#include "common/transfer/IdentityDecision.h"
 #include "common/transfer/PortSession.h"
 #include "common/transfer/sections/Sections.h"
 
@@ -28,8 +29,9 @@ bool guarded(const link::LinkParams& params, Step step) {
 bool OpenIdentifiedPanel(link::TComm& port, link::LinkParams& params) {
     params.flags->AbortRequested = false;
     if (!guarded(params, [&] { return EnsurePortOpen(port, params); })) return false;
-    if (!guarded(params,
-                 [&] { return link::CheckPanelIdentity(port, params) == link::kProceed; })) {
+    if (!guarded(params, [&] {
+            return SettlePanelIdentity(link::CheckPanelIdentity(port, params), params);
+        })) {
         link::CommClose(port);
         return false;
     }

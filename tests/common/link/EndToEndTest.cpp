@@ -6,6 +6,7 @@
 #include "common/link/PanelIdentity.h"
 #include "common/link/PosixCommDevice.h"
 #include "common/link/Protocol.h"
+#include "common/transfer/IdentityDecision.h"
 #include "common/transfer/PortSession.h"
 #include "panelsim/SimulatorProcess.h"
 
@@ -65,7 +66,8 @@ TEST(EndToEnd, IdentityThenRangesWrittenAndReadBack) {
     ASSERT_TRUE(panel.open()) << panel.port.lastError.toStdString();
     panel.params.TipoCentrale = panel::PanelTypeByte(panel::PanelTypeCode::Talvo4);
     panel.dialogs.answerNext(DialogAnswer::Yes);
-    ASSERT_EQ(link::CheckPanelIdentity(panel.port, panel.params), link::kProceed);
+    ASSERT_TRUE(transfer::SettlePanelIdentity(link::CheckPanelIdentity(panel.port, panel.params),
+                                              panel.params));
     EXPECT_EQ(panel.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(panel.params.Rel_firmware, QStringLiteral("1.2"));
 

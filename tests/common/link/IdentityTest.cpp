@@ -4,6 +4,7 @@
 #include "common/link/PanelIdentity.h"
 #include "common/link/TransferErrors.h"
 #include "common/platform/ProgressModel.h"
+#include "common/transfer/IdentityDecision.h"
 #include "panelsim/ConfigPortPersonality.h"
 
 #include "tests/support/RecordingProgressSink.h"
@@ -48,7 +49,8 @@ struct IdentityRun {
         fixture.open();
         progress.post(ProgressAction::ShowCaption);
     }
-    int run() { return link::CheckPanelIdentity(fixture.port, fixture.params); }
+    link::PanelIdentity check() { return link::CheckPanelIdentity(fixture.port, fixture.params); }
+    bool run() { return transfer::SettlePanelIdentity(check(), fixture.params); }
 
     test::LinkFixture fixture;
     test::ScriptedDialogs dialogs;
@@ -58,9 +60,63 @@ struct IdentityRun {
     int refreshes = 0;
 };
 
+struct FindingCase {
+    std::uint8_t model;
+    std::uint8_t release;
+    panel::PanelTypeCode believed;
+    link::PanelIdentity::Outcome outcome;
+    std::optional<panel::PanelTypeCode> found;
+    const char* releaseText;
+    bool supported;
+};
+
+class Finding : public ::testing::TestWithParam<FindingCase> {};
+
+// The check reports what the panel said and leaves the deciding, the asking
+// and the parameters to its caller.
+TEST_P(Finding, ReportsWithoutAskingOrChangingTheParameters) {
+    const FindingCase& c = GetParam();
+    IdentityRun r(c.model, c.release, panel::PanelTypeByte(c.believed));
+    const link::PanelIdentity found = r.check();
+    EXPECT_EQ(found.outcome, c.outcome);
+    EXPECT_EQ(found.model, c.found);
+    EXPECT_EQ(found.release, QString::fromLatin1(c.releaseText));
+    EXPECT_EQ(found.releaseSupported, c.supported);
+    EXPECT_TRUE(r.dialogs.shown().empty());
+    EXPECT_EQ(r.refreshes, 0);
+    EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(c.believed));
+    EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.00"));
+    EXPECT_TRUE(r.progress.visible());
+}
+
+using Outcome = link::PanelIdentity::Outcome;
+using panel::PanelTypeCode;
+INSTANTIATE_TEST_SUITE_P(
+    Identity, Finding,
+    ::testing::Values(FindingCase{4, 0x12, PanelTypeCode::Talvo4, Outcome::SameModel,
+                                  PanelTypeCode::Talvo4, "1.2", true},
+                      FindingCase{8, 0x14, PanelTypeCode::Talvo8_24, Outcome::SameModel,
+                                  PanelTypeCode::Talvo8_24, "1.4", false},
+                      FindingCase{8, 0x13, PanelTypeCode::Talvo4, Outcome::OtherModel,
+                                  PanelTypeCode::Talvo8_24, "1.3", true},
+                      FindingCase{3, 0x13, PanelTypeCode::Talvo4, Outcome::OtherModel, std::nullopt,
+                                  "1.3", true}));
+
+TEST(Identity, SilentPanelIsReportedUnreadable) {
+    IdentityRun r(8, 0x13, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
+    r.fixture.params.Retry = 1;
+    r.fixture.panel = std::make_unique<panelsim::SimulatedPanel>(
+        panelsim::PanelState::factoryDefault(8, 0x13),
+        std::make_unique<panelsim::ConfigPortPersonality>(),
+        *panelsim::FaultPlan::parse(QStringLiteral("noecho@1-"), 1, nullptr), r.fixture.clock);
+    r.fixture.open();
+    EXPECT_EQ(r.check().outcome, link::PanelIdentity::Outcome::Unreadable);
+    EXPECT_TRUE(r.dialogs.shown().empty());
+}
+
 TEST(Identity, MatchingModelAndSupportedReleaseProceedsWithoutAQuestion) {
     IdentityRun r(4, 0x12, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
-    EXPECT_EQ(r.run(), link::kProceed);
+    EXPECT_TRUE(r.run());
     EXPECT_TRUE(r.dialogs.shown().empty());
     EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.2"));
     EXPECT_EQ(r.refreshes, 1);
@@ -69,7 +125,7 @@ TEST(Identity, MatchingModelAndSupportedReleaseProceedsWithoutAQuestion) {
 
 TEST(Identity, MatchingModelWithUnsupportedReleaseIsRefused) {
     IdentityRun r(8, 0x14, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
-    EXPECT_EQ(r.run(), link::kAbandon);
+    EXPECT_FALSE(r.run());
     ASSERT_EQ(r.dialogs.shown().size(), 1u);
     EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10212"));
     EXPECT_EQ(r.dialogs.shown()[0].kind, MessageKind::Error);
@@ -80,7 +136,7 @@ TEST(Identity, MatchingModelWithUnsupportedReleaseIsRefused) {
 TEST(Identity, OtherModelAcceptedTakesTheModelOver) {
     IdentityRun r(8, 0x13, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     r.dialogs.answerNext(DialogAnswer::Yes);
-    EXPECT_EQ(r.run(), link::kProceed);
+    EXPECT_TRUE(r.run());
     ASSERT_EQ(r.dialogs.shown().size(), 1u);
     EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10213"));
     EXPECT_EQ(r.dialogs.shown()[0].kind, MessageKind::Confirmation);
@@ -92,7 +148,7 @@ TEST(Identity, OtherModelAcceptedTakesTheModelOver) {
 TEST(Identity, OtherModelRefusedAbandonsButKeepsTheRelease) {
     IdentityRun r(2, 0x11, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     r.dialogs.answerNext(DialogAnswer::No);
-    EXPECT_EQ(r.run(), link::kAbandon);
+    EXPECT_FALSE(r.run());
     EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.1"));
     EXPECT_EQ(r.refreshes, 1);
@@ -102,7 +158,7 @@ TEST(Identity, OtherModelRefusedAbandonsButKeepsTheRelease) {
 TEST(Identity, OtherModelAcceptedWithUnsupportedReleaseIsRefused) {
     IdentityRun r(2, 0x20, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     r.dialogs.answerNext(DialogAnswer::Yes);
-    EXPECT_EQ(r.run(), link::kAbandon);
+    EXPECT_FALSE(r.run());
     ASSERT_EQ(r.dialogs.shown().size(), 2u);
     EXPECT_EQ(r.dialogs.shown()[1].text, QStringLiteral("T10212"));
     EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo2));
@@ -114,7 +170,7 @@ TEST(Identity, UnknownModelAcceptedKeepsThePanelType) {
     IdentityRun r(8, 0x13, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
     r.fixture.panel->state().model = 3;
     r.dialogs.answerNext(DialogAnswer::Yes);
-    EXPECT_EQ(r.run(), link::kProceed);
+    EXPECT_TRUE(r.run());
     EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
 }
 
@@ -127,7 +183,7 @@ TEST(Identity, SilentPanelGivesTheReadErrorForTheIdentityAddress) {
         std::make_unique<panelsim::ConfigPortPersonality>(),
         *panelsim::FaultPlan::parse(QStringLiteral("noecho@1-"), 1, nullptr), r.fixture.clock);
     r.fixture.open();
-    EXPECT_EQ(r.run(), link::kAbandon);
+    EXPECT_FALSE(r.run());
     ASSERT_EQ(r.dialogs.shown().size(), 1u);
     EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10209 T10211: [$8001]"));
     EXPECT_EQ(r.dialogs.shown()[0].kind, MessageKind::Warning);
