@@ -90,7 +90,6 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
     TransferOutcome outcome;
     if (!OpenIdentifiedPanel(port, params)) return outcome;
     outcome.started = true;
-    flags.TransferIdle = false;
     // The port closes however the operation ends, a thrown failure included.
     struct SessionEnd {
         link::TComm& port;
@@ -99,7 +98,6 @@ TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::T
         ~SessionEnd() {
             link::CommClose(port);
             params.post(ProgressAction::Hide);
-            params.flags->TransferIdle = true;
         }
         SessionEnd(const SessionEnd&) = delete;
         SessionEnd& operator=(const SessionEnd&) = delete;

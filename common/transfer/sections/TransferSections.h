@@ -84,9 +84,10 @@ struct TransferOutcome {
 // Clears AbortRequested, opens the port (EnsurePortOpen) and checks the
 // identity, then moves the chosen sections in order until one fails or an
 // abort is requested, then runs `then` when every section succeeded (no
-// sections: `then` alone), closes the port, hides the progress window and
-// sets TransferIdle again, a thrown failure of `then` included.
-// params.flags and params.dialogs are required.
+// sections: `then` alone), closes the port and hides the progress window,
+// a thrown failure of `then` included. TransferIdle is left to whoever owns
+// the operation (the console's session, talvo-cli): it is theirs to say
+// when an operation runs. params.flags and params.dialogs are required.
 TransferOutcome TransferSections(TransferMode mode, SectionSet sections, link::TComm& port,
                                  config::Tag_GlobalBuffer& image, link::LinkParams& params,
                                  const PanelStep& then = {});

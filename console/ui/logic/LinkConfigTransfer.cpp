@@ -48,6 +48,8 @@ bool LinkConfigTransfer::withParams(const std::function<bool(link::LinkParams&)>
     params.flags = &session_.flags();
     params.text = [this](int number) { return session_.text(number); };
     params.wordFailure = transfer::LinkFailureWording(params.text);
+    // Every change the identity check makes is told here, and this is where
+    // the header and the settings take it: once, as it is settled.
     params.refreshTitle = [&] {
         cliente.TipoCentrale = params.TipoCentrale;
         cliente.Rel_firmware = params.Rel_firmware;
@@ -55,13 +57,7 @@ bool LinkConfigTransfer::withParams(const std::function<bool(link::LinkParams&)>
         if (onIdentified_) onIdentified_();
     };
     params.busyCursor = busyCursor_;
-
-    const bool done = operation(params);
-    // A refused identity stores the release without a title refresh.
-    cliente.TipoCentrale = params.TipoCentrale;
-    cliente.Rel_firmware = params.Rel_firmware;
-    session_.syncSettingsFromHeader();
-    return done;
+    return operation(params);
 }
 
 }  // namespace talvo::console

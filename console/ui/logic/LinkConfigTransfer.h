@@ -30,7 +30,8 @@ public:
 
 private:
     // Runs `operation` with the link's parameters from the current settings
-    // and header, then keeps what the identity check found in the header.
+    // and header; what the identity check settles goes into the header (and
+    // the settings) as it is settled.
     bool withParams(const std::function<bool(link::LinkParams&)>& operation);
 
     ConsoleSession& session_;

@@ -6,7 +6,6 @@ std::optional<PanelComparison> CompareWithPanel(ConsoleSession& session, PanelRe
     PanelComparison comparison{session.working(), {}};
     const bool read = session.runPanelOperation(
         [&] { return reader.readInto(comparison.panel, transfer::SectionSet::all()); });
-    session.syncSettingsFromHeader();
     if (!read) return std::nullopt;
     // The identity check has left the panel's model and firmware in the header.
     const config::Tag_Cliente& cliente = session.cliente();

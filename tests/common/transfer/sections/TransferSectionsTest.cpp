@@ -17,6 +17,8 @@ std::vector<QString> ShownTitles(const RecordingProgressSink& view) {
 TEST(TransferSections, FullReadOnModelThreeSkipsTheRemoteSections) {
     SectionFixture f(4, 0x12);
     f.panel().memory[0x30] = 0x2A;
+    // The owner of the operation says it runs; the transfer leaves that alone.
+    f.flags.TransferIdle = false;
     const transfer::TransferOutcome outcome =
         transfer::TransferSections(transfer::TransferMode::Read, transfer::SectionSet::all(),
                                    f.link.port, f.image, f.link.params);
@@ -29,7 +31,7 @@ TEST(TransferSections, FullReadOnModelThreeSkipsTheRemoteSections) {
     EXPECT_EQ(ShownTitles(f.view), (std::vector<QString>{"T10100 - T10101", "T10100 - T10102",
                                                          "T10105", "T10106", "T10107"}));
     EXPECT_EQ(f.image.Uscite.PatternPreNac1, 0x2A);
-    EXPECT_TRUE(f.flags.TransferIdle);
+    EXPECT_FALSE(f.flags.TransferIdle);
     EXPECT_FALSE(f.link.port.isOpen());
     EXPECT_FALSE(f.progress.visible());
 }
