@@ -34,6 +34,8 @@ public:
     void linkChanged(int port, int panel, monitor::PortCondition before,
                      monitor::PortCondition after, const QString& reason) override;
     void newEvents(int panel, const monitor::NewEventFlags& events) override;
+    // No tree to recolour: the lines tell events and links only.
+    void treeColourChanged(int /*panel*/) override {}
     void archived(const monitor::LogRecord& record) override;
     void notice(const monitor::PollNotice& notice) override;
 

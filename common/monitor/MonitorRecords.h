@@ -42,7 +42,6 @@ struct ProgramFlag {
     std::int32_t MapPanel = -1;
     std::int32_t ViewPanel = -1;
     std::int32_t RetryCount = 0;
-    std::uint8_t TreeDirty = 0;
     std::uint8_t AutoStart = 0;
     std::uint8_t BackLogging = 0;
     std::uint8_t Evacuate = 0;

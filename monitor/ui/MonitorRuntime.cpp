@@ -167,10 +167,6 @@ bool MonitorRuntime::mimicInSight() const { return mimic_->isVisible() && !mimic
 
 void MonitorRuntime::pollTick() {
     session_->tick();
-    if (state().flags.TreeDirty) {
-        mimic_->recolourTree();
-        state().flags.TreeDirty = 0;
-    }
     logViewer_->feed();
     // Whatever window is open: the mimic shows one panel, and an alarm on
     // another must not go unseen nor unmailed.
@@ -206,6 +202,11 @@ void MonitorRuntime::linkChanged(int port, int panel, PortCondition before, Port
 
 void MonitorRuntime::newEvents(int panel, const NewEventFlags& events) {
     newEvents_.emplace_back(panel, events);
+}
+
+void MonitorRuntime::treeColourChanged(int /*panel*/) {
+    // The tree has a node per panel; recolouring all of them is as cheap.
+    mimic_->recolourTree();
 }
 
 void MonitorRuntime::archived(const LogRecord& /*record*/) {

@@ -128,6 +128,7 @@ private:
     void linkChanged(int port, int panel, PortCondition before, PortCondition after,
                      const QString& reason) override;
     void newEvents(int panel, const NewEventFlags& events) override;
+    void treeColourChanged(int panel) override;
     void archived(const LogRecord& record) override;
     void notice(const PollNotice& notice) override;
 

@@ -136,7 +136,7 @@ void Poller::stepOpen(PollSlot& slot) {
         // The panel keeps its port: the open is tried again in a while, and
         // the panel shows the link fault meanwhile.
         slot.ok = false;
-        if (MarkLinkFault(status_[static_cast<std::size_t>(slot.panel)])) flags_.TreeDirty = 1;
+        markLinkFault(slot);
         setCondition(slot, ConditionOfOpenFailure(slot.comm.openFailure));
         slot.nextOpen = setup_.clock->now() + kReopenInterval;
         return;
@@ -229,7 +229,7 @@ void Poller::stepStatusReply(PollSlot& slot, int waiting) {
     const PanelStatus before = status;
     std::copy_n(data->begin(), kStatusBytes, status.begin());
     newEvents_ = ComputeNewEventFlags(before, status);
-    if (TreeColourChanged(before, status)) flags_.TreeDirty = 1;
+    if (TreeColourChanged(before, status)) treeColourChanged(slot.panel);
     slot.state = slot.resume;
     slot.ok = true;
     setCondition(slot, PortCondition::Answering);
@@ -278,14 +278,22 @@ void Poller::damagedStatus(PollSlot& slot) {
     }
     // Several in a row: the line is as good as silent.
     slot.statusAgain = false;
-    if (MarkLinkFault(status_[static_cast<std::size_t>(slot.panel)])) flags_.TreeDirty = 1;
+    markLinkFault(slot);
     setCondition(slot, PortCondition::NoReply);
+}
+
+void Poller::markLinkFault(const PollSlot& slot) {
+    if (MarkLinkFault(status_[static_cast<std::size_t>(slot.panel)])) treeColourChanged(slot.panel);
+}
+
+void Poller::treeColourChanged(int panel) const {
+    if (setup_.onTreeColourChanged) setup_.onTreeColourChanged(panel);
 }
 
 void Poller::noReply(PollSlot& slot) {
     slot.state = slot.resume;
     slot.ok = false;
-    if (MarkLinkFault(status_[static_cast<std::size_t>(slot.panel)])) flags_.TreeDirty = 1;
+    markLinkFault(slot);
     setCondition(slot, PortCondition::NoReply);
 }
 
@@ -297,7 +305,7 @@ void Poller::portLost(PollSlot& slot) {
     failCommand(slot, poll_text::kCommandsFailed);
     LogCursor& cursor = cursors_[static_cast<std::size_t>(slot.panel)];
     if (cursor.fgState == ForegroundRead::Reading) cursor.fgState = ForegroundRead::Idle;
-    if (MarkLinkFault(status_[static_cast<std::size_t>(slot.panel)])) flags_.TreeDirty = 1;
+    markLinkFault(slot);
     setCondition(slot, PortCondition::Unplugged);
     slot.state = PortState::Open;
     slot.nextOpen = setup_.clock->now() + kReopenInterval;

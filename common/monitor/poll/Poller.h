@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/link/SerialPort.h"
-#include "common/platform/Clock.h"
 #include "common/monitor/MonitorRecords.h"
 #include "common/monitor/PortSlots.h"
 #include "common/monitor/poll/CommandBuffer.h"
@@ -12,6 +11,7 @@
 #include "common/monitor/poll/PollNotice.h"
 #include "common/monitor/poll/PortCondition.h"
 #include "common/monitor/poll/PortState.h"
+#include "common/platform/Clock.h"
 
 #include <array>
 #include <chrono>
@@ -44,6 +44,9 @@ struct PollerSetup {
     Clock::Duration archiveEvery = kArchivePeriod;
     // Called with the new events of each good status reply that has some.
     std::function<void(int panel, const NewEventFlags&)> onNewEvents;
+    // Called when a panel's colour in the tree may have changed: a status
+    // reply that changes it, or a link fault marked on the panel.
+    std::function<void(int panel)> onTreeColourChanged;
 };
 
 // One port slot: the port, its panel and where its exchange stands.
@@ -144,6 +147,9 @@ private:
                                                         bool& timedOut);
     void portLost(PollSlot& slot);
     void noReply(PollSlot& slot);
+    // Marks the slot's panel with a link fault; a new mark recolours it.
+    void markLinkFault(const PollSlot& slot);
+    void treeColourChanged(int panel) const;
     void damagedStatus(PollSlot& slot);
     void failCommand(PollSlot& slot, int text);
     void setCondition(PollSlot& slot, PortCondition condition);

@@ -32,6 +32,7 @@ MonitorSession::MonitorSession(MonitorSessionSetup setup, MonitorListener& liste
     poll.onNewEvents = [this](int panel, const NewEventFlags& events) {
         listener_.newEvents(panel, events);
     };
+    poll.onTreeColourChanged = [this](int panel) { listener_.treeColourChanged(panel); };
     poller_ = std::make_unique<Poller>(state_.panels, state_.flags, std::move(poll));
     reassignPorts();
 }

@@ -29,6 +29,9 @@ public:
     // A status reply brought new events (bits 0..79, see AlertEvents.h),
     // all of one reply together.
     virtual void newEvents(int panel, const NewEventFlags& events) = 0;
+    // The panel's colour in the tree may have changed (a status reply, a
+    // link fault); called during tick(), possibly more than once.
+    virtual void treeColourChanged(int panel) = 0;
     // Background archiving wrote `record` to Data\Logger.Dat.
     virtual void archived(const LogRecord& record) = 0;
     // A notice of the poller other than a change of condition.

@@ -61,6 +61,7 @@ struct PollFixture {
         setup.onNewEvents = [this](int panel, const monitor::NewEventFlags& events) {
             alerts.emplace_back(panel, events);
         };
+        setup.onTreeColourChanged = [this](int panel) { recoloured.push_back(panel); };
         poller = std::make_unique<monitor::Poller>(panels, flags, std::move(setup));
     }
 
@@ -112,6 +113,8 @@ struct PollFixture {
     RecordingArchive archive;
     std::map<int, std::unique_ptr<FakeRs485Panel>> fakes;
     std::vector<std::pair<int, monitor::NewEventFlags>> alerts;
+    // The panels whose tree colour the poller said may have changed.
+    std::vector<int> recoloured;
     std::vector<monitor::PollNotice> seen;
     std::unique_ptr<monitor::Poller> poller;
 };

@@ -41,13 +41,13 @@ TEST(PollerLink, AReplyOneByteShortIsNeverReadAndFaultsTheLinkAfterSixSeconds) {
     fixture.ticks(sixSeconds - 1);
     EXPECT_EQ(fixture.poller->slot(0).state, PortState::AwaitStatus);
     EXPECT_EQ(fixture.poller->status(1)[22], 0);
-    EXPECT_EQ(fixture.flags.TreeDirty, 0);
+    EXPECT_TRUE(fixture.recoloured.empty());
 
     fixture.ticks(1);
     EXPECT_EQ(fixture.poller->slot(0).state, PortState::Idle);
     EXPECT_FALSE(fixture.poller->slot(0).ok);
     EXPECT_EQ(fixture.poller->status(1)[22], 0x24);
-    EXPECT_EQ(fixture.flags.TreeDirty, 1);
+    EXPECT_EQ(fixture.recoloured, std::vector<int>{1});
     EXPECT_EQ(fixture.poller->slot(0).condition, PortCondition::NoReply);
     EXPECT_EQ(fixture.notices(), (std::vector<monitor::PollNotice>{{1, 2, poll_text::kNoReply}}));
 
@@ -115,6 +115,7 @@ TEST(PollerLink, NewEventsReachTheAlertPathOnce) {
     FakeRs485Panel& panel = fixture.monitor(4, 2);
     fixture.ticks(2);
     ASSERT_TRUE(fixture.alerts.empty());
+    fixture.recoloured.clear();
     panel.status[1] = 0x04;  // zone 3 in alarm
     panel.status[20] = 0x08;
     panel.status[23] = 0x04;
@@ -122,18 +123,18 @@ TEST(PollerLink, NewEventsReachTheAlertPathOnce) {
     ASSERT_EQ(fixture.alerts.size(), 1u);
     EXPECT_EQ(fixture.alerts[0].first, 4);
     EXPECT_EQ(fixture.alerts[0].second[0], 0x04);
-    EXPECT_EQ(fixture.flags.TreeDirty, 1);
+    EXPECT_EQ(fixture.recoloured, std::vector<int>{4});
 }
 
 TEST(PollerLink, APreAlarmAloneRepaintsTheTree) {
     PollFixture fixture;
     FakeRs485Panel& panel = fixture.monitor(0, 1);
     fixture.ticks(2);
-    fixture.flags.TreeDirty = 0;
+    fixture.recoloured.clear();
     panel.status[20] = 0x10;
     panel.status[23] = 0x01;
     fixture.ticks(4);
-    EXPECT_EQ(fixture.flags.TreeDirty, 1);
+    EXPECT_EQ(fixture.recoloured, std::vector<int>{0});
     ASSERT_EQ(fixture.alerts.size(), 1u);
     EXPECT_EQ(fixture.alerts[0].second[3], 0x01);
 }
