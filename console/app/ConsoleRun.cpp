@@ -4,6 +4,7 @@
 #include "common/link/SerialPort.h"
 #include "common/platform/Clock.h"
 #include "common/widgets/DesktopDocumentOpener.h"
+#include "common/widgets/Screenshots.h"
 #include "console/app/FirstPaint.h"
 #include "console/app/Screenshots.h"
 #include "console/ui/ConsoleWiring.h"
@@ -17,12 +18,12 @@ namespace talvo::console {
 
 bool ConsoleRunOptions::parse(const QStringList& arguments, ConsoleRunOptions& options,
                               QString* error) {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
+    QStringList rest = arguments;
+    options.screenshotFolder = TakeScreenshotsArgument(rest);
+    for (qsizetype i = 1; i < rest.size(); ++i) {
+        const QString& argument = rest[i];
         if (argument == QLatin1String("--quit-when-shown")) {
             options.quitWhenShown = true;
-        } else if (argument == QLatin1String("--screenshots") && i + 1 < arguments.size()) {
-            options.screenshotFolder = arguments[++i];
         } else {
             if (error) *error = QStringLiteral("unknown argument: %1").arg(argument);
             return false;

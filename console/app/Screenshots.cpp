@@ -3,6 +3,7 @@
 #include "common/platform/ProgressModel.h"
 #include "common/transfer/compare/ConfigCompare.h"
 #include "common/widgets/ProgressWindow.h"
+#include "common/widgets/Screenshots.h"
 #include "console/ui/CompareWindow.h"
 #include "console/ui/CustomerForm.h"
 #include "console/ui/EventLogPage.h"
@@ -13,16 +14,12 @@
 #include "console/ui/SerialPortDialog.h"
 #include "console/ui/ThresholdWizard.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace talvo::console {
 
@@ -43,19 +40,13 @@ constexpr EditorShot kEditorShots[] = {
     {7, "output-editor.png"},        {8, "panel-settings-editor.png"},
 };
 
-void Save(QWidget& widget, const QString& folder, const QString& name) {
-    QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name);
-    if (!widget.grab().save(path))
-        std::fprintf(stderr, "could not write %s\n", path.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialogs,
                      ProgressWindow& progressWindow, ProgressModel& progress,
-                     const QString& folder) {
-    QDir().mkpath(folder);
+                     const QString& folderPath) {
+    ScreenshotFolder folder(folderPath);
+    (void)folder.create();
     // A virtual screen has no window manager to maximise the window.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     QTreeWidget* customers = window.customerList();
@@ -69,22 +60,22 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     window.onPageDoubleClicked();
     window.pageTree()->setCurrentItem(window.nodeItem(7));
     window.onPageDoubleClicked();
-    Save(window, folder, QStringLiteral("main-window.png"));
+    folder.save(window, QStringLiteral("main-window.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kZonesPosition));
-    Save(window, folder, QStringLiteral("zone-editor.png"));
+    folder.save(window, QStringLiteral("zone-editor.png"));
     for (const EditorShot& shot : kEditorShots) {
         window.pageTree()->setCurrentItem(window.nodeItem(shot.position));
-        Save(window, folder, QString::fromLatin1(shot.file));
+        folder.save(window, QString::fromLatin1(shot.file));
     }
 
     // The event log with the customer's stored events, then both registers.
     window.pageTree()->setCurrentItem(window.nodeItem(kEventLogPosition));
     if (auto* log = qobject_cast<EventLogPage*>(window.currentPage())) log->onLoadClicked();
-    Save(window, folder, QStringLiteral("event-log-page.png"));
+    folder.save(window, QStringLiteral("event-log-page.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kInspectionsPosition));
-    Save(window, folder, QStringLiteral("inspections-register.png"));
+    folder.save(window, QStringLiteral("inspections-register.png"));
     window.pageTree()->setCurrentItem(window.nodeItem(kInterventionsPosition));
-    Save(window, folder, QStringLiteral("occasional-register.png"));
+    folder.save(window, QStringLiteral("occasional-register.png"));
 
     // The print set-up filled in as an installer would; nothing is stored.
     ConsoleSettings shownSettings = session.state().settings;
@@ -94,7 +85,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     for (int line = 0; line < 4; ++line)
         printSetup.lineEdit(line)->setText(QString::fromUtf8(installer[line]));
     printSetup.show();
-    Save(printSetup, folder, QStringLiteral("print-setup-dialog.png"));
+    folder.save(printSetup, QStringLiteral("print-setup-dialog.png"));
     printSetup.reject();
 
     // The wizard at its first step; no panel is asked.
@@ -102,7 +93,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     ThresholdWizard wizard(zone.Descrizione, true, session.state().texts, dialogs, {}, &window);
     wizard.show();
     wizard.mainButton()->click();
-    Save(wizard, folder, QStringLiteral("threshold-wizard.png"));
+    folder.save(wizard, QStringLiteral("threshold-wizard.png"));
     wizard.reject();
 
     // Its tool bar as with a panel link; nothing is pressed.
@@ -111,17 +102,17 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     KeypadTextsDialog keypadTexts(session.working(), session.state().settings.LanguageFolder,
                                   session.state().texts, dialogs, noLink, &window);
     keypadTexts.show();
-    Save(keypadTexts, folder, QStringLiteral("keypad-texts-dialog.png"));
+    folder.save(keypadTexts, QStringLiteral("keypad-texts-dialog.png"));
     keypadTexts.reject();
     KeypadChoiceDialog keypadChoice(session.working().Lcds, session.state().texts, &window);
     keypadChoice.show();
-    Save(keypadChoice, folder, QStringLiteral("keypad-choice-dialog.png"));
+    folder.save(keypadChoice, QStringLiteral("keypad-choice-dialog.png"));
     keypadChoice.reject();
 
     CustomerForm form(session.cliente(), session.working(), session.store(),
                       session.state().modelNames, session.state().texts, &window);
     form.show();
-    Save(form, folder, QStringLiteral("customer-form.png"));
+    folder.save(form, QStringLiteral("customer-form.png"));
     form.close();
 
     progress.setSectionTitle(session.tree().sectionTitle(6));
@@ -129,7 +120,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     progress.post(ProgressAction::ShowLabel);
     progress.post(ProgressAction::SetMaximum, 54);
     progress.post(ProgressAction::Advance, 32);
-    Save(progressWindow, folder, QStringLiteral("progress-window.png"));
+    folder.save(progressWindow, QStringLiteral("progress-window.png"));
     progressWindow.hide();
 
     // The machine's ports as the port dialog lists them (TALVO_SYSFS_ROOT
@@ -146,7 +137,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
         ports.machinePorts()
             ->topLevelItem(static_cast<int>(adapter - machinePorts.begin()))
             ->setSelected(true);
-    Save(ports, folder, QStringLiteral("serial-port-dialog.png"));
+    folder.save(ports, QStringLiteral("serial-port-dialog.png"));
     ports.reject();
 
     // The comparison window as a panel changed behind the console's back
@@ -162,7 +153,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
                                 [&session](int number) { return session.text(number); });
     CompareWindow comparison(differences, session.state().texts, &window);
     comparison.show();
-    Save(comparison, folder, QStringLiteral("compare-window.png"));
+    folder.save(comparison, QStringLiteral("compare-window.png"));
     comparison.reject();
 }
 

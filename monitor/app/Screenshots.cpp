@@ -1,6 +1,7 @@
 #include "monitor/app/Screenshots.h"
 
 #include "common/monitor/Autostart.h"
+#include "common/widgets/Screenshots.h"
 #include "monitor/ui/AlertPopup.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/DescriptionEditor.h"
@@ -19,8 +20,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cstdio>
-
 namespace talvo::monitor {
 
 namespace {
@@ -38,12 +37,6 @@ int PanelToShow(MonitorRuntime& runtime) {
             return panel;
     }
     return first;
-}
-
-bool Save(QWidget& widget, const QString& path) {
-    const bool saved = widget.grab().save(path);
-    std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(path));
-    return saved;
 }
 
 // A floor plan drawn for the map's picture: rooms, doors and their names.
@@ -75,21 +68,20 @@ QString DrawFloorPlan(const QString& folder) {
 
 // The settings window, the description editor and the site map of `panel`,
 // each on a copy of the state so that nothing the program holds changes.
-bool SaveSettingsWindows(MonitorRuntime& runtime, int panel, const QDir& dir) {
+void SaveSettingsWindows(MonitorRuntime& runtime, int panel, ScreenshotFolder& folder) {
     const MonitorTexts& texts = runtime.texts();
-    bool saved = true;
     {
         MonitorState copy = runtime.state();
         SettingsDialog settings(copy, texts, *runtime.dialogs(),
                                 {AutostartPlacesOfProcess(), QString(), QString()});
         settings.show();
-        saved = Save(settings, dir.filePath(QStringLiteral("monitor-settings.png"))) && saved;
+        folder.save(settings, QStringLiteral("monitor-settings.png"));
     }
     {
         MonitorState copy = runtime.state();
         DescriptionEditor editor(copy, std::max(panel, 0), texts, *runtime.dialogs());
         editor.show();
-        saved = Save(editor, dir.filePath(QStringLiteral("monitor-descriptions.png"))) && saved;
+        folder.save(editor, QStringLiteral("monitor-descriptions.png"));
     }
     QTemporaryDir pictures;
     const QString plan = DrawFloorPlan(pictures.path());
@@ -108,32 +100,34 @@ bool SaveSettingsWindows(MonitorRuntime& runtime, int panel, const QDir& dir) {
     map.resize(1280, 800);
     map.show();
     map.colourTick();
-    saved = !plan.isEmpty() && Save(map, dir.filePath(QStringLiteral("monitor-map.png"))) && saved;
-    return saved;
+    if (plan.isEmpty())
+        folder.fail(QStringLiteral("could not draw the floor plan"));
+    else
+        folder.save(map, QStringLiteral("monitor-map.png"));
 }
 
 // The viewer once it has read `panel`'s ring (or given up), then the rows
 // archived and the archive window with the query's result; ends the program.
-void ShootLogWindows(MonitorRuntime& runtime, const QDir& dir, int panel, bool saved) {
+void ShootLogWindows(MonitorRuntime& runtime, const ScreenshotFolder& shots, int panel) {
     runtime.showLogViewer(panel);
     auto* check = new QTimer(&runtime);
     check->setInterval(kLogCheckMs);
-    QObject::connect(
-        check, &QTimer::timeout, &runtime, [&runtime, dir, saved, check, checks = 0]() mutable {
-            LogViewer& viewer = runtime.logViewer();
-            if (viewer.reading() && ++checks < kLogChecks) return;
-            check->stop();
-            check->deleteLater();
-            saved = Save(viewer, dir.filePath(QStringLiteral("monitor-log-viewer.png"))) && saved;
-            if (viewer.archiveButton()->isEnabled()) viewer.archiveButton()->click();
-            viewer.closeButton()->click();
-            ArchiveWindow& archive = runtime.archiveWindow();
-            runtime.showArchive();
-            archive.resize(1000, 600);
-            archive.queryButton()->click();
-            saved = Save(archive, dir.filePath(QStringLiteral("monitor-archive.png"))) && saved;
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
+    QObject::connect(check, &QTimer::timeout, &runtime,
+                     [&runtime, folder = shots, check, checks = 0]() mutable {
+                         LogViewer& viewer = runtime.logViewer();
+                         if (viewer.reading() && ++checks < kLogChecks) return;
+                         check->stop();
+                         check->deleteLater();
+                         folder.save(viewer, QStringLiteral("monitor-log-viewer.png"));
+                         if (viewer.archiveButton()->isEnabled()) viewer.archiveButton()->click();
+                         viewer.closeButton()->click();
+                         ArchiveWindow& archive = runtime.archiveWindow();
+                         runtime.showArchive();
+                         archive.resize(1000, 600);
+                         archive.queryButton()->click();
+                         folder.save(archive, QStringLiteral("monitor-archive.png"));
+                         QCoreApplication::exit(folder.allSaved() ? 0 : 1);
+                     });
     check->start();
 }
 
@@ -141,34 +135,33 @@ void ShootLogWindows(MonitorRuntime& runtime, const QDir& dir, int panel, bool s
 
 void TakeScreenshotsLater(MonitorRuntime& runtime, const QString& folder) {
     QTimer::singleShot(kSettleMs, &runtime, [&runtime, folder] {
-        QDir().mkpath(folder);
-        const QDir dir(folder);
+        ScreenshotFolder shots(folder);
+        (void)shots.create();
         const int panel = PanelToShow(runtime);
         runtime.showMimic(panel);
         runtime.mimic().resize(1280, 800);
         for (int i = 0; i < 3; ++i) runtime.mimic().displayTick();
-        bool saved = Save(runtime.mimic(), dir.filePath(QStringLiteral("monitor-mimic.png")));
+        shots.save(runtime.mimic(), QStringLiteral("monitor-mimic.png"));
         if (panel >= 0) {
             const NewEventFlags events =
                 ComputeNewEventFlags(PanelStatus{}, runtime.poller().status(panel));
             const AlertContent alert = BuildAlert(panel, events, runtime.state(), runtime.texts());
             if (!alert.empty()) {
                 runtime.popup().showAlert(alert, QString());
-                saved = Save(runtime.popup(), dir.filePath(QStringLiteral("monitor-alert.png"))) &&
-                        saved;
+                shots.save(runtime.popup(), QStringLiteral("monitor-alert.png"));
             }
         }
-        saved = SaveSettingsWindows(runtime, panel, dir) && saved;
+        SaveSettingsWindows(runtime, panel, shots);
         runtime.showMailServerDialog();
         if (MailServerDialog* dialog = runtime.mailServerDialog()) {
-            saved = Save(*dialog, dir.filePath(QStringLiteral("monitor-mail-server.png"))) && saved;
+            shots.save(*dialog, QStringLiteral("monitor-mail-server.png"));
             dialog->close();
         }
         if (panel < 0) {
-            QCoreApplication::exit(saved ? 0 : 1);
+            QCoreApplication::exit(shots.allSaved() ? 0 : 1);
             return;
         }
-        ShootLogWindows(runtime, dir, panel, saved);
+        ShootLogWindows(runtime, shots, panel);
     });
 }
 

@@ -4,16 +4,17 @@
 
 #include "common/harbo32/Harbo32.h"
 #include "common/helpers/MessageBox.h"
-#include "common/platform/ProgramHome.h"
-#include "common/platform/ProgramVersion.h"
-#include "common/platform/ResourceDir.h"
-#include "common/widgets/MessageBoxDialogs.h"
-#include "monitor/app/Screenshots.h"
 #include "common/monitor/Autostart.h"
 #include "common/monitor/InstanceLock.h"
 #include "common/monitor/MonitorLanguage.h"
 #include "common/monitor/MonitorState.h"
 #include "common/monitor/ProgramFolder.h"
+#include "common/platform/ProgramHome.h"
+#include "common/platform/ProgramVersion.h"
+#include "common/platform/ResourceDir.h"
+#include "common/widgets/MessageBoxDialogs.h"
+#include "common/widgets/Screenshots.h"
+#include "monitor/app/Screenshots.h"
 #include "monitor/mail/KeychainSecretStore.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/LogViewer.h"
@@ -91,10 +92,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QApplication::arguments();
     const std::optional<QString> folderArgument = talvo::TakeFolderArgument(arguments);
     // --screenshots DIR: save the windows as pictures and end.
-    QString screenshots;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--screenshots"));
-        at >= 0 && at + 1 < arguments.size())
-        screenshots = arguments.at(at + 1);
+    const QString screenshots = talvo::TakeScreenshotsArgument(arguments);
 
     const ProgramFolderChoice folder =
         ChooseProgramFolder(ProgramFolderInputsOfProcess(folderArgument));

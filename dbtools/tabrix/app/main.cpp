@@ -31,6 +31,7 @@
 #include "common/platform/ProgramVersion.h"
 #include "common/platform/ResourceDir.h"
 #include "common/widgets/MessageBoxDialogs.h"
+#include "common/widgets/Screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,12 +58,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    QString screenshots;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--screenshots"));
-        at >= 0 && at + 1 < arguments.size()) {
-        screenshots = arguments.at(at + 1);
-        arguments.remove(at, 2);
-    }
+    const QString screenshots = talvo::TakeScreenshotsArgument(arguments);
     const QString here = talvo::CurrentFolder();
     const talvo::ProgramHomeChoice home = talvo::ChooseProgramHome(
         {talvo::TakeFolderArgument(arguments), talvo::HoldsDataFolder(here) ? here : QString(),

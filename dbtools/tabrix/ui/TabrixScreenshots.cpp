@@ -6,33 +6,16 @@
 #include "dbtools/tabrix/ui/OperatorDialog.h"
 
 #include "common/db/DatabaseError.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QPixmap>
-
-#include <cstdio>
+#include "common/widgets/Screenshots.h"
 
 namespace talvo::tabrix {
-namespace {
-
-bool Save(QWidget& widget, const QString& folder, const QString& name) {
-    QApplication::processEvents();
-    const QString path = QDir(folder).filePath(name);
-    if (widget.grab().save(path)) return true;
-    std::fprintf(stderr, "could not write %s\n", path.toLocal8Bit().constData());
-    return false;
-}
-
-}  // namespace
-
 bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operators,
                            TransferWindow::Services transfer, const CustomerListPrinting& printing,
-                           const QString& folder) {
-    if (!QDir().mkpath(folder)) return false;
-    bool saved = true;
+                           const QString& folderPath) {
+    ScreenshotFolder folder(folderPath);
+    if (!folder.create()) return false;
     window.show();
-    saved = Save(window, folder, QStringLiteral("tabrix-manager-window.png")) && saved;
+    folder.save(window, QStringLiteral("tabrix-manager-window.png"));
 
     // master as Modify shows it to an operator with every right.
     OperatorForm form = NewOperatorForm();
@@ -46,13 +29,13 @@ bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operat
     OperatorDialog operatorDialog(operators.store, form, operators.dialogs, operators.texts,
                                   operators.clockCaption, operators.timerCaption, &window);
     operatorDialog.show();
-    saved = Save(operatorDialog, folder, QStringLiteral("tabrix-operator-dialog.png")) && saved;
+    folder.save(operatorDialog, QStringLiteral("tabrix-operator-dialog.png"));
     operatorDialog.reject();
 
     TransferWindow transferWindow(std::move(transfer), &window);
     transferWindow.resize(1100, 640);
     transferWindow.show();
-    saved = Save(transferWindow, folder, QStringLiteral("tabrix-transfer-window.png")) && saved;
+    folder.save(transferWindow, QStringLiteral("tabrix-transfer-window.png"));
 
     // The first listed customer, met in the destination under another code.
     const std::vector<ListedCustomer>& customers = transferWindow.customers();
@@ -66,17 +49,17 @@ bool TakeTabrixScreenshots(ManagerWindow& window, const OperatorServices& operat
     }
     ChoiceDialog choose(question, operators.texts, &transferWindow);
     choose.show();
-    saved = Save(choose, folder, QStringLiteral("tabrix-choice-dialog.png")) && saved;
+    folder.save(choose, QStringLiteral("tabrix-choice-dialog.png"));
     choose.reject();
 
     const std::unique_ptr<ReportPreview> preview =
         MakeCustomerListPreview(customers, printing, &transferWindow);
     preview->resize(900, 1000);
     preview->show();
-    saved = Save(*preview, folder, QStringLiteral("tabrix-customer-list.png")) && saved;
+    folder.save(*preview, QStringLiteral("tabrix-customer-list.png"));
     preview->reject();
     transferWindow.reject();
-    return saved;
+    return folder.allSaved();
 }
 
 }  // namespace talvo::tabrix
