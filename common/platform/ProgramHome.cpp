@@ -31,6 +31,17 @@ ProgramHomeChoice ChooseProgramHome(const ProgramHomeInputs& inputs) {
                            "names an absolute folder; give one with --folder")};
 }
 
+ProgramHomeInputs InstallationInputsOfProcess(const std::optional<QString>& folderArgument) {
+    ProgramHomeInputs inputs;
+    inputs.folderArgument = folderArgument;
+    inputs.workingFolder = CurrentFolder();
+    if (HoldsDataFolder(inputs.workingFolder)) inputs.existingInstallation = inputs.workingFolder;
+    inputs.defaultName = QStringLiteral("talvo");
+    inputs.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    inputs.home = qEnvironmentVariable("HOME");
+    return inputs;
+}
+
 bool HoldsDataFolder(const QString& folder) {
     return FolderExists(NativePath(folder, QStringLiteral("Data")));
 }

@@ -32,6 +32,14 @@ struct ProgramHomeChoice {
 // $HOME/.local/share when that variable is unset or not absolute.
 [[nodiscard]] ProgramHomeChoice ChooseProgramHome(const ProgramHomeInputs& inputs);
 
+// The inputs of this process for the programs that share the console's
+// installation (the console, the database manager, the updater): --folder
+// DIR; else the working folder when it holds a data folder (installations
+// kept the old way, started from their folder); else the user's data home,
+// $XDG_DATA_HOME/talvo.
+[[nodiscard]] ProgramHomeInputs InstallationInputsOfProcess(
+    const std::optional<QString>& folderArgument);
+
 // The folder holds a data folder ("Data", any case): an installation of the
 // console and the updater, current or not.
 [[nodiscard]] bool HoldsDataFolder(const QString& folder);

@@ -5,6 +5,7 @@
 #include "common/i18n/ConsoleText.h"
 #include "common/i18n/LanguageLoading.h"
 #include "common/platform/NativePath.h"
+#include "common/platform/ProgramHome.h"
 #include "common/platform/ProgramVersion.h"
 #include "console/app/ConsoleRun.h"
 #include "console/app/EchoingDialogs.h"
@@ -58,7 +59,7 @@ int main(int argc, char* argv[]) {
     }
 
     const talvo::ProgramHomeChoice home =
-        talvo::ChooseProgramHome(talvo::console::ConsoleHomeInputsOfProcess(folderArgument));
+        talvo::ChooseProgramHome(talvo::InstallationInputsOfProcess(folderArgument));
     if (!home.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", home.error.toLocal8Bit().constData());
         return 2;

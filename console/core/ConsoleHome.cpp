@@ -30,18 +30,6 @@ QString CopyTree(const QString& from, const QString& to) {
 
 }  // namespace
 
-ProgramHomeInputs ConsoleHomeInputsOfProcess(const std::optional<QString>& folderArgument) {
-    ProgramHomeInputs inputs;
-    inputs.folderArgument = folderArgument;
-    inputs.workingFolder = CurrentFolder();
-    if (!InstallationMissing(inputs.workingFolder))
-        inputs.existingInstallation = inputs.workingFolder;
-    inputs.defaultName = QStringLiteral("talvo");
-    inputs.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    inputs.home = qEnvironmentVariable("HOME");
-    return inputs;
-}
-
 bool InstallationMissing(const QString& folder) { return !HoldsDataFolder(folder); }
 
 QString CreateInstallation(const QString& folder, const QString& resourcesFolder,

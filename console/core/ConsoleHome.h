@@ -9,12 +9,6 @@
 
 namespace talvo::console {
 
-// The console's installation folder: --folder DIR; else the working folder
-// when it holds a data folder (installations kept the old way, started from
-// their folder); else the user's data home, $XDG_DATA_HOME/talvo.
-[[nodiscard]] ProgramHomeInputs ConsoleHomeInputsOfProcess(
-    const std::optional<QString>& folderArgument);
-
 // No data folder at all: a new installation may be made there. A data
 // folder that is only out of date is the updater's business.
 [[nodiscard]] bool InstallationMissing(const QString& folder);

@@ -1,6 +1,8 @@
 #include "common/platform/ProgramHome.h"
 
+#include <QDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,54 @@ TEST(ProgramHome, FolderArgumentIsTakenOutOfTheArguments) {
     EXPECT_EQ(TakeFolderArgument(dangling), QString());
     QStringList none{QStringLiteral("y")};
     EXPECT_FALSE(TakeFolderArgument(none).has_value());
+}
+
+// The process's working folder and environment, put back after the test.
+class InstallationInputsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+        qputenv("XDG_DATA_HOME", "/data-home");
+        qputenv("HOME", "/home-folder");
+    }
+    void TearDown() override {
+        QDir::setCurrent(working_);
+        Restore("XDG_DATA_HOME", xdg_);
+        Restore("HOME", home_);
+    }
+    static void Restore(const char* name, const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    static std::optional<QByteArray> Read(const char* name) {
+        if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+        return qgetenv(name);
+    }
+
+    QString working_ = QDir::currentPath();
+    std::optional<QByteArray> xdg_ = Read("XDG_DATA_HOME");
+    std::optional<QByteArray> home_ = Read("HOME");
+    QTemporaryDir folder_;
+};
+
+TEST_F(InstallationInputsTest, TheWorkingFolderCountsOnlyWhenItHoldsADataFolder) {
+    const QString here = QDir::currentPath();
+    ProgramHomeInputs inputs = InstallationInputsOfProcess(std::nullopt);
+    EXPECT_EQ(inputs.existingInstallation, QString());
+    EXPECT_EQ(inputs.workingFolder, here);
+    EXPECT_EQ(inputs.defaultName, QStringLiteral("talvo"));
+    EXPECT_EQ(ChooseProgramHome(inputs).folder, QStringLiteral("/data-home/talvo"));
+
+    ASSERT_TRUE(QDir(here).mkdir(QStringLiteral("Data")));
+    inputs = InstallationInputsOfProcess(std::nullopt);
+    EXPECT_EQ(inputs.existingInstallation, here);
+    EXPECT_EQ(ChooseProgramHome(inputs).folder, QDir::cleanPath(here));
+
+    inputs = InstallationInputsOfProcess(QStringLiteral("site"));
+    EXPECT_EQ(ChooseProgramHome(inputs).folder, QDir::cleanPath(here + QStringLiteral("/site")));
 }
 
 }  // namespace

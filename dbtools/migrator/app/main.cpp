@@ -37,10 +37,8 @@ int main(int argc, char* argv[]) {
         arguments.append(*folderArgument);
     } else if (std::ranges::all_of(arguments,
                                    [](const QString& a) { return a.startsWith(u"--"); })) {
-        const QString here = talvo::CurrentFolder();
-        const talvo::ProgramHomeChoice home = talvo::ChooseProgramHome(
-            {std::nullopt, talvo::HoldsDataFolder(here) ? here : QString(), QStringLiteral("talvo"),
-             qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME"), here});
+        const talvo::ProgramHomeChoice home =
+            talvo::ChooseProgramHome(talvo::InstallationInputsOfProcess(std::nullopt));
         if (!home.error.isEmpty() || (home.userDefault && !QDir().mkpath(home.folder))) {
             std::fprintf(stderr, "talvo-migrator: %s\n",
                          qPrintable(home.error.isEmpty()

@@ -59,11 +59,8 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const QString screenshots = talvo::TakeScreenshotsArgument(arguments);
-    const QString here = talvo::CurrentFolder();
     const talvo::ProgramHomeChoice home = talvo::ChooseProgramHome(
-        {talvo::TakeFolderArgument(arguments), talvo::HoldsDataFolder(here) ? here : QString(),
-         QStringLiteral("talvo"), qEnvironmentVariable("XDG_DATA_HOME"),
-         qEnvironmentVariable("HOME"), here});
+        talvo::InstallationInputsOfProcess(talvo::TakeFolderArgument(arguments)));
     if (!home.error.isEmpty()) {
         std::fprintf(stderr, "tabrix: %s\n", qPrintable(home.error));
         return 1;
