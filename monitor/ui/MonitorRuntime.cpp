@@ -405,7 +405,9 @@ void MonitorRuntime::chooseLanguage() {
     {
         const bool own = QDir(setup_.programFolder).exists(QStringLiteral("Language"));
         const ChooserFolder folder(own ? setup_.programFolder : setup_.resourceFolder);
-        chosen = AskLanguage(setup_.chooser, state().language);
+        // The chooser's title is the current language's name.
+        chosen = harbo32::AskLanguage(setup_.chooser, kChooserIni, state().language,
+                                      harbo32::ChooserCaption(state().language));
     }
     const LanguageSwitchResult result =
         SwitchLanguage(state(), language_, chosen, setup_.programFolder, setup_.resourceFolder);

@@ -6,18 +6,7 @@
 #include "console/core/SettingsStore.h"
 #include "console/ui/logic/TransferPlan.h"
 
-#include <QByteArray>
-
-#include <array>
-#include <cstring>
-
 namespace talvo::console {
-
-namespace {
-
-constexpr int kLanguageBufferLength = 255;  // blanks, then the zero
-
-}  // namespace
 
 ConsoleSession::ConsoleSession(ConsoleState& state, CustomerStore& store, Dialogs& dialogs,
                                Clock& clock)
@@ -89,19 +78,8 @@ bool ConsoleSession::saveConfiguration() {
 }
 
 void ConsoleSession::changeLanguage(const LanguageChooser& chooser, const QString& commandCaption) {
-    std::array<char, kLanguageBufferLength + 1> buffer{};
-    const QByteArray current = state_.settings.Language.toUtf8()
-                                   .left(kLanguageBufferLength)
-                                   .leftJustified(kLanguageBufferLength, ' ');
-    std::memcpy(buffer.data(), current.constData(), kLanguageBufferLength);
-    buffer[kLanguageBufferLength] = '\0';
-
-    const QByteArray caption = ChooserCaption(commandCaption).toUtf8();
-    if (chooser) chooser(kChooserIniName, buffer.data(), caption.constData());
-    // The chooser promises a zero; the last byte is one whatever it did.
-    buffer[kLanguageBufferLength] = '\0';
-
-    state_.settings.Language = QString::fromUtf8(buffer.data()).trimmed();
+    state_.settings.Language = harbo32::AskLanguage(
+        chooser, kChooserIniName, state_.settings.Language, ChooserCaption(commandCaption));
     QString error;
     if (!SaveSettings(state_.settings, SettingsGroup::Language, &error))
         ShowMessageBox(dialogs_, error, MessageKind::Error);
@@ -173,12 +151,6 @@ QString ConsoleSession::modelName() const {
 void ConsoleSession::syncSettingsFromHeader() {
     state_.settings.TipoCentrale = cliente_.TipoCentrale;
     state_.settings.Rel_firmware = cliente_.Rel_firmware;
-}
-
-QString ChooserCaption(const QString& commandCaption) {
-    QString caption = commandCaption;
-    caption.remove(QLatin1Char('&')).remove(QLatin1Char('.'));
-    return caption;
 }
 
 }  // namespace talvo::console

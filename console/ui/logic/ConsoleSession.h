@@ -3,6 +3,7 @@
 #include "common/config/ConfigRecords.h"
 #include "common/config/ConfigReset.h"
 #include "common/config/CustomerHeader.h"
+#include "common/harbo32/LanguageChooser.h"
 #include "common/link/TransferFlags.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
@@ -16,9 +17,7 @@
 
 namespace talvo::console {
 
-// The language chooser as exported by the chooser library.
-using LanguageChooser =
-    std::function<void(const char* iniName, char* languageBuffer, const char* caption)>;
+using harbo32::LanguageChooser;
 inline constexpr auto kChooserIniName = "ZANDOR8.INI";
 
 // The one customer the console works on and everything the main window
@@ -122,7 +121,6 @@ private:
     CustomerOrder order_ = CustomerOrder::Nome;
 };
 
-// "&Languages..." -> "Languages": the chooser's caption.
-[[nodiscard]] QString ChooserCaption(const QString& commandCaption);
+using harbo32::ChooserCaption;
 
 }  // namespace talvo::console

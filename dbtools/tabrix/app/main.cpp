@@ -20,7 +20,7 @@
 #include "common/db/EngineSettings.h"
 
 #include "common/harbo32/Harbo32.h"
-#include "common/harbo32/LanguageBuffer.h"
+#include "common/harbo32/LanguageChooser.h"
 #include "common/helpers/MessageBox.h"
 #include "common/helpers/Personalisation.h"
 #include "common/helpers/TextHelpers.h"
@@ -36,7 +36,6 @@
 #include <QApplication>
 #include <QDir>
 
-#include <array>
 #include <cstdio>
 
 namespace {
@@ -121,11 +120,7 @@ int main(int argc, char* argv[]) {
         personal.Firm,
         menu.text(8),
         [](const QString& current, const QString& caption) {
-            std::array<char, kLanguageBufferSize> buffer{};
-            harbo32::WriteLanguageBuffer(buffer.data(),
-                                         current.leftJustified(255, QLatin1Char(' ')));
-            DoSceltaLingua(".\\TABRIX.INI", buffer.data(), caption.toUtf8().constData());
-            return harbo32::ReadLanguageBuffer(buffer.data());
+            return harbo32::AskLanguage(&DoSceltaLingua, ".\\TABRIX.INI", current, caption);
         },
         talvo::tabrix::TransferWindowOpener(folders, settings, names, dialogs, texts,
                                             &progress.sink(), printList),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/harbo32/LanguageChooser.h"
 #include "common/i18n/LanguageTable.h"
 #include "common/monitor/MonitorState.h"
 #include "common/monitor/StateNotice.h"
@@ -10,17 +11,10 @@
 
 namespace talvo::monitor {
 
-// The chooser as the chooser library exports it: settings file name, a
-// 256-byte buffer with the current name (blank-padded, zero-terminated),
-// caption.
-using LanguageChooser = void (*)(const char* iniName, char* languageBuffer, const char* caption);
+using harbo32::LanguageChooser;
 
 // The INI name the monitor hands the chooser.
 inline constexpr auto kChooserIni = "ZANDOR8.INI";
-
-// Asks `chooser` with the current language, also its caption with every
-// `&` and `.` removed. Returns the name left in the buffer, trimmed.
-[[nodiscard]] QString AskLanguage(LanguageChooser chooser, const QString& current);
 
 enum class LanguageSwitch { Unchanged, Switched, Failed };
 

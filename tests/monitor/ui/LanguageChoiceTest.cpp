@@ -29,7 +29,8 @@ void FakeChooser(const char* ini, char* buffer, const char* caption) {
 TEST(LanguageChoice, TheChooserGetsThePaddedBufferAndTheStrippedName) {
     gCall = {};
     gCall.answer = "  English  ";
-    EXPECT_EQ(monitor::AskLanguage(&FakeChooser, QStringLiteral("It.al&iano")),
+    EXPECT_EQ(harbo32::AskLanguage(&FakeChooser, monitor::kChooserIni, QStringLiteral("It.al&iano"),
+                                   harbo32::ChooserCaption(QStringLiteral("It.al&iano"))),
               QStringLiteral("English"));
     EXPECT_EQ(gCall.ini, "ZANDOR8.INI");
     EXPECT_EQ(gCall.caption, "Italiano");
@@ -38,7 +39,8 @@ TEST(LanguageChoice, TheChooserGetsThePaddedBufferAndTheStrippedName) {
     EXPECT_EQ(gCall.buffer[255], '\0');
     // Nothing chosen: the name passed in comes back.
     gCall.answer = nullptr;
-    EXPECT_EQ(monitor::AskLanguage(&FakeChooser, QStringLiteral("Italiano")),
+    EXPECT_EQ(harbo32::AskLanguage(&FakeChooser, monitor::kChooserIni, QStringLiteral("Italiano"),
+                                   QStringLiteral("Italiano")),
               QStringLiteral("Italiano"));
 }
 
