@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace talvo::monitor {
 
 // The archive printout's header in section `Stampa` of TalvoState.INI:
@@ -15,8 +13,9 @@ namespace talvo::monitor {
 [[nodiscard]] Tag_ImpStampa LoadPrintHeader(const QString& programFolder);
 
 // Writes the five keys, leaving every other entry of the file as it was,
-// and reads them back; the reason when the file does not hold them after.
-[[nodiscard]] std::optional<QString> SavePrintHeader(const QString& programFolder,
-                                                     const Tag_ImpStampa& header);
+// and reads them back; false, and the reason in *error, when the file does
+// not hold them after.
+[[nodiscard]] bool SavePrintHeader(const QString& programFolder, const Tag_ImpStampa& header,
+                                   QString* error = nullptr);
 
 }  // namespace talvo::monitor

@@ -1,5 +1,6 @@
 #include "console/core/SettingsStore.h"
 
+#include "common/helpers/PrintHeaderSettings.h"
 #include "common/helpers/TextHelpers.h"
 #include "common/panel/PanelModel.h"
 #include "common/platform/IniFile.h"
@@ -13,14 +14,10 @@ namespace {
 
 const QString kCommunication = QStringLiteral("Communication");
 const QString kMiscellaneous = QStringLiteral("Miscellaneous");
-const QString kUser = QStringLiteral("User");
 // Attempts per block and the pause after each: more would keep a dead line
 // busy for hours.
 constexpr int kMostAttempts = 20;
 constexpr int kLongestPauseMs = 5000;
-// The print set-up shows its picture at most 90 pixels on a side; larger
-// stored sizes would cover the printout.
-constexpr int kLargestPicture = 1000;
 
 // A stored value outside [lowest, highest] is never cast into its field:
 // the default is used and standard error says so.
@@ -42,17 +39,9 @@ void WriteGroup(IniFile& store, const ConsoleSettings& s, SettingsGroup group) {
         case SettingsGroup::Port:
             store.writeInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);
             break;
-        case SettingsGroup::PrintHeader: {
-            const Tag_ImpStampa& h = s.printHeader;
-            store.writeString(kUser, QStringLiteral("Name"), h.Name);
-            store.writeString(kUser, QStringLiteral("Address"), h.Address);
-            store.writeString(kUser, QStringLiteral("Tel"), h.Tel);
-            store.writeString(kUser, QStringLiteral("Mob"), h.Mob);
-            store.writeString(kUser, QStringLiteral("Path"), h.BitMap.Path);
-            store.writeInteger(kUser, QStringLiteral("H"), h.BitMap.H);
-            store.writeInteger(kUser, QStringLiteral("W"), h.BitMap.W);
+        case SettingsGroup::PrintHeader:
+            WritePrintHeader(store, UserPrintHeaderKeys(), s.printHeader);
             break;
-        }
         case SettingsGroup::PanelType:
             store.writeInteger(kMiscellaneous, QStringLiteral("TipoCentrale"), s.TipoCentrale);
             store.writeString(kMiscellaneous, QStringLiteral("Firmware"), s.Rel_firmware);
@@ -97,14 +86,7 @@ void ReadStoredSettings(ConsoleSettings& s, const QString& currentFolder) {
                     panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24)));
 
     // The print set-up's lines and picture, kept from run to run.
-    Tag_ImpStampa& h = s.printHeader;
-    h.Name = store.readString(kUser, QStringLiteral("Name"), h.Name);
-    h.Address = store.readString(kUser, QStringLiteral("Address"), h.Address);
-    h.Tel = store.readString(kUser, QStringLiteral("Tel"), h.Tel);
-    h.Mob = store.readString(kUser, QStringLiteral("Mob"), h.Mob);
-    h.BitMap.Path = store.readString(kUser, QStringLiteral("Path"), h.BitMap.Path);
-    h.BitMap.H = ReadBounded(store, kUser, QStringLiteral("H"), h.BitMap.H, 0, kLargestPicture);
-    h.BitMap.W = ReadBounded(store, kUser, QStringLiteral("W"), h.BitMap.W, 0, kLargestPicture);
+    s.printHeader = ReadPrintHeader(store, UserPrintHeaderKeys(), s.printHeader);
 
     // Only the exact default text means "the Data folder here"; any other
     // spelling is used as given, as a relative path.

@@ -114,8 +114,8 @@ void PrintSetupDialog::onOkClicked() {
     header.Tel = edits_[2]->text();
     header.Mob = edits_[3]->text();
     header.BitMap.Path = picturePath_;
-    if (const auto error = SavePrintHeader(programFolder_, header)) {
-        ShowMessageBox(dialogs_, texts_.text(log_text::kHeaderNotSaved).arg(*error),
+    if (QString error; !SavePrintHeader(programFolder_, header, &error)) {
+        ShowMessageBox(dialogs_, texts_.text(log_text::kHeaderNotSaved).arg(error),
                        MessageKind::Error);
         return;
     }

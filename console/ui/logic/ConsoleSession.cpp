@@ -112,7 +112,6 @@ bool ConsoleSession::transfer(transfer::TransferMode mode, ConfigTransfer& trans
     const bool done = runPanelOperation([&] { return transfer.run(mode, SectionsToMove(tree_)); });
     if (done) tree_.clearTransferMarks();
     if (whole) tree_.setMarked(kRootPosition, false);
-    syncSettingsFromHeader();
     return done;
 }
 
@@ -120,13 +119,11 @@ bool ConsoleSession::transferSections(transfer::TransferMode mode, ConfigTransfe
                                       transfer::SectionSet sections,
                                       const transfer::PanelStep& then) {
     const bool done = runPanelOperation([&] { return transfer.run(mode, sections, then); });
-    syncSettingsFromHeader();
     return done;
 }
 
 bool ConsoleSession::readEventLog(ConfigTransfer& transfer) {
     const bool done = runPanelOperation([&] { return transfer.readEventLog(); });
-    syncSettingsFromHeader();
     return done;
 }
 

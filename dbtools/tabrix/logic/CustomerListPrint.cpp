@@ -2,12 +2,11 @@
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
+#include "common/helpers/PrintHeaderSettings.h"
 #include "common/platform/LayeredSettings.h"
 #include "common/report/InstallerPicture.h"
 
 #include <QLocale>
-
-#include <algorithm>
 
 namespace talvo::tabrix {
 namespace {
@@ -21,11 +20,8 @@ constexpr int kTelephoneWidth = 100;
 constexpr int kModelWidth = 140;
 // The number is printed right-aligned in this many characters.
 constexpr int kNumberDigits = 5;
-// A picture larger than this (in report units) is not a print header.
-constexpr int kLargestPicture = 1000;
 
 const QString kHeaderKey = QStringLiteral("Software\\Wendle");
-const QString kUser = QStringLiteral("User");
 
 }  // namespace
 
@@ -77,19 +73,7 @@ report::Report CustomerListReport(const std::vector<ListedCustomer>& customers,
 }
 
 Tag_ImpStampa ReadTabrixPrintHeader() {
-    const LayeredSettings store({kHeaderKey, {}});
-    const auto bounded = [&](const QString& key) {
-        return std::clamp(store.readInteger(kUser, key, 0), 0, kLargestPicture);
-    };
-    Tag_ImpStampa header;
-    header.Name = store.readString(kUser, QStringLiteral("Name"));
-    header.Address = store.readString(kUser, QStringLiteral("Address"));
-    header.Tel = store.readString(kUser, QStringLiteral("Tel"));
-    header.Mob = store.readString(kUser, QStringLiteral("Mob"));
-    header.BitMap.Path = store.readString(kUser, QStringLiteral("Path"));
-    header.BitMap.H = bounded(QStringLiteral("H"));
-    header.BitMap.W = bounded(QStringLiteral("W"));
-    return header;
+    return ReadPrintHeader(LayeredSettings({kHeaderKey, {}}), UserPrintHeaderKeys());
 }
 
 }  // namespace talvo::tabrix

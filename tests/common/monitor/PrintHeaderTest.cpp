@@ -27,7 +27,8 @@ TEST(PrintHeader, IsWrittenBesideTheOtherSectionsAndReadBack) {
     header.Tel = QStringLiteral("0123 456");
     header.Mob = QStringLiteral("333 1234567");
     header.BitMap.Path = QStringLiteral("/srv/logo.png");
-    ASSERT_EQ(monitor::SavePrintHeader(folder.path(), header), std::nullopt);
+    QString error;
+    ASSERT_TRUE(monitor::SavePrintHeader(folder.path(), header, &error)) << error.toStdString();
     EXPECT_EQ(monitor::LoadPrintHeader(folder.path()), header);
     const IniFile stored(ini);
     EXPECT_EQ(stored.readString(QStringLiteral("Panel1"), QStringLiteral("Name")),
@@ -40,7 +41,9 @@ TEST(PrintHeader, ALineBreakIsRefusedAndNothingIsWritten) {
     TestFolder folder;
     Tag_ImpStampa header;
     header.Name = QStringLiteral("Fire\nSafe");
-    EXPECT_NE(monitor::SavePrintHeader(folder.path(), header), std::nullopt);
+    QString error;
+    EXPECT_FALSE(monitor::SavePrintHeader(folder.path(), header, &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(monitor::LoadPrintHeader(folder.path()), Tag_ImpStampa{});
 }
 
@@ -51,7 +54,9 @@ TEST(PrintHeader, AFolderThatCannotBeWrittenIsSaid) {
         QFile plain(file);
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     }
-    EXPECT_NE(monitor::SavePrintHeader(file, Tag_ImpStampa{}), std::nullopt);
+    QString error;
+    EXPECT_FALSE(monitor::SavePrintHeader(file, Tag_ImpStampa{}, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // time: the viewer's read and archive step, the archive window's query,
 // delete and printout, the print set-up, and background archiving.
 
-#include "common/report/PagedReport.h"
 #include "common/monitor/MonitorLanguage.h"
 #include "common/monitor/PrintHeader.h"
 #include "common/monitor/archive/ArchiveOperations.h"
 #include "common/monitor/archive/ArchiveTime.h"
+#include "common/report/PagedReport.h"
 #include "monitor/ui/AlertSound.h"
 #include "monitor/ui/ArchiveWindow.h"
 #include "monitor/ui/LogViewer.h"
@@ -561,7 +561,7 @@ TEST_F(LogWindowsTest, PrintChoosesThePrinterThenPreviewsTheResultWithTheHeader)
     Tag_ImpStampa header;
     header.Name = QStringLiteral("Fire Safe Ltd");
     header.Tel = QStringLiteral("0123 456");
-    ASSERT_EQ(monitor::SavePrintHeader(folder_.path(), header), std::nullopt);
+    ASSERT_TRUE(monitor::SavePrintHeader(folder_.path(), header));
     startMonitor();
     runtime_->showArchive();
     monitor::ArchiveWindow& window = archiveWindow();
