@@ -39,9 +39,9 @@ bool OfferNewInstallation(const QString& folder, Dialogs& dialogs) {
     (void)i18n::LoadLanguage(texts, shipped,
                              i18n::DetectLanguage(shipped, i18n::SystemLanguageName()), dialogs);
 
-    const DialogAnswer answer =
-        dialogs.showMessage(texts.lookupText(i18n::kCreateInstallationText).arg(NativePath(folder)),
-                            MessageKind::Confirmation, MessageButtons::YesNo, 0);
+    const DialogAnswer answer = ShowMessageBox(
+        dialogs, texts.lookupText(i18n::kCreateInstallationText).arg(NativePath(folder)),
+        MessageKind::Confirmation, MessageButtons::YesNo);
     if (answer != DialogAnswer::Yes) return false;
 
     const QString error =
