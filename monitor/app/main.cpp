@@ -8,6 +8,7 @@
 #include "common/monitor/InstanceLock.h"
 #include "common/monitor/MonitorLanguage.h"
 #include "common/monitor/MonitorState.h"
+#include "common/monitor/MonitorText.h"
 #include "common/monitor/ProgramFolder.h"
 #include "common/platform/ProgramHome.h"
 #include "common/platform/ProgramVersion.h"
@@ -61,11 +62,13 @@ int PrintHelp(int argc, char* argv[]) {
                                   talvo::ResourceDir());
     }
     const std::pair<int, const char*> lines[] = {
-        {6106, "Usage: %1 [--folder DIR] [--screenshots DIR]"},
-        {6107, "  --folder DIR       the program folder: its Data, Language and TalvoState.INI"},
-        {6108, "  --screenshots DIR  save pictures of the windows in DIR, then end"},
-        {6109, "  --version          print the release, then end"},
-        {6110, "  --help             print this help, then end"},
+        {kUsageText, "Usage: %1 [--folder DIR] [--screenshots DIR]"},
+        {kFolderOptionText,
+         "  --folder DIR       the program folder: its Data, Language and TalvoState.INI"},
+        {kScreenshotsOptionText,
+         "  --screenshots DIR  save pictures of the windows in DIR, then end"},
+        {kVersionOptionText, "  --version          print the release, then end"},
+        {kHelpOptionText, "  --help             print this help, then end"},
     };
     for (const auto& [number, fallback] : lines) {
         QString line = language.findText(number).value_or(QString::fromLatin1(fallback));
@@ -171,7 +174,7 @@ int main(int argc, char* argv[]) {
     setup.resourceFolder = talvo::ResourceDir();
     setup.autostart = autostart;
     setup.programFile = QApplication::applicationFilePath();
-    StartupSplash splash(language.lookupText(6105));
+    StartupSplash splash(language.lookupText(kLoadingText));
     splash.advance(10);
     MonitorRuntime runtime(std::move(loaded.state), language, std::move(setup));
     splash.advance(100);

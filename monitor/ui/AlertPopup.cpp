@@ -1,5 +1,6 @@
 #include "monitor/ui/AlertPopup.h"
 
+#include "common/monitor/MonitorText.h"
 #include "monitor/ui/AlertSound.h"
 
 #include <QCloseEvent>
@@ -92,11 +93,11 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
         if (row >= 0 && row != shown_) showPending(row);
     });
     auto* buttons = new QHBoxLayout;
-    showMimic_ = new QPushButton(texts_.text(155, QStringLiteral("Show")));
+    showMimic_ = new QPushButton(texts_.text(kShowText, QStringLiteral("Show")));
     showMimic_->setObjectName(QStringLiteral("BitBtn1"));
-    map_ = new QPushButton(texts_.text(156, QStringLiteral("Maps")));
+    map_ = new QPushButton(texts_.text(kMapsButtonText, QStringLiteral("Maps")));
     map_->setObjectName(QStringLiteral("BitBtn2"));
-    close_ = new QPushButton(texts_.text(154, QStringLiteral("Close")));
+    close_ = new QPushButton(texts_.text(kCloseText, QStringLiteral("Close")));
     close_->setObjectName(QStringLiteral("BitBtn3"));
     buttons->addWidget(showMimic_);
     buttons->addWidget(map_);
@@ -117,9 +118,9 @@ AlertPopup::AlertPopup(const MonitorTexts& texts, AlertSound& sound, QWidget* pa
 
 void AlertPopup::retranslate() {
     fillList();
-    showMimic_->setText(texts_.text(155, QStringLiteral("Show")));
-    map_->setText(texts_.text(156, QStringLiteral("Maps")));
-    close_->setText(texts_.text(154, QStringLiteral("Close")));
+    showMimic_->setText(texts_.text(kShowText, QStringLiteral("Show")));
+    map_->setText(texts_.text(kMapsButtonText, QStringLiteral("Maps")));
+    close_->setText(texts_.text(kCloseText, QStringLiteral("Close")));
 }
 
 const AlertContent& AlertPopup::alert() const {

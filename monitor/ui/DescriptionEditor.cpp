@@ -1,6 +1,7 @@
 #include "monitor/ui/DescriptionEditor.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/monitor/MonitorText.h"
 #include "common/platform/TextFile.h"
 #include "monitor/ui/logic/AlertContent.h"
 #include "monitor/ui/logic/DescriptionLogic.h"
@@ -42,7 +43,7 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
     setObjectName(QStringLiteral("TStrEditForm"));
     setModal(true);
     const QString name = state_.panels[At(panel_)].Name;
-    setWindowTitle(texts_.text(186, QStringLiteral("Panel descriptions")) +
+    setWindowTitle(texts_.text(kPanelDescriptionsText, QStringLiteral("Panel descriptions")) +
                    (name.isEmpty() ? QString() : QStringLiteral(":  ") + name));
     auto* layout = new QVBoxLayout(this);
     pages_ = new QTabWidget;
@@ -52,8 +53,9 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
     auto* firstLayout = new QVBoxLayout(first);
     grid_ = new QTableWidget(kDescriptionRows, 2);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
-    grid_->setHorizontalHeaderLabels({texts_.text(157, QStringLiteral("Item")),
-                                      texts_.text(158, QStringLiteral("Description"))});
+    grid_->setHorizontalHeaderLabels(
+        {texts_.text(kItemColumnText, QStringLiteral("Item")),
+         texts_.text(kDescriptionColumnText, QStringLiteral("Description"))});
     grid_->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background: #666666; color: #cccccc; "
                        "font-weight: bold; font-size: 12pt; }"));
@@ -70,16 +72,16 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
         grid_->setItem(row, 1, new QTableWidgetItem(descriptions[At(row)]));
     }
     firstLayout->addWidget(grid_);
-    import_ = new QPushButton(texts_.text(185, QStringLiteral("Import...")));
+    import_ = new QPushButton(texts_.text(kImportText, QStringLiteral("Import...")));
     import_->setObjectName(QStringLiteral("BitBtn2"));
     connect(import_, &QPushButton::clicked, this, &DescriptionEditor::onImportClicked);
     firstLayout->addWidget(import_, 0, Qt::AlignLeft);
-    pages_->addTab(first, texts_.text(174, QStringLiteral("Descriptions")));
+    pages_->addTab(first, texts_.text(kDescriptionsTabText, QStringLiteral("Descriptions")));
 
     auto* second = new QWidget;
     auto* secondLayout = new QHBoxLayout(second);
     auto* list = new QVBoxLayout;
-    list->addWidget(new QLabel(texts_.text(191, QStringLiteral("Event"))));
+    list->addWidget(new QLabel(texts_.text(kEventText, QStringLiteral("Event"))));
     events_ = new QListWidget;
     events_->setObjectName(QStringLiteral("ListBox1"));
     for (int e = 0; e < kEventCount; ++e) events_->addItem(EventName(texts_, e));
@@ -87,11 +89,11 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
     list->addWidget(events_);
     secondLayout->addLayout(list, 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(texts_.text(204, QStringLiteral("Procedure"))));
+    right->addWidget(new QLabel(texts_.text(kProcedureText, QStringLiteral("Procedure"))));
     memo_ = new QPlainTextEdit;
     memo_->setObjectName(QStringLiteral("Memo1"));
     right->addWidget(memo_, 1);
-    auto* mail = new QGroupBox(texts_.text(205, QStringLiteral("Send by e-mail to")));
+    auto* mail = new QGroupBox(texts_.text(kSendByMailToText, QStringLiteral("Send by e-mail to")));
     auto* mailLayout = new QVBoxLayout(mail);
     for (int k = 0; k < kDestinationCount; ++k) {
         const QString address = state_.flags.Destination[At(k)];
@@ -104,7 +106,7 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
     }
     right->addWidget(mail);
     secondLayout->addLayout(right, 2);
-    pages_->addTab(second, texts_.text(184, QStringLiteral("Procedures")));
+    pages_->addTab(second, texts_.text(kProceduresTabText, QStringLiteral("Procedures")));
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page != 1 || selected_ >= 0) return;
         // The list may already show a current row that was never loaded.
@@ -116,10 +118,10 @@ DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const Monit
     layout->addWidget(pages_);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* ok =
-        buttons->addButton(texts_.text(6709, QStringLiteral("OK")), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(texts_.text(kOkText, QStringLiteral("OK")),
+                                         QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("BitBtn1"));
-    QPushButton* cancel = buttons->addButton(texts_.text(6710, QStringLiteral("Cancel")),
+    QPushButton* cancel = buttons->addButton(texts_.text(kCancelText, QStringLiteral("Cancel")),
                                              QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("BitBtn3"));
     connect(buttons, &QDialogButtonBox::accepted, this, &DescriptionEditor::accept);
@@ -158,7 +160,8 @@ bool DescriptionEditor::importFile(const QString& path) {
     const std::optional<QStringList> lines = ReadTextLines(path, &error);
     if (!lines) {
         ShowMessageBox(dialogs_,
-                       texts_.text(6712, QStringLiteral("%1 cannot be read: %2")).arg(path, error),
+                       texts_.text(kFileUnreadableText, QStringLiteral("%1 cannot be read: %2"))
+                           .arg(path, error),
                        MessageKind::Error);
         return false;
     }
@@ -167,18 +170,20 @@ bool DescriptionEditor::importFile(const QString& path) {
     if (!import.badLines.empty()) {
         QStringList numbers;
         for (const int line : import.badLines) numbers.append(QString::number(line));
-        ShowMessageBox(dialogs_,
-                       texts_.text(6711, QStringLiteral("Lines of %1 not imported: %2"))
-                           .arg(QFileInfo(path).fileName(), numbers.join(QStringLiteral(", "))),
-                       MessageKind::Warning);
+        ShowMessageBox(
+            dialogs_,
+            texts_.text(kLinesNotImportedText, QStringLiteral("Lines of %1 not imported: %2"))
+                .arg(QFileInfo(path).fileName(), numbers.join(QStringLiteral(", "))),
+            MessageKind::Warning);
     }
     return true;
 }
 
 void DescriptionEditor::onImportClicked() {
     const QString path = QFileDialog::getOpenFileName(
-        this, texts_.text(185, QStringLiteral("Import")), QString(),
-        texts_.text(6717, QStringLiteral("Object descriptions")) + QStringLiteral(" (*.talvo)"));
+        this, texts_.text(kImportText, QStringLiteral("Import")), QString(),
+        texts_.text(kObjectDescriptionsText, QStringLiteral("Object descriptions")) +
+            QStringLiteral(" (*.talvo)"));
     if (!path.isEmpty()) importFile(path);
 }
 

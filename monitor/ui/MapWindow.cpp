@@ -1,6 +1,7 @@
 #include "monitor/ui/MapWindow.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/monitor/MonitorText.h"
 #include "monitor/ui/MimicWindow.h"
 #include "monitor/ui/logic/DescriptionLogic.h"
 
@@ -162,11 +163,12 @@ MapWindow::MapWindow(MonitorState& state, StatusOf status, const MonitorTexts& t
     side->setMinimumHeight(24 * kZoneCount + 40 + kMarkerSize + 8);
     side->setAutoFillBackground(true);
     side_ = side;
-    add_ = new QPushButton(texts_.text(1100, QStringLiteral("Add picture")), side_);
+    add_ = new QPushButton(texts_.text(kAddPictureText, QStringLiteral("Add picture")), side_);
     add_->setObjectName(QStringLiteral("BitBtn1"));
     add_->setGeometry(4, 4, kSideWidth - 8, 26);
     connect(add_, &QPushButton::clicked, this, &MapWindow::onAddClicked);
-    remove_ = new QPushButton(texts_.text(1101, QStringLiteral("Remove picture")), side_);
+    remove_ =
+        new QPushButton(texts_.text(kRemovePictureText, QStringLiteral("Remove picture")), side_);
     remove_->setObjectName(QStringLiteral("BitBtn2"));
     remove_->setGeometry(4, 32, kSideWidth - 8, 26);
     connect(remove_, &QPushButton::clicked, this, &MapWindow::removePicture);
@@ -195,7 +197,7 @@ void MapWindow::rebuild() {
                  ? state_.flags.MapPanel
                  : 0;
     const MonitoredPanel& panel = state_.panels[At(panel_)];
-    setWindowTitle(texts_.text(181, QStringLiteral("Maps")) +
+    setWindowTitle(texts_.text(kMapsMenuText, QStringLiteral("Maps")) +
                    (panel.Name.isEmpty() ? QString() : QStringLiteral(":  ") + panel.Name));
     for (int zone = 1; zone <= kZoneCount; ++zone) {
         const QString& description = panel.Zone[At(zone - 1)];
@@ -225,9 +227,10 @@ void MapWindow::onTabChanged(int index) {
         const QImage image = reader.read();
         picture->setPicture(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
         if (image.isNull())
-            ShowMessageBox(dialogs_,
-                           texts_.text(1102, QStringLiteral("The picture cannot be loaded")),
-                           MessageKind::Information);
+            ShowMessageBox(
+                dialogs_,
+                texts_.text(kPictureNotLoadedText, QStringLiteral("The picture cannot be loaded")),
+                MessageKind::Information);
     }
     placeMarkers();
 }
@@ -279,20 +282,24 @@ bool MapWindow::addPicture(const QString& path) {
         case AddPicture::Empty:
             return false;
         case AddPicture::Full:
-            ShowMessageBox(dialogs_, texts_.text(6502, QStringLiteral("Eight pictures already")),
-                           MessageKind::Information);
+            ShowMessageBox(
+                dialogs_, texts_.text(kEightPicturesText, QStringLiteral("Eight pictures already")),
+                MessageKind::Information);
             return false;
         case AddPicture::NotAnsi:
             ShowMessageBox(dialogs_,
                            texts_
-                               .text(6504, QStringLiteral("The path of %1 has characters the "
-                                                          "map file cannot hold"))
+                               .text(kPicturePathCharactersText,
+                                     QStringLiteral("The path of %1 has characters the "
+                                                    "map file cannot hold"))
                                .arg(path),
                            MessageKind::Warning);
             return false;
         case AddPicture::PathTooLong:
             ShowMessageBox(
-                dialogs_, texts_.text(6501, QStringLiteral("The path of %1 is too long")).arg(path),
+                dialogs_,
+                texts_.text(kPicturePathTooLongText, QStringLiteral("The path of %1 is too long"))
+                    .arg(path),
                 MessageKind::Warning);
             return false;
         case AddPicture::Added:
@@ -313,7 +320,8 @@ bool MapWindow::removePicture() {
     if (tab < 0) return false;
     if (ShowMessageBox(
             dialogs_,
-            texts_.text(6503, QStringLiteral("Remove the picture %1?")).arg(tabs_->tabText(tab)),
+            texts_.text(kRemovePictureQuestionText, QStringLiteral("Remove the picture %1?"))
+                .arg(tabs_->tabText(tab)),
             MessageKind::Confirmation, MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return false;
     if (!RemoveMapPicture(maps(), tab)) return false;
@@ -327,7 +335,7 @@ void MapWindow::onAddClicked() {
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     const QString path = QFileDialog::getOpenFileName(
-        this, texts_.text(1100, QStringLiteral("Add picture")), QString(),
+        this, texts_.text(kAddPictureText, QStringLiteral("Add picture")), QString(),
         QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' '))));
     if (!path.isEmpty()) addPicture(path);
 }

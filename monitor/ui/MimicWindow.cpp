@@ -1,6 +1,7 @@
 #include "monitor/ui/MimicWindow.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/monitor/MonitorText.h"
 #include "monitor/ui/LedWidget.h"
 #include "monitor/ui/logic/MimicLogic.h"
 
@@ -30,13 +31,6 @@ constexpr int kLeftWidth = 180;
 // A zone key no wider than this: a long description is cut, whole in the
 // tooltip, so the front fits the screen.
 constexpr int kZoneKeyWidth = 150;
-// New texts of the mimic.
-constexpr int kEvacuatePanelQuestion = 6302;  // %1 panel name
-constexpr int kDisableZoneQuestion = 6303;    // %1 zone, %2 description, %3 panel name
-constexpr int kFileMenu = 6304;
-constexpr int kHelpMenu = 6305;
-constexpr int kAbout = 6306;
-constexpr int kAboutOk = 6307;
 
 QColor TreeDisplayColour(TreeColour colour) {
     switch (colour) {
@@ -78,7 +72,7 @@ MimicWindow::MimicWindow(MonitorState& state, Poller& poller, const MonitorTexts
     tree_->setFixedWidth(kLeftWidth);
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MimicWindow::onTreeSelection);
     left->addWidget(tree_, 1);
-    linkCaption_ = Caption(caption(121));
+    linkCaption_ = Caption(caption(kLinkText));
     left->addWidget(linkCaption_);
     link_ = new QLabel;
     link_->setObjectName(QStringLiteral("StaticText1"));
@@ -105,30 +99,32 @@ MimicWindow::MimicWindow(MonitorState& state, Poller& poller, const MonitorTexts
 }
 
 void MimicWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(caption(kFileMenu));
+    QMenu* file = menuBar()->addMenu(caption(kFileMenuText));
     file->setObjectName(QStringLiteral("File1"));
-    connect(file->addAction(caption(159)), &QAction::triggered, this,
+    connect(file->addAction(caption(kSettingsText)), &QAction::triggered, this,
             &MimicWindow::settingsRequested);
-    connect(file->addAction(caption(179)), &QAction::triggered, this,
+    connect(file->addAction(caption(kLanguageMenuText)), &QAction::triggered, this,
             &MimicWindow::languageRequested);
-    connect(file->addAction(caption(183)), &QAction::triggered, this, &MimicWindow::saveRequested);
-    connect(file->addAction(caption(165)), &QAction::triggered, this, &MimicWindow::exitRequested);
-    QMenu* log = menuBar()->addMenu(caption(152));
+    connect(file->addAction(caption(kSaveText)), &QAction::triggered, this,
+            &MimicWindow::saveRequested);
+    connect(file->addAction(caption(kExitText)), &QAction::triggered, this,
+            &MimicWindow::exitRequested);
+    QMenu* log = menuBar()->addMenu(caption(kLogMenuText));
     log->setObjectName(QStringLiteral("About1"));
-    QAction* printSetup = log->addAction(caption(1000));
+    QAction* printSetup = log->addAction(caption(kPrintSettingsText));
     printSetup->setObjectName(QStringLiteral("ImpostazioniStampa1"));
     connect(printSetup, &QAction::triggered, this, &MimicWindow::printSetupRequested);
-    QAction* archive = log->addAction(caption(180));
+    QAction* archive = log->addAction(caption(kArchiveMenuText));
     archive->setObjectName(QStringLiteral("Visualizza1"));
     connect(archive, &QAction::triggered, this, &MimicWindow::archiveRequested);
-    readLog_ = log->addAction(caption(175));
+    readLog_ = log->addAction(caption(kReadEventLogText));
     readLog_->setObjectName(QStringLiteral("Leggi1"));
     readLog_->setEnabled(false);
     connect(readLog_, &QAction::triggered, this, [this] {
         if (state_.flags.LogPanel >= 0) emit readLogRequested(state_.flags.LogPanel);
     });
-    QMenu* maps = menuBar()->addMenu(caption(181));
-    maps_ = maps->addAction(caption(182));
+    QMenu* maps = menuBar()->addMenu(caption(kMapsMenuText));
+    maps_ = maps->addAction(caption(kSiteMapsText));
     maps_->setEnabled(false);
     connect(maps_, &QAction::triggered, this, [this] {
         // The maps show the panel on their own; the front waits meanwhile.
@@ -136,9 +132,9 @@ void MimicWindow::buildMenus() {
         emit mapsRequested();
         suspendDisplay(false);
     });
-    help_ = menuBar()->addMenu(caption(kHelpMenu));
+    help_ = menuBar()->addMenu(caption(kHelpMenuText));
     help_->setObjectName(QStringLiteral("Help1"));
-    QAction* about = help_->addAction(caption(kAbout));
+    QAction* about = help_->addAction(caption(kAboutText));
     about->setObjectName(QStringLiteral("About2"));
     connect(about, &QAction::triggered, this, &MimicWindow::showAbout);
 }
@@ -146,7 +142,7 @@ void MimicWindow::buildMenus() {
 void MimicWindow::showAbout() {
     QDialog box(this);
     box.setObjectName(QStringLiteral("TAboutForm"));
-    box.setWindowTitle(caption(kAbout));
+    box.setWindowTitle(caption(kAboutText));
     auto* layout = new QVBoxLayout(&box);
     auto* product = new QLabel(QStringLiteral("Talvo - Mon"));
     QFont bold = product->font();
@@ -156,7 +152,7 @@ void MimicWindow::showAbout() {
     layout->addWidget(product, 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(QStringLiteral("Release 1.00")), 0, Qt::AlignHCenter);
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(caption(kAboutOk), QDialogButtonBox::AcceptRole);
+    buttons->addButton(caption(kAboutOkText), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -169,8 +165,8 @@ void MimicWindow::retranslate() {
     // The rebuilt menus keep serving the panel chosen in the tree.
     readLog_->setEnabled(state_.flags.LogPanel >= 0);
     maps_->setEnabled(state_.flags.MapPanel >= 0);
-    linkCaption_->setText(caption(121));
-    if (QTreeWidgetItem* root = tree_->topLevelItem(0)) root->setText(0, caption(189));
+    linkCaption_->setText(caption(kLinkText));
+    if (QTreeWidgetItem* root = tree_->topLevelItem(0)) root->setText(0, caption(kPanelsText));
     leds_.clear();
     zoneKeys_.clear();
     zoneAlarm_.clear();
@@ -213,7 +209,7 @@ LedWidget* MimicWindow::bind(std::vector<LedRule> rules, LedColour lampTest) {
 }
 
 QWidget* MimicWindow::buildZones() {
-    auto* box = new QGroupBox(caption(122));
+    auto* box = new QGroupBox(caption(kZonesText));
     auto* grid = new QGridLayout(box);
     for (int zone = 1; zone <= 24; ++zone) {
         const int column = ((zone - 1) / 8) * 3;
@@ -260,16 +256,16 @@ QWidget* MimicWindow::buildExtinguishing(int module) {
     grid->addWidget(title, 0, 0, 1, 5);
     const std::vector<FrontLed> leds = ExtinguishingLeds(module);
     for (int column = 0; column < 4; ++column)
-        grid->addWidget(Caption(caption(137 + column)), 1, column + 1);
-    grid->addWidget(Caption(caption(135)), 2, 0);
-    grid->addWidget(Caption(caption(136)), 3, 0);
+        grid->addWidget(Caption(caption(kFirstExtinguishingColumnText + column)), 1, column + 1);
+    grid->addWidget(Caption(caption(kActiveRowText)), 2, 0);
+    grid->addWidget(Caption(caption(kFaultRowText)), 3, 0);
     for (int i = 0; i < 8; ++i)
         grid->addWidget(bind(leds[static_cast<std::size_t>(i)].rules,
                              leds[static_cast<std::size_t>(i)].lampTest),
                         2 + i / 4, 1 + i % 4);
-    grid->addWidget(Caption(caption(134)), 4, 0);
+    grid->addWidget(Caption(caption(kDisabledRowText)), 4, 0);
     for (int i = 0; i < 3; ++i) {
-        grid->addWidget(Caption(caption(141 + i)), 4, 1 + i);
+        grid->addWidget(Caption(caption(kFirstOutputModeText + i)), 4, 1 + i);
         const FrontLed& led = leds[static_cast<std::size_t>(8 + i)];
         grid->addWidget(bind(led.rules, led.lampTest), 5, 1 + i);
     }
@@ -303,24 +299,28 @@ QToolButton* MimicWindow::panelKey(int labelText, const std::function<void()>& o
 QWidget* MimicWindow::buildKeys() {
     auto* keys = new QWidget;
     auto* row = new QHBoxLayout(keys);
-    silence_ = panelKey(113, [this] { press(PanelKeyBytes(PanelKey::Silence)); });
+    silence_ = panelKey(kSilenceKeyText, [this] { press(PanelKeyBytes(PanelKey::Silence)); });
     row->addWidget(silence_);
-    row->addWidget(panelKey(115, [this] { press(PanelKeyBytes(PanelKey::Acknowledge)); }));
-    evacuate_ = panelKey(6301, [this] { askEvacuation(); });
+    row->addWidget(
+        panelKey(kAcknowledgeKeyText, [this] { press(PanelKeyBytes(PanelKey::Acknowledge)); }));
+    evacuate_ = panelKey(kEvacuateKeyText, [this] { askEvacuation(); });
     row->addWidget(evacuate_);
-    row->addWidget(panelKey(117, [this] { press(PanelKeyBytes(PanelKey::Reset)); }));
-    row->addWidget(panelKey(114, [this] { press(PanelKeyBytes(PanelKey::NightMode)); }));
-    row->addWidget(panelKey(118, [this] { press(PanelKeyBytes(PanelKey::WarningDeviceDisable)); }));
-    row->addWidget(panelKey(116, [this] { press(PanelKeyBytes(PanelKey::NacDisable)); }));
+    row->addWidget(panelKey(kResetKeyText, [this] { press(PanelKeyBytes(PanelKey::Reset)); }));
+    row->addWidget(
+        panelKey(kNightModeKeyText, [this] { press(PanelKeyBytes(PanelKey::NightMode)); }));
+    row->addWidget(panelKey(kWarningDevicesOffKeyText,
+                            [this] { press(PanelKeyBytes(PanelKey::WarningDeviceDisable)); }));
+    row->addWidget(
+        panelKey(kNacOffKeyText, [this] { press(PanelKeyBytes(PanelKey::NacDisable)); }));
     // The front's spare key: it has no function on this panel.
-    spare_ = panelKey(207, [] {});
+    spare_ = panelKey(kSpareKeyText, [] {});
     spare_->setObjectName(QStringLiteral("SpeedButton13"));
     row->addWidget(spare_);
-    testToggle_ = panelKey(206, [] {});
+    testToggle_ = panelKey(kTestKeyText, [] {});
     testToggle_->setCheckable(true);
     row->addWidget(testToggle_);
     row->addStretch(1);
-    row->addWidget(Caption(caption(187)));
+    row->addWidget(Caption(caption(kPanelClockText)));
     clock_ = new QLabel;
     clock_->setObjectName(QStringLiteral("Memo1"));
     clock_->setFrameShape(QFrame::Box);
@@ -338,9 +338,9 @@ void MimicWindow::askEvacuation() {
     const int panel = state_.flags.ViewPanel;
     if (panel < 0) return;
     const QString name = state_.panels[static_cast<std::size_t>(panel)].Name;
-    const QString question = texts_.text(kEvacuatePanelQuestion).isEmpty()
-                                 ? caption(202)
-                                 : texts_.text(kEvacuatePanelQuestion).arg(name);
+    const QString question = texts_.text(kEvacuatePanelQuestionText).isEmpty()
+                                 ? caption(kEvacuateQuestionText)
+                                 : texts_.text(kEvacuatePanelQuestionText).arg(name);
     if (ShowMessageBox(dialogs_, question, MessageKind::Confirmation,
                        MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return;
@@ -362,7 +362,7 @@ void MimicWindow::pressZoneKey(int zone) {
     if (panelAnswering(panel) && ZoneKeyDisables(poller_.status(panel), zone, test)) {
         const MonitoredPanel& p = state_.panels[static_cast<std::size_t>(panel)];
         const QString question =
-            texts_.text(kDisableZoneQuestion, QStringLiteral("Disable zone %1 (%2) of %3?"))
+            texts_.text(kDisableZoneQuestionText, QStringLiteral("Disable zone %1 (%2) of %3?"))
                 .arg(zone)
                 .arg(p.Zone[static_cast<std::size_t>(zone - 1)], p.Name);
         if (ShowMessageBox(dialogs_, question, MessageKind::Confirmation,
@@ -375,7 +375,7 @@ void MimicWindow::pressZoneKey(int zone) {
 void MimicWindow::rebuildTree(const PortAssignment& assignment) {
     const QSignalBlocker blocker(tree_);
     tree_->clear();
-    auto* root = new QTreeWidgetItem(QStringList{caption(189)});
+    auto* root = new QTreeWidgetItem(QStringList{caption(kPanelsText)});
     root->setData(0, Qt::UserRole, kRootValue);
     tree_->addTopLevelItem(root);
     for (int panel = 0; panel < kPanelCount; ++panel) {
@@ -435,7 +435,7 @@ void MimicWindow::choosePanel(int panel) {
 }
 
 void MimicWindow::setCaptions() {
-    const QString title = caption(164);
+    const QString title = caption(kMonitorText);
     const int panel = state_.flags.ViewPanel;
     if (panel < 0) {
         setWindowTitle(title);
@@ -521,14 +521,14 @@ void MimicWindow::displayTick() {
     const PanelStatus& status = poller_.status(panel);
     for (const BoundLed& bound : leds_)
         bound.led->setColour(ColourAt(FirstMatch(status, bound.rules), blinkPhase_));
-    const QString clock = PanelClockText(status).value_or(caption(190));
+    const QString clock = PanelClockText(status).value_or(caption(kNoTimeText));
     if (clock_->text() != clock) clock_->setText(clock);
     const int com = state_.panels[static_cast<std::size_t>(panel)].Com;
     if (com >= 1 && com <= kPortCount) {
         const PollSlot& slot = poller_.slot(com - 1);
         setLink(LinkTextOf(slot.ok, slot.state));
     } else {
-        setLink(120);
+        setLink(kNoLinkText);
     }
     blinkPhase_ = (blinkPhase_ + 1) % kBlinkPhases;
 }

@@ -1,6 +1,7 @@
 #include "monitor/ui/MonitorRuntime.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/monitor/MonitorText.h"
 #include "monitor/mail/CurlMailTransport.h"
 #include "monitor/mail/SecretStore.h"
 #include "monitor/ui/AlertPopup.h"
@@ -110,7 +111,8 @@ MonitorRuntime::~MonitorRuntime() { delete mailDialog_.data(); }
 
 void MonitorRuntime::buildTray() {
     trayMenu_ = std::make_unique<QMenu>();
-    QAction* settings = trayMenu_->addAction(texts_.text(159, QStringLiteral("Settings")));
+    QAction* settings =
+        trayMenu_->addAction(texts_.text(kSettingsText, QStringLiteral("Settings")));
     settings->setObjectName(QStringLiteral("mnuImposta"));
     connect(settings, &QAction::triggered, this, &MonitorRuntime::openSettings);
     QAction* mailServer = trayMenu_->addAction(texts_.text(mail_text::kMenuEntry));
@@ -120,19 +122,19 @@ void MonitorRuntime::buildTray() {
         texts_.text(alert_ui_text::kNoticesMenu, QStringLiteral("Notices...")));
     notices->setObjectName(QStringLiteral("mnuNotices"));
     connect(notices, &QAction::triggered, this, &MonitorRuntime::showNotices);
-    QAction* show = trayMenu_->addAction(texts_.text(164, QStringLiteral("Monitor")));
+    QAction* show = trayMenu_->addAction(texts_.text(kMonitorText, QStringLiteral("Monitor")));
     show->setObjectName(QStringLiteral("mnuShow"));
     connect(show, &QAction::triggered, this, [this] {
         // The mimic takes the place of the site maps.
         if (map_) map_->reject();
         showMimic(state().flags.ViewPanel);
     });
-    QAction* quit = trayMenu_->addAction(texts_.text(165, QStringLiteral("Exit")));
+    QAction* quit = trayMenu_->addAction(texts_.text(kExitText, QStringLiteral("Exit")));
     quit->setObjectName(QStringLiteral("mnuExit"));
     connect(quit, &QAction::triggered, this, &MonitorRuntime::exit);
     tray_ = std::make_unique<QSystemTrayIcon>();
     tray_->setContextMenu(trayMenu_.get());
-    tray_->setToolTip(texts_.text(164, QStringLiteral("Monitor")));
+    tray_->setToolTip(texts_.text(kMonitorText, QStringLiteral("Monitor")));
     tray_->setIcon(TrayIconPicture(condition_.worst));
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -264,7 +266,7 @@ void MonitorRuntime::showNotice(const QString& text) {
         list->insertItem(0, stamped);
     mimic_->statusBar()->showMessage(text);
     if (tray_ && !mimicInSight())
-        tray_->showMessage(texts_.text(164, QStringLiteral("Monitor")), text,
+        tray_->showMessage(texts_.text(kMonitorText, QStringLiteral("Monitor")), text,
                            QSystemTrayIcon::Warning);
 }
 
@@ -302,7 +304,7 @@ void MonitorRuntime::updateCondition() {
     condition_ = std::move(now);
     if (!tray_) return;
     tray_->setIcon(TrayIconPicture(condition_.worst));
-    QStringList tip{texts_.text(164, QStringLiteral("Monitor"))};
+    QStringList tip{texts_.text(kMonitorText, QStringLiteral("Monitor"))};
     if (condition_.lines.isEmpty())
         tip.append(texts_.text(alert_ui_text::kAllAtRest, QStringLiteral("Every panel at rest")));
     tip.append(condition_.lines);
@@ -415,7 +417,9 @@ void MonitorRuntime::chooseLanguage() {
         const QString reason =
             result.notice ? texts_.text(result.notice->text).arg(result.notice->detail) : QString();
         ShowMessageBox(*setup_.dialogs,
-                       texts_.text(6713, QStringLiteral("The language %1 cannot be loaded: %3"))
+                       texts_
+                           .text(kLanguageNotLoadedText,
+                                 QStringLiteral("The language %1 cannot be loaded: %3"))
                            .arg(chosen, state().language, reason),
                        MessageKind::Error);
     }
@@ -426,16 +430,16 @@ void MonitorRuntime::retranslate() {
     if (trayMenu_) {
         for (QAction* action : trayMenu_->actions()) {
             if (action->objectName() == QStringLiteral("mnuImposta"))
-                action->setText(texts_.text(159, QStringLiteral("Settings")));
+                action->setText(texts_.text(kSettingsText, QStringLiteral("Settings")));
             else if (action->objectName() == QStringLiteral("mnuMailServer"))
                 action->setText(texts_.text(mail_text::kMenuEntry));
             else if (action->objectName() == QStringLiteral("mnuNotices"))
                 action->setText(
                     texts_.text(alert_ui_text::kNoticesMenu, QStringLiteral("Notices...")));
             else if (action->objectName() == QStringLiteral("mnuShow"))
-                action->setText(texts_.text(164, QStringLiteral("Monitor")));
+                action->setText(texts_.text(kMonitorText, QStringLiteral("Monitor")));
             else if (action->objectName() == QStringLiteral("mnuExit"))
-                action->setText(texts_.text(165, QStringLiteral("Exit")));
+                action->setText(texts_.text(kExitText, QStringLiteral("Exit")));
         }
     }
     if (notices_)

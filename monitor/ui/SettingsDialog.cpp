@@ -1,6 +1,7 @@
 #include "monitor/ui/SettingsDialog.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/monitor/MonitorText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,17 +30,18 @@ SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, D
       dialogs_(dialogs),
       autostart_(std::move(autostart)) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(texts_.text(159, QStringLiteral("Settings")));
+    setWindowTitle(texts_.text(kSettingsText, QStringLiteral("Settings")));
     // Modal to the window that opens it, never to the whole program: the
     // alert popup must stay within reach while the settings are open.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* layout = new QVBoxLayout(this);
-    auto* panels = new QGroupBox(texts_.text(162, QStringLiteral("Ports")));
+    auto* panels = new QGroupBox(texts_.text(kPortsText, QStringLiteral("Ports")));
     auto* grid = new QGridLayout(panels);
-    grid->addWidget(new QLabel(texts_.text(6716, QStringLiteral("Port"))), 0, 1);
-    grid->addWidget(new QLabel(texts_.text(6714, QStringLiteral("Name"))), 0, 2);
-    grid->addWidget(new QLabel(texts_.text(6715, QStringLiteral("Level-2 code"))), 0, 3);
+    grid->addWidget(new QLabel(texts_.text(kPortColumnText, QStringLiteral("Port"))), 0, 1);
+    grid->addWidget(new QLabel(texts_.text(kNameColumnText, QStringLiteral("Name"))), 0, 2);
+    grid->addWidget(new QLabel(texts_.text(kLevel2CodeColumnText, QStringLiteral("Level-2 code"))),
+                    0, 3);
     const auto codeValidator =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this);
     for (int p = 0; p < kPanelCount; ++p) {
@@ -47,7 +49,7 @@ SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, D
         grid->addWidget(new QLabel(QString::number(p + 1)), row, 0);
         auto* port = new QComboBox;
         port->setObjectName(QStringLiteral("ComboBox%1").arg(p + 1));
-        port->addItem(texts_.text(163, QStringLiteral("None")));
+        port->addItem(texts_.text(kNoPortText, QStringLiteral("None")));
         for (int com = 1; com <= kPanelCount; ++com)
             port->addItem(QStringLiteral("Com%1").arg(com));
         connect(port, &QComboBox::activated, this, [this, p] { onPortChosen(p); });
@@ -61,7 +63,8 @@ SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, D
         code->setMaximumWidth(70);
         auto* describe = new QPushButton(QStringLiteral("..."));
         describe->setObjectName(QStringLiteral("SpeedButton%1").arg(p + 1));
-        describe->setToolTip(texts_.text(186, QStringLiteral("Panel descriptions")));
+        describe->setToolTip(
+            texts_.text(kPanelDescriptionsText, QStringLiteral("Panel descriptions")));
         describe->setMaximumWidth(36);
         connect(describe, &QPushButton::clicked, this, [this, p] {
             state_.flags.EditPanel = p;
@@ -82,48 +85,52 @@ SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, D
     note_->setWordWrap(true);
     layout->addWidget(note_);
 
-    auto* startUp = new QGroupBox(texts_.text(160, QStringLiteral("Start-up")));
+    auto* startUp = new QGroupBox(texts_.text(kStartUpText, QStringLiteral("Start-up")));
     auto* startLayout = new QVBoxLayout(startUp);
-    autoStart_ = new QCheckBox(texts_.text(161, QStringLiteral("Start with the desktop session")));
+    autoStart_ = new QCheckBox(
+        texts_.text(kAutoStartText, QStringLiteral("Start with the desktop session")));
     autoStart_->setObjectName(QStringLiteral("CheckBox9"));
     startLayout->addWidget(autoStart_);
     layout->addWidget(startUp);
 
     backLogging_ = new QCheckBox(
-        texts_.text(194, QStringLiteral("Archive the panels' event logs in the background")));
+        texts_.text(kArchiveInBackgroundText,
+                    QStringLiteral("Archive the panels' event logs in the background")));
     backLogging_->setObjectName(QStringLiteral("CheckBox1"));
     layout->addWidget(backLogging_);
-    sendMail_ = new QCheckBox(texts_.text(195, QStringLiteral("Send e-mail notices")));
+    sendMail_ = new QCheckBox(texts_.text(kSendMailText, QStringLiteral("Send e-mail notices")));
     sendMail_->setObjectName(QStringLiteral("CheckBox2"));
     connect(sendMail_, &QCheckBox::toggled, this, &SettingsDialog::enableMailBoxes);
     layout->addWidget(sendMail_);
     auto* mail = new QGridLayout;
     source_ = new QLineEdit;
     source_->setObjectName(QStringLiteral("Edit18"));
-    mail->addWidget(new QLabel(texts_.text(196, QStringLiteral("Sender address"))), 0, 0);
+    mail->addWidget(new QLabel(texts_.text(kSenderAddressText, QStringLiteral("Sender address"))),
+                    0, 0);
     mail->addWidget(source_, 0, 1);
-    mail->addWidget(new QLabel(texts_.text(197, QStringLiteral("Recipients"))), 1, 0);
+    mail->addWidget(new QLabel(texts_.text(kRecipientsText, QStringLiteral("Recipients"))), 1, 0);
     for (int k = 0; k < kDestinationCount; ++k) {
         auto* destination = new QLineEdit;
         destination->setObjectName(QStringLiteral("Edit%1").arg(19 + k));
         mail->addWidget(destination, 1 + k, 1);
         destinations_[At(k)] = destination;
     }
-    mailServer_ = new QPushButton(texts_.text(6707, QStringLiteral("Mail server...")));
+    mailServer_ =
+        new QPushButton(texts_.text(kMailServerMenuText, QStringLiteral("Mail server...")));
     mailServer_->setObjectName(QStringLiteral("MailServerButton"));
     connect(mailServer_, &QPushButton::clicked, this, &SettingsDialog::mailServerRequested);
     mail->addWidget(mailServer_, 0, 2);
     layout->addLayout(mail);
 
     auto* buttons = new QHBoxLayout;
-    defaults_ = new QPushButton(texts_.text(200, QStringLiteral("Default names")));
+    defaults_ = new QPushButton(texts_.text(kDefaultNamesText, QStringLiteral("Default names")));
     defaults_->setObjectName(QStringLiteral("BitBtn2"));
     connect(defaults_, &QPushButton::clicked, this, &SettingsDialog::onDefaults);
-    ok_ = new QPushButton(texts_.text(6709, QStringLiteral("OK")));
+    ok_ = new QPushButton(texts_.text(kOkText, QStringLiteral("OK")));
     ok_->setObjectName(QStringLiteral("BitBtn1"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &SettingsDialog::accept);
-    cancel_ = new QPushButton(texts_.text(6710, QStringLiteral("Cancel")));
+    cancel_ = new QPushButton(texts_.text(kCancelText, QStringLiteral("Cancel")));
     cancel_->setObjectName(QStringLiteral("CancelButton"));
     connect(cancel_, &QPushButton::clicked, this, &SettingsDialog::reject);
     buttons->addWidget(defaults_);
@@ -174,8 +181,8 @@ SettingsForm SettingsDialog::read() const {
 
 QString SettingsDialog::panelLabel(int panel) const {
     const QString name = names_[At(panel)]->text().trimmed();
-    const QString number =
-        texts_.text(144, QStringLiteral("Panel")) + QLatin1Char(' ') + QString::number(panel + 1);
+    const QString number = texts_.text(kPanelText, QStringLiteral("Panel")) + QLatin1Char(' ') +
+                           QString::number(panel + 1);
     return name.isEmpty() ? number : number + QStringLiteral(" (") + name + QLatin1Char(')');
 }
 
@@ -186,9 +193,10 @@ void SettingsDialog::onPortChosen(int panel) {
     QStringList notes;
     for (const int other : lost) {
         ports_[At(other)]->setCurrentIndex(0);
-        notes.append(texts_.text(6708, QStringLiteral("COM%1 is now used by %2: %3 has no port"))
-                         .arg(com)
-                         .arg(panelLabel(panel), panelLabel(other)));
+        notes.append(
+            texts_.text(kPortTakenText, QStringLiteral("COM%1 is now used by %2: %3 has no port"))
+                .arg(com)
+                .arg(panelLabel(panel), panelLabel(other)));
     }
     note_->setText(notes.join(QLatin1Char('\n')));
 }
@@ -200,7 +208,7 @@ void SettingsDialog::enableMailBoxes() {
 }
 
 void SettingsDialog::onDefaults() {
-    if (ShowMessageBox(dialogs_, texts_.text(6705), MessageKind::Confirmation,
+    if (ShowMessageBox(dialogs_, texts_.text(kDefaultNamesQuestionText), MessageKind::Confirmation,
                        MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return;
     ApplyDefaultNames(state_, texts_);
@@ -215,8 +223,9 @@ bool SettingsDialog::changed() const {
 void SettingsDialog::reject() {
     if (changed() &&
         ShowMessageBox(dialogs_,
-                       texts_.text(6718, QStringLiteral("The changes will be lost. Close the "
-                                                        "settings without applying them?")),
+                       texts_.text(kDiscardSettingsQuestionText,
+                                   QStringLiteral("The changes will be lost. Close the "
+                                                  "settings without applying them?")),
                        MessageKind::Confirmation,
                        MessageButtons::YesNoDefaultNo) != DialogAnswer::Yes)
         return;
@@ -227,19 +236,20 @@ void SettingsDialog::accept() {
     const SettingsForm form = read();
     const SettingsProblems problems = CheckSettings(form);
     if (!problems.empty()) {
-        QStringList lines{texts_.text(6701, QStringLiteral("Nothing was applied:"))};
+        QStringList lines{texts_.text(kNothingAppliedText, QStringLiteral("Nothing was applied:"))};
         for (const int p : problems.badCodes)
-            lines.append(
-                texts_.text(6702, QStringLiteral("%1: bad level-2 code")).arg(panelLabel(p)));
+            lines.append(texts_.text(kBadLevel2CodeText, QStringLiteral("%1: bad level-2 code"))
+                             .arg(panelLabel(p)));
         for (const int p : problems.sharedPorts) {
             const int com = form.com[At(p)];
             int owner = 0;
             while (owner < p && form.com[At(owner)] != com) ++owner;
-            lines.append(texts_.text(6703, QStringLiteral("%1: port used by %2"))
+            lines.append(texts_.text(kPortUsedText, QStringLiteral("%1: port used by %2"))
                              .arg(panelLabel(p), panelLabel(owner)));
         }
         for (const int p : problems.longNames)
-            lines.append(texts_.text(6704, QStringLiteral("%1: name too long")).arg(panelLabel(p)));
+            lines.append(texts_.text(kNameTooLongText, QStringLiteral("%1: name too long"))
+                             .arg(panelLabel(p)));
         ShowMessageBox(dialogs_, lines.join(QLatin1Char('\n')), MessageKind::Error);
         const int first = !problems.badCodes.empty() ? problems.badCodes.front() : -1;
         if (first >= 0) codes_[At(first)]->setFocus();
@@ -251,7 +261,8 @@ void SettingsDialog::accept() {
                                             autostart_.folder))
             ShowMessageBox(
                 dialogs_,
-                texts_.text(6706, QStringLiteral("Autostart not changed: %1")).arg(*error),
+                texts_.text(kAutostartNotChangedText, QStringLiteral("Autostart not changed: %1"))
+                    .arg(*error),
                 MessageKind::Error);
     }
     // The flag tells what the desktop will do, whatever was asked.

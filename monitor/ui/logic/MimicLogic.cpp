@@ -1,5 +1,7 @@
 #include "monitor/ui/logic/MimicLogic.h"
 
+#include "common/monitor/MonitorText.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
@@ -26,8 +28,9 @@ std::optional<QString> PanelClockText(const PanelStatus& status) {
 }
 
 int LinkTextOf(bool ok, PortState state) {
-    if (!ok) return 120;
-    return static_cast<int>(state) < static_cast<int>(PortState::FgRequest) ? 119 : 201;
+    if (!ok) return kNoLinkText;
+    return static_cast<int>(state) < static_cast<int>(PortState::FgRequest) ? kPollingText
+                                                                            : kReadingEventLogText;
 }
 
 KeyBytes ZoneKey(int zone, bool testToggle) {

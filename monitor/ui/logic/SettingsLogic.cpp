@@ -1,5 +1,6 @@
 #include "monitor/ui/logic/SettingsLogic.h"
 
+#include "common/monitor/MonitorText.h"
 #include "monitor/ui/logic/DescriptionLogic.h"
 
 namespace talvo::monitor {
@@ -98,7 +99,7 @@ SettingsForm SettingsBaseline(const MonitorState& state, bool autostartEnabled) 
 }
 
 QString DefaultPanelName(const MonitorTexts& texts, int panel) {
-    return texts.text(144, QStringLiteral("Panel")) + QStringLiteral("  ") +
+    return texts.text(kPanelText, QStringLiteral("Panel")) + QStringLiteral("  ") +
            QString::number(panel + 1);
 }
 
