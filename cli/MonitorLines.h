@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/i18n/LanguageTable.h"
-#include "common/platform/Clock.h"
 #include "common/monitor/session/MonitorSession.h"
+#include "common/platform/Clock.h"
 
 #include <QJsonObject>
 
@@ -38,14 +38,14 @@ public:
     void treeColourChanged(int /*panel*/) override {}
     void archived(const monitor::LogRecord& record) override;
     void notice(const monitor::PollNotice& notice) override;
-
-private:
     // {"type":"error"} for a write that failed, {"type":"notice"} else.
     void archiveNotice(const monitor::ArchiveNotice& notice) override;
 
     // Archive writes that failed during the run, and the last one's line.
     [[nodiscard]] int archiveFailures() const { return archiveFailures_; }
     [[nodiscard]] const QString& lastArchiveFailure() const { return lastArchiveFailure_; }
+
+private:
     void print(const QJsonObject& line);
     [[nodiscard]] QString pollText(int text, int port, int panel) const;
     [[nodiscard]] const monitor::MonitoredPanel* panel(int index) const;
@@ -54,8 +54,8 @@ private:
     const i18n::LanguageTable& texts_;
     const monitor::Panels* panels_ = nullptr;
     const Clock& clock_;
-};
-
     int archiveFailures_ = 0;
     QString lastArchiveFailure_;
+};
+
 }  // namespace talvo::cli

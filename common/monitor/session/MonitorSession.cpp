@@ -49,8 +49,8 @@ void MonitorSession::tick() {
         // Changes of condition were reported above, each with its text.
         if (!TellsCondition(notice.text)) listener_.notice(notice);
     }
-}
     for (const ArchiveNotice& notice : writer_.takeNotices()) listener_.archiveNotice(notice);
+}
 
 void MonitorSession::reportConditions() {
     for (int port = 0; port < kPortCount; ++port) {

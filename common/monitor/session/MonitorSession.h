@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/link/SerialPort.h"
-#include "common/platform/Clock.h"
 #include "common/monitor/MonitorState.h"
 #include "common/monitor/PortSlots.h"
 #include "common/monitor/archive/ArchiveRecordSink.h"
 #include "common/monitor/archive/ArchiveWriter.h"
 #include "common/monitor/poll/Poller.h"
+#include "common/platform/Clock.h"
 
 #include <QString>
 
@@ -36,12 +36,12 @@ public:
     virtual void archived(const LogRecord& record) = 0;
     // A notice of the poller other than a change of condition.
     virtual void notice(const PollNotice& notice) = 0;
-};
-
-struct MonitorSessionSetup {
     // Background archiving could not write (each failed write), or found
     // future-dated records in the archive.
     virtual void archiveNotice(const ArchiveNotice& notice) = 0;
+};
+
+struct MonitorSessionSetup {
     QString programFolder;
     Clock* clock = nullptr;  // required
     // How a port is opened; empty: the device behind COMn (`settingsKeys`).
