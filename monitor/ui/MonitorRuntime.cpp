@@ -219,13 +219,13 @@ void MonitorRuntime::notice(const PollNotice& notice) {
     showNotice(texts_.text(notice.text).arg(notice.port).arg(notice.panel));
 }
 
-void MonitorRuntime::showLogViewer(int panel) {
-    if (panel < 0) return;
-    logViewer_->startReading(panel);
 void MonitorRuntime::archiveNotice(const ArchiveNotice& notice) {
     showNotice(ArchiveNoticeText(notice, texts_.text(notice.text)));
 }
 
+void MonitorRuntime::showLogViewer(int panel) {
+    if (panel < 0) return;
+    logViewer_->startReading(panel);
 }
 
 void MonitorRuntime::showArchive() {

@@ -2,13 +2,13 @@
 
 #include "common/i18n/LanguageTable.h"
 #include "common/link/SerialPort.h"
-#include "common/platform/Clock.h"
-#include "common/platform/Dialogs.h"
 #include "common/monitor/Autostart.h"
 #include "common/monitor/MonitorState.h"
 #include "common/monitor/PortSlots.h"
 #include "common/monitor/poll/Poller.h"
 #include "common/monitor/session/MonitorSession.h"
+#include "common/platform/Clock.h"
+#include "common/platform/Dialogs.h"
 #include "monitor/ui/logic/AlertContent.h"
 #include "monitor/ui/logic/LanguageChoice.h"
 #include "monitor/ui/logic/MonitorTexts.h"
@@ -131,8 +131,8 @@ private:
     void treeColourChanged(int panel) override;
     void archived(const LogRecord& record) override;
     void notice(const PollNotice& notice) override;
-
     void archiveNotice(const ArchiveNotice& notice) override;
+
     void buildTray();
     void raiseAlert(const AlertContent& alert);
     void showNotice(const QString& text);
