@@ -1,9 +1,9 @@
 #include "common/monitor/MonitorState.h"
 
-#include "common/platform/NativePath.h"
-#include "common/platform/TextFile.h"
 #include "common/monitor/DamagedFile.h"
 #include "common/monitor/StateIni.h"
+#include "common/platform/NativePath.h"
+#include "common/platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>

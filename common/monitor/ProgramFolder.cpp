@@ -1,8 +1,8 @@
 #include "common/monitor/ProgramFolder.h"
 
+#include "common/monitor/MonitorState.h"
 #include "common/platform/NativePath.h"
 #include "common/platform/ProgramHome.h"
-#include "common/monitor/MonitorState.h"
 
 #include <QCoreApplication>
 #include <QDir>

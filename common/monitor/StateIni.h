@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/platform/IniFile.h"
 #include "common/monitor/MonitorState.h"
+#include "common/platform/IniFile.h"
 
 #include <vector>
 

@@ -6,13 +6,13 @@
 // completely.
 
 #include "common/config/ConfigJson.h"
+#include "common/customerdb/CustomerDb.h"
+#include "common/db/DatabaseError.h"
 #include "common/i18n/LanguageTable.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
 #include "console/log/EventLogStore.h"
 #include "console/log/MaintenanceRegister.h"
-#include "common/customerdb/CustomerDb.h"
-#include "common/db/DatabaseError.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "monitor/ui/ArchivePrintout.h"
 
+#include "common/monitor/archive/ArchiveRow.h"
 #include "common/report/InstallerPicture.h"
 #include "common/report/TableReport.h"
-#include "common/monitor/archive/ArchiveRow.h"
 #include "monitor/ui/logic/LogWindowTexts.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/helpers/PrintSettings.h"
-#include "common/report/ReportModel.h"
-#include "common/widgets/ReportPreview.h"
 #include "common/monitor/MonitorRecords.h"
 #include "common/monitor/archive/LogRecord.h"
+#include "common/report/ReportModel.h"
+#include "common/widgets/ReportPreview.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #include "monitor/ui/ArchiveWindow.h"
 
 #include "common/helpers/MessageBox.h"
-#include "common/widgets/ReportPreview.h"
-#include "common/widgets/WaitCursor.h"
 #include "common/monitor/PrintHeader.h"
 #include "common/monitor/archive/ArchiveOperations.h"
+#include "common/widgets/ReportPreview.h"
+#include "common/widgets/WaitCursor.h"
 #include "monitor/ui/ArchivePrintout.h"
 #include "monitor/ui/logic/ArchiveResultModel.h"
 #include "monitor/ui/logic/LogWindowTexts.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/monitor/MonitorState.h"
+#include "common/monitor/archive/ArchiveCriteria.h"
 #include "common/platform/Clock.h"
 #include "common/platform/Dialogs.h"
 #include "common/widgets/ReportPreview.h"
-#include "common/monitor/MonitorState.h"
-#include "common/monitor/archive/ArchiveCriteria.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/platform/Dialogs.h"
 #include "common/monitor/MonitorState.h"
+#include "common/platform/Dialogs.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QDialog>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/platform/Dialogs.h"
 #include "common/monitor/MonitorState.h"
 #include "common/monitor/archive/LogViewerRows.h"
 #include "common/monitor/poll/Poller.h"
+#include "common/platform/Dialogs.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/platform/Dialogs.h"
 #include "common/monitor/MonitorRecords.h"
+#include "common/platform/Dialogs.h"
 #include "monitor/ui/logic/MailNotifier.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/platform/Dialogs.h"
 #include "common/monitor/MonitorState.h"
 #include "common/monitor/poll/PanelStatus.h"
+#include "common/platform/Dialogs.h"
 #include "monitor/ui/logic/MapLogic.h"
 #include "monitor/ui/logic/MonitorTexts.h"
 

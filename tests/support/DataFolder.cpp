@@ -1,9 +1,9 @@
 #include "tests/support/DataFolder.h"
 
-#include "common/platform/ResourceDir.h"
 #include "common/db/Restructure.h"
 #include "common/db/ShippedStructure.h"
 #include "common/db/Table.h"
+#include "common/platform/ResourceDir.h"
 
 #include <QDir>
 #include <QFile>

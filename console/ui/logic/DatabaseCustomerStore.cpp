@@ -1,8 +1,8 @@
 #include "console/ui/logic/DatabaseCustomerStore.h"
 
-#include "common/helpers/MessageBox.h"
 #include "common/db/DatabaseError.h"
 #include "common/db/Table.h"
+#include "common/helpers/MessageBox.h"
 
 namespace talvo::console {
 

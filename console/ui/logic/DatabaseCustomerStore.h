@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/customerdb/CustomerDb.h"
 #include "common/platform/Dialogs.h"
 #include "console/ui/logic/CustomerStore.h"
-#include "common/customerdb/CustomerDb.h"
 
 namespace talvo::console {
 

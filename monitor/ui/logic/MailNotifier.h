@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/platform/Clock.h"
 #include "common/monitor/MonitorRecords.h"
+#include "common/platform/Clock.h"
 #include "monitor/mail/MailDispatcher.h"
 #include "monitor/mail/SecretStore.h"
 #include "monitor/ui/logic/AlertContent.h"

@@ -1,7 +1,7 @@
 #include "common/monitor/StateIni.h"
 
-#include "common/platform/IniFile.h"
 #include "common/monitor/MonitorState.h"
+#include "common/platform/IniFile.h"
 #include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -101,8 +102,14 @@ TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpe
     session->working().Uscite.TempoRitardo = 33;  // an unsaved change outside the zones
 
     // Acts once the first zone block has arrived.
-    test::BusyAttempts attempts(*session, *window, 7, 0,
-                                [this] { return progress->position() > 0; });
+    test::BusyAttempts attempts(*session, *window, 7, 0, [this] {
+        if (progress->position() > 0)
+            fprintf(stderr, "DBG vis=%d en=%d parentvis=%d\n",
+                    int(wiring->progressWindow.isVisible()),
+                    int(wiring->progressWindow.stopButton()->isEnabled()),
+                    int(wiring->progressWindow.stopButton()->isVisible()));
+        return progress->position() > 0;
+    });
     dialogs.answerNext(DialogAnswer::Yes);  // the panel is an 8/24
     // After the zones an 8/24 panel offers its keypads' names: none taken.
     bool keypadChoiceShown = false;
@@ -130,7 +137,11 @@ TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpe
     EXPECT_EQ(session->working().Uscite.TempoRitardo, 33);
     EXPECT_EQ(page->grid()->rowCount(), 24) << "the read ended and showed the 8/24 zones";
     EXPECT_FALSE(session->busy());
+    // The changes are not stored: closing asks, and Don't save closes.
+    dialogs.clear();
+    dialogs.answerNext(DialogAnswer::No);
     EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.lastText(), state.texts.lookupText(10204));
     EXPECT_TRUE(panel.stop());
 }
 

@@ -2,8 +2,8 @@
 
 #include "common/link/CommDevice.h"
 #include "common/link/OpenFailure.h"
-#include "common/platform/Clock.h"
 #include "common/monitor/poll/EventRecord.h"
+#include "common/platform/Clock.h"
 
 #include <array>
 #include <cstdint>
