@@ -176,8 +176,8 @@ int main(int argc, char* argv[]) {
     setup.programFile = QApplication::applicationFilePath();
     StartupSplash splash(language.lookupText(kLoadingText));
     splash.advance(10);
+    setup.progress = [&splash](int percent) { splash.advance(percent); };
     MonitorRuntime runtime(std::move(loaded.state), language, std::move(setup));
-    splash.advance(100);
     splash.finish();
     QObject::connect(&runtime, &MonitorRuntime::finished, &app, &QApplication::quit);
     // Windows that are kept while closed take the new language too.

@@ -62,6 +62,7 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     sessionSetup.state = std::move(state);
     MonitorListener& listener = *this;
     session_ = std::make_unique<MonitorSession>(std::move(sessionSetup), listener);
+    reportProgress(20);
     pollTimer_.setInterval(kPollIntervalMs);
     connect(&pollTimer_, &QTimer::timeout, this, &MonitorRuntime::pollTick);
 
@@ -76,6 +77,7 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     connect(mimic_.get(), &MimicWindow::settingsRequested, this, &MonitorRuntime::openSettings);
     connect(mimic_.get(), &MimicWindow::languageRequested, this, &MonitorRuntime::chooseLanguage);
     connect(mimic_.get(), &MimicWindow::mapsRequested, this, &MonitorRuntime::openMap);
+    reportProgress(40);
     logViewer_ = new LogViewer(session_->state(), session_->poller(), texts_, setup_.programFolder,
                                *setup_.dialogs, mimic_.get());
     archive_ = new ArchiveWindow(session_->state(), texts_, setup_.programFolder, *setup_.clock,
@@ -86,12 +88,14 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     connect(mimic_.get(), &MimicWindow::readLogRequested, this, &MonitorRuntime::showLogViewer);
     connect(mimic_.get(), &MimicWindow::archiveRequested, this, &MonitorRuntime::showArchive);
     connect(mimic_.get(), &MimicWindow::printSetupRequested, this, &MonitorRuntime::showPrintSetup);
+    reportProgress(60);
     popup_ = std::make_unique<AlertPopup>(texts_, *setup_.sound);
     connect(popup_.get(), &AlertPopup::showPanelRequested, this, &MonitorRuntime::showMimic);
     connect(popup_.get(), &AlertPopup::mapRequested, this, [this](int panel) {
         session_->state().flags.MapPanel = panel;
         openMap();
     });
+    reportProgress(70);
     if (!setup_.mailClock) {
         ownMailClock_ = std::make_unique<SystemClock>();
         setup_.mailClock = ownMailClock_.get();
@@ -104,7 +108,13 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     mail_ = std::make_unique<MailNotifier>(session_->state().flags, texts_, *setup_.secrets,
                                            setup_.mailTransport, *setup_.mailClock);
     connect(mail_.get(), &MailNotifier::notice, this, &MonitorRuntime::showNotice);
+    reportProgress(90);
     if (setup_.useTray) buildTray();
+    reportProgress(100);
+}
+
+void MonitorRuntime::reportProgress(int percent) const {
+    if (setup_.progress) setup_.progress(percent);
 }
 
 MonitorRuntime::~MonitorRuntime() { delete mailDialog_.data(); }

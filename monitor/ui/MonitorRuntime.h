@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -56,6 +57,8 @@ struct MonitorRuntimeSetup {
     SecretStore* secrets = nullptr;     // the mail password's store
     std::shared_ptr<MailTransport> mailTransport;  // empty: SMTP through libcurl
     Clock* mailClock = nullptr;  // the mail queues' retry times; empty: the system's
+    // How far building the windows has come, 10..100 (the loading window's bar).
+    std::function<void(int percent)> progress;
 };
 
 // The running monitor: a MonitorSession (state, ports, polling and
@@ -134,6 +137,7 @@ private:
     void archiveNotice(const ArchiveNotice& notice) override;
 
     void buildTray();
+    void reportProgress(int percent) const;
     void raiseAlert(const AlertContent& alert);
     void showNotice(const QString& text);
     void updateCondition();

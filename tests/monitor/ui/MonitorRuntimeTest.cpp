@@ -38,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace talvo::test {
 namespace {
@@ -87,6 +88,7 @@ protected:
         setup.secrets = &secrets_;
         setup.resourceFolder = resourceFolder_;
         setup.useTray = useTray;
+        setup.progress = [this](int percent) { progress_.push_back(percent); };
         runtime_ = std::make_unique<monitor::MonitorRuntime>(std::move(state), language_,
                                                              std::move(setup));
         runtime_->start();
@@ -156,7 +158,16 @@ protected:
     std::function<void(monitor::MonitorState&)> adjustState_;
     std::map<int, std::unique_ptr<FakeRs485Panel>> fakes_;
     std::unique_ptr<monitor::MonitorRuntime> runtime_;
+    std::vector<int> progress_;  // what the loading window's bar was told
 };
+
+TEST_F(MonitorRuntimeTest, BuildingTheWindowsMovesTheLoadingBarUpToTheEnd) {
+    startMonitor(true);
+    ASSERT_GE(progress_.size(), 3u) << "the bar moves while the windows are built";
+    EXPECT_TRUE(std::is_sorted(progress_.begin(), progress_.end()));
+    EXPECT_GT(progress_.front(), 10);
+    EXPECT_EQ(progress_.back(), 100);
+}
 
 TEST_F(MonitorRuntimeTest, StartsHiddenWhenAutoStartAndShowsTheMimicOtherwise) {
     startMonitor(true);
