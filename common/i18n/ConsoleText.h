@@ -320,6 +320,41 @@ enum ConsoleText : int {
     kOptionsBFieldText = 11167,
     kResetInhibitFieldText = 11168,
     kManualPreExtinguishingFieldText = 11169,
+
+    // Leaving unsaved work, deletes and saves that give their count, the
+    // word each operation ends with, the log and register tool-bars
+    kAskSavePageText = 10640,
+    kDeleteFromAfterToText = 10641,
+    kAskDeleteEventsText = 10642,     // %1 count, %2 from, %3 to
+    kEventsDeletedCountText = 10643,  // %1 count
+    kNoEventsInRangeText = 10644,
+    kAskDeleteRegisterText = 10645,     // %1 count, %2 from, %3 to
+    kRegisterDeletedCountText = 10646,  // %1 count
+    kNoRegisterLinesInRangeText = 10647,
+    kNotADateInBoxText = 10648,     // %1 the box, %2 the text, %3 the form
+    kEventsSavedCountText = 10649,  // %1 added, %2 already stored
+    kNothingNewToStoreText = 10650,
+    kRegisterSavedCountText = 10651,  // %1 count
+    kSaveLinesText = 10652,
+    kDeleteLinesText = 10653,
+    kPrintLinesText = 10654,
+    kDeleteInspectionsCaptionText = 10655,
+    kDeleteOccasionalCaptionText = 10656,
+    kNumberColumnText = 10657,
+    kDescriptionColumnText = 10658,
+    kReadDoneText = 10659,  // %1 what was read
+    kSendDoneText = 10660,  // %1 what was sent
+    kSendChangedDoneText = 10661,
+    kKeypadTextsDoneText = 10662,
+    kPrintSetupSavedText = 10663,
+    kPrintoutShownText = 10664,    // %1 the number of pages
+    kEventsReadCountText = 10665,  // %1 count
+    kFieldLimitText = 10666,       // %1 the limit
+    kWizardReadingsEqualText = 10667,
+    kAskSaveCustomerFormText = 10668,
+    kPanelBusyWaitText = 10669,
+    kOperationFailedText = 10670,  // %1 what was not done
+    kRegisterNoCustomerText = 10671,
 };
 
 }  // namespace talvo::i18n

@@ -69,14 +69,32 @@ int EventLogStore::appendNewer(int serialCli, std::span<const LoggedEvent> event
     return static_cast<int>(newer.size());
 }
 
+int EventLogStore::countDays(int serialCli, QDate from, QDate to) const {
+    const db::Table table = db::Table::open(folder_, kTable);
+    const MomentRange range = WholeDays(from, to);
+    int count = 0;
+    table.select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SerialCli = ? AND Data >= ? AND "
+                                "Data <= ?")
+                     .arg(table.quotedName()),
+                 {serialCli, StoredMoment(range.from), StoredMoment(range.to)},
+                 [&](const QSqlQuery& row) {
+                     count = row.value(0).toInt();
+                     return false;
+                 });
+    return count;
+}
+
 int EventLogStore::removeDays(int serialCli, QDate from, QDate to) {
     db::Table table = db::Table::open(folder_, kTable);
     const MomentRange range = WholeDays(from, to);
+    db::Transaction transaction(table);
     const qint64 before = table.count();
     table.execute(QStringLiteral("DELETE FROM %1 WHERE SerialCli = ? AND Data >= ? AND Data <= ?")
                       .arg(table.quotedName()),
                   {serialCli, StoredMoment(range.from), StoredMoment(range.to)});
-    return static_cast<int>(before - table.count());
+    const qint64 after = table.count();
+    transaction.commit();
+    return static_cast<int>(before - after);
 }
 
 }  // namespace talvo::console

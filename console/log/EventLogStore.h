@@ -24,7 +24,10 @@ public:
     // Appends what is later than the latest stored moment (see
     // EventsToAppend), all or nothing; returns how many were appended.
     int appendNewer(int serialCli, std::span<const LoggedEvent> events);
-    // Removes the customer's events from `from` 00:00 to `to` 23:59.
+    // How many of the customer's events lie from `from` 00:00 to `to` 23:59.
+    [[nodiscard]] int countDays(int serialCli, QDate from, QDate to) const;
+    // Removes the customer's events from `from` 00:00 to `to` 23:59 in one
+    // transaction; returns how many.
     int removeDays(int serialCli, QDate from, QDate to);
 
 private:

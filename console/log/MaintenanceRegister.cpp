@@ -1,9 +1,9 @@
 #include "console/log/MaintenanceRegister.h"
 
-#include "common/i18n/ConsoleText.h"
-#include "console/log/LogLines.h"
 #include "common/db/DatabaseError.h"
 #include "common/db/Table.h"
+#include "common/i18n/ConsoleText.h"
+#include "console/log/LogLines.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -49,16 +49,17 @@ const RegisterLayout& LayoutOf(RegisterKind kind) {
     static const RegisterLayout inspections{
         QStringLiteral("Ispezioni.DB"),
         {QStringLiteral("Descrizione"), QStringLiteral("Annotazioni"), QStringLiteral("Deficenze")},
-        {i18n::kZoneNameColumnText, i18n::kInspectionNotesText, i18n::kInspectionDeficienciesText},
+        {i18n::kDescriptionColumnText, i18n::kInspectionNotesText,
+         i18n::kInspectionDeficienciesText},
         i18n::kInspectionsTitleText,
-        i18n::kDeleteCustomerText};
+        i18n::kDeleteInspectionsCaptionText};
     static const RegisterLayout occasional{
         QStringLiteral("Occasionale.DB"),
         {QStringLiteral("Guasto"), QStringLiteral("Sostituiti"), QStringLiteral("Altro")},
         {i18n::kInterventionFaultText, i18n::kInterventionReplacedText,
          i18n::kInterventionOtherText},
         i18n::kOccasionalTitleText,
-        i18n::kDeleteCustomerText};
+        i18n::kDeleteOccasionalCaptionText};
     return kind == RegisterKind::Inspections ? inspections : occasional;
 }
 
@@ -73,7 +74,10 @@ std::optional<QDate> RegisterDateOfText(const QString& text, const QLocale& loca
     static const QRegularExpression days(QStringLiteral("(?<!d)d{1,2}(?!d)"));
     static const QRegularExpression months(QStringLiteral("(?<!M)M{1,2}(?!M)"));
     format.replace(days, QStringLiteral("d")).replace(months, QStringLiteral("M"));
-    const QDate date = locale.toDate(text.trimmed(), format);
+    const QString typed = text.trimmed();
+    QDate date = locale.toDate(typed, format);
+    // ISO (2026-12-04) is a date in every locale, the C locale included.
+    if (!date.isValid()) date = QDate::fromString(typed, QStringLiteral("yyyy-M-d"));
     if (!date.isValid()) return std::nullopt;
     return date;
 }
@@ -166,6 +170,20 @@ void RegisterStore::replace(int serialCli, std::span<const RegisterLine> lines) 
         throw db::DatabaseError(
             QStringLiteral("%1: the register lines were not all stored.").arg(layout.table));
     transaction.commit();
+}
+
+int RegisterStore::countDays(int serialCli, QDate from, QDate to) const {
+    const db::Table table = db::Table::open(folder_, LayoutOf(kind_).table);
+    int count = 0;
+    table.select(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SerialCli = ? AND "
+                                "substr(Data, 1, 10) >= ? AND substr(Data, 1, 10) <= ?")
+                     .arg(table.quotedName()),
+                 {serialCli, from.toString(Qt::ISODate), to.toString(Qt::ISODate)},
+                 [&](const QSqlQuery& row) {
+                     count = row.value(0).toInt();
+                     return false;
+                 });
+    return count;
 }
 
 int RegisterStore::removeDays(int serialCli, QDate from, QDate to) {

@@ -92,6 +92,8 @@ public:
     // Replaces the customer's lines by `lines`, numbered 1, 2, … in their
     // order, in one transaction: a failure leaves the stored lines as they were.
     void replace(int serialCli, std::span<const RegisterLine> lines);
+    // How many of the customer's lines are dated `from` to `to`.
+    [[nodiscard]] int countDays(int serialCli, QDate from, QDate to) const;
     // Removes the customer's lines dated `from` to `to`; returns how many.
     int removeDays(int serialCli, QDate from, QDate to);
 

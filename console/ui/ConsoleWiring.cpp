@@ -5,6 +5,7 @@
 #include "common/i18n/ConsoleText.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace talvo::console {
 
@@ -35,6 +36,10 @@ MainWindow& ConsoleWiring::makeWindow(MainWindowServices services) {
     services.transfer = &transfer;
     services.reader = &transfer;
     services.progress = &progress;
+    services.progressWindow = &progressWindow;
+    services.stopWorks = [this] {
+        return progressWindow.stopButton()->isVisible() && progressWindow.stopButton()->isEnabled();
+    };
     window_ = std::make_unique<MainWindow>(session, std::move(services));
     transfer.setOnIdentified([this] { window_->refreshRootTitle(); });
     return *window_;

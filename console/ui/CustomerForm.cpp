@@ -2,6 +2,7 @@
 
 #include "common/i18n/ConsoleText.h"
 #include "console/ui/logic/CustomerFormLogic.h"
+#include "console/ui/logic/UnsavedWork.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -83,8 +84,13 @@ CustomerForm::CustomerForm(config::Tag_Cliente& cliente, const config::Tag_Globa
 
     txtNumTelCliente->setValidator(new CharacterFilter(&AcceptedInTelephone, this));
     txtCodiceCliente->setValidator(new CharacterFilter(&AcceptedInCode, this));
-    for (QLineEdit* text : {txtNome, txtIndirizzo, txtComune, txtNumTelCliente, txtDescrImpianto})
+    // The columns' widths, and the limit shown where the box is.
+    const QString limit = texts_.lookupText(i18n::kFieldLimitText);
+    for (QLineEdit* text : {txtNome, txtIndirizzo, txtComune, txtNumTelCliente, txtDescrImpianto}) {
         text->setMaxLength(config::kCustomerTextWidth);
+        text->setToolTip(limit.arg(config::kCustomerTextWidth));
+    }
+    txtCodiceCliente->setToolTip(limit.arg(config::kCustomerCodeWidth));
 
     auto* noteLabel = new QLabel(this);
     captions_.append({noteLabel, i18n::kNoteText});
@@ -138,6 +144,38 @@ void CustomerForm::fillForm() {
     txtTipoCentrale->setText(ModelName(modelNames_, cliente_.TipoCentrale));
     txtFirmware->setText(cliente_.Rel_firmware);
     noteEdit->setPlainText(fields.note);
+    shown_ = typedFields();
+}
+
+CustomerFields CustomerForm::typedFields() const {
+    return {txtNome->text(),          txtIndirizzo->text(),     txtComune->text(),
+            txtNumTelCliente->text(), txtDescrImpianto->text(), txtCodiceCliente->text(),
+            noteEdit->toPlainText()};
+}
+
+void CustomerForm::reject() {
+    if (dialogs_ != nullptr) {
+        const auto same = [](const CustomerFields& a, const CustomerFields& b) {
+            return a.nome == b.nome && a.indirizzo == b.indirizzo && a.comune == b.comune &&
+                   a.telefono == b.telefono && a.descrImpianto == b.descrImpianto &&
+                   a.codiceCliente == b.codiceCliente && a.note == b.note;
+        };
+        UnsavedWorkOf typed([&] { return result() != Accepted && !same(typedFields(), shown_); },
+                            [this] {
+                                onOkClicked();
+                                return result() == Accepted;
+                            });
+        switch (
+            AskBeforeLeaving(typed, *dialogs_, texts_.lookupText(i18n::kAskSaveCustomerFormText))) {
+            case LeaveOutcome::Stay:
+            case LeaveOutcome::Saved:  // OK closed the form
+                return;
+            case LeaveOutcome::NothingToSave:
+            case LeaveOutcome::Discarded:
+                break;
+        }
+    }
+    QDialog::reject();
 }
 
 void CustomerForm::onFindCodeClicked() {
@@ -150,10 +188,7 @@ void CustomerForm::onFindCodeClicked() {
 }
 
 void CustomerForm::onOkClicked() {
-    CustomerFields fields{txtNome->text(),          txtIndirizzo->text(),
-                          txtComune->text(),        txtNumTelCliente->text(),
-                          txtDescrImpianto->text(), txtCodiceCliente->text(),
-                          noteEdit->toPlainText()};
+    CustomerFields fields = typedFields();
     const CustomerFormOutcome outcome = StoreCustomerForm(fields, cliente_, image_, store_);
     txtCodiceCliente->setText(fields.codiceCliente);
     switch (outcome) {

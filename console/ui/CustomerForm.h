@@ -4,6 +4,8 @@
 #include "common/config/CustomerHeader.h"
 #include "common/helpers/ModelTable.h"
 #include "common/i18n/LanguageTable.h"
+#include "common/platform/Dialogs.h"
+#include "console/ui/logic/CustomerFormLogic.h"
 #include "console/ui/logic/CustomerStore.h"
 
 #include <QDialog>
@@ -41,12 +43,19 @@ public:
 
     void onFindCodeClicked();
     void onOkClicked();
+    // Where the question about typed particulars is asked; none: Cancel
+    // closes without asking.
+    void setDialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
+    // Cancel, Esc or the close box: with typed particulars asks Save /
+    // Don't save / Cancel first.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void fillForm();
+    [[nodiscard]] CustomerFields typedFields() const;
 
     config::Tag_Cliente& cliente_;
     const config::Tag_GlobalBuffer& image_;
@@ -54,6 +63,8 @@ private:
     const ModelNameTable& modelNames_;
     const i18n::LanguageTable& texts_;
     QList<QPair<QLabel*, int>> captions_;
+    Dialogs* dialogs_ = nullptr;
+    CustomerFields shown_;
 };
 
 }  // namespace talvo::console

@@ -136,8 +136,8 @@ void DeviceListEditor::onNameEdited(int row, int column) {
 
 void DeviceListEditor::runTransfer(transfer::TransferMode mode) {
     if (!transfer_) return;
-    RunPageOperation(dialogs_,
-                     [&] { return transfer_(mode, transfer::SectionSet{logic_.section()}); });
+    RunPageTransfer(*this, dialogs_, texts_, mode == transfer::TransferMode::Send,
+                    [&] { return transfer_(mode, transfer::SectionSet{logic_.section()}); });
 }
 
 }  // namespace talvo::console

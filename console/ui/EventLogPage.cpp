@@ -1,13 +1,14 @@
 #include "console/ui/EventLogPage.h"
 
+#include "common/db/DatabaseError.h"
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/log/EventLogStore.h"
 #include "console/ui/DeleteDaysDialog.h"
 #include "console/ui/EventLogPrintDialog.h"
+#include "console/ui/PageOperation.h"
 #include "console/ui/logic/ConsoleSession.h"
-#include "common/db/DatabaseError.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -91,11 +92,11 @@ void EventLogPage::createControls() {
 void EventLogPage::applyTexts() {
     actRead_->setText(text(i18n::kReadText));
     actLoad_->setText(text(i18n::kLoadFromDatabaseText));
-    actSave_->setText(text(i18n::kSaveConfigurationText));
-    actDelete_->setText(text(i18n::kDeleteCustomerText));
-    actPrint_->setText(text(i18n::kPrintText));
+    actSave_->setText(text(i18n::kSaveLinesText));
+    actDelete_->setText(text(i18n::kDeleteLinesText));
+    actPrint_->setText(text(i18n::kPrintLinesText));
     actHelp_->setText(text(i18n::kHelpText));
-    sg_->setHorizontalHeaderLabels({text(i18n::kZoneColumnText), text(i18n::kDateColumnText),
+    sg_->setHorizontalHeaderLabels({text(i18n::kNumberColumnText), text(i18n::kDateColumnText),
                                     text(i18n::kTimeColumnText), text(i18n::kEventColumnText)});
 }
 
@@ -125,7 +126,22 @@ void EventLogPage::showImageEvents() {
 void EventLogPage::onReadClicked() {
     if (transfer_ == nullptr) return;
     // The session refuses while another panel operation runs.
-    if (session_.readEventLog(*transfer_)) showImageEvents();
+    if (!session_.readEventLog(*transfer_)) {
+        say(text(i18n::kOperationFailedText).arg(text(i18n::kEventLogTitleText)));
+        return;
+    }
+    showImageEvents();
+    unstored_ = !events_.empty();
+    say(text(i18n::kEventsReadCountText).arg(events_.size()));
+}
+
+bool EventLogPage::hasUnsavedWork() const {
+    return unstored_ && customer() > 0 && !events_.empty();
+}
+
+void EventLogPage::say(const QString& word) {
+    lastWord_ = word;
+    SayInStatusBar(*this, word);
 }
 
 void EventLogPage::onLoadClicked() {
@@ -134,48 +150,73 @@ void EventLogPage::onLoadClicked() {
     try {
         std::vector<LoggedEvent> stored =
             EventLogStore(session_.state().settings.DataPath).load(customer());
-        if (!stored.empty()) showEvents(std::move(stored), TimeShown::Seconds);
+        if (!stored.empty()) {
+            showEvents(std::move(stored), TimeShown::Seconds);
+            unstored_ = false;
+        }
     } catch (const db::DatabaseError& e) {
         ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
     }
 }
 
-void EventLogPage::onSaveClicked() {
-    if (customer() <= 0) return;
-    const WaitCursor wait;
-    try {
-        EventLogStore(session_.state().settings.DataPath).appendNewer(customer(), events_);
-    } catch (const db::DatabaseError& e) {
-        ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
-    }
-}
+void EventLogPage::onSaveClicked() { save(); }
 
-bool EventLogPage::deleteDays(QDate from, QDate to) {
+bool EventLogPage::save() {
     if (customer() <= 0) return false;
+    const WaitCursor wait;
+    int added = 0;
     try {
-        EventLogStore(session_.state().settings.DataPath).removeDays(customer(), from, to);
+        added = EventLogStore(session_.state().settings.DataPath).appendNewer(customer(), events_);
     } catch (const db::DatabaseError& e) {
         ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
         return false;
     }
-    ShowMessageBox(dialogs_, text(i18n::kEventsDeletedText), MessageKind::Information);
+    unstored_ = false;
+    const auto already = static_cast<int>(events_.size()) - added;
+    say(added == 0 ? text(i18n::kNothingNewToStoreText)
+                   : text(i18n::kEventsSavedCountText).arg(added).arg(already));
     return true;
 }
 
 void EventLogPage::onDeleteClicked() {
     if (customer() <= 0) return;
+    const QString dataPath = session_.state().settings.DataPath;
+    const int serialCli = customer();
+    DeleteDaysStore store{[dataPath, serialCli](QDate from, QDate to) {
+                              return EventLogStore(dataPath).countDays(serialCli, from, to);
+                          },
+                          [dataPath, serialCli](QDate from, QDate to) {
+                              return EventLogStore(dataPath).removeDays(serialCli, from, to);
+                          }};
     DeleteDaysDialog dialog(
-        session_.state().texts, session_.clock().currentDateTime().date(),
+        session_.state().texts, dialogs_, session_.clock().currentDateTime().date(),
         i18n::kDeleteEventsCaptionText,
-        [this](QDate from, QDate to) { return deleteDays(from, to); }, this);
-    dialog.exec();
+        {i18n::kAskDeleteEventsText, i18n::kEventsDeletedCountText, i18n::kNoEventsInRangeText},
+        std::move(store), this);
+    if (runDelete_)
+        runDelete_(dialog);
+    else
+        dialog.exec();
+    if (dialog.result() != QDialog::Accepted || !dialog.outcome().removed) return;
+    // The grid shows what is left: the stored events again, or the panel's
+    // events as read (a delete touches only the table).
+    if (unstored_) {
+        showImageEvents();
+    } else {
+        try {
+            showEvents(EventLogStore(dataPath).load(serialCli), TimeShown::Seconds);
+        } catch (const db::DatabaseError& e) {
+            ShowMessageBox(dialogs_, QString::fromLocal8Bit(e.what()), MessageKind::Error);
+        }
+    }
+    say(dialog.outcome().word);
 }
 
 report::PagedReport EventLogPage::printout(const std::optional<DayRange>& days) const {
     const auto lookup = [this](int number) { return text(number); };
     report::TableRecords table;
     table.title = text(i18n::kEventLogTitleText);
-    const int headings[kColumnCount] = {i18n::kZoneColumnText, i18n::kDateColumnText,
+    const int headings[kColumnCount] = {i18n::kNumberColumnText, i18n::kDateColumnText,
                                         i18n::kTimeColumnText, i18n::kEventColumnText};
     for (int column = 0; column < kColumnCount; ++column)
         table.columns.push_back({text(headings[column]), kPrintWidths[column]});

@@ -6,6 +6,7 @@
 #include "console/log/LoggedEvent.h"
 #include "console/ui/PrintPreview.h"
 #include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/UnsavedWork.h"
 
 #include <QWidget>
 
@@ -19,12 +20,13 @@ class QTableWidget;
 namespace talvo::console {
 
 class ConsoleSession;
+class DeleteDaysDialog;
 
 // The event log page: the events of the working image (read from the panel
 // through the session) or the customer's stored events. Each grid row keeps
 // its event, and saving stores those values, never the grid's text.
 // Form TfrmLogger.
-class EventLogPage final : public QWidget {
+class EventLogPage final : public QWidget, public UnsavedWork {
     Q_OBJECT
 public:
     EventLogPage(ConsoleSession& session, Dialogs& dialogs, ConfigTransfer* transfer,
@@ -43,8 +45,16 @@ public:
     void onReadClicked();
     void onLoadClicked();
     void onSaveClicked();
-    // The delete dialog's work: the customer's events of whole days.
-    bool deleteDays(QDate from, QDate to);
+    void onDeleteClicked();
+    // Events read from the panel and not yet stored for a stored customer.
+    [[nodiscard]] bool hasUnsavedWork() const override;
+    bool saveWork() override { return save(); }
+    // The word the last operation ended with (also in the status bar).
+    [[nodiscard]] const QString& lastWord() const { return lastWord_; }
+    // Runs the delete dialog; empty: modal.
+    void setDeleteRunner(std::function<void(class DeleteDaysDialog&)> runner) {
+        runDelete_ = std::move(runner);
+    }
     // The printout of the grid's rows, of those of `days` only when given.
     [[nodiscard]] report::PagedReport printout(const std::optional<DayRange>& days = {}) const;
 
@@ -53,8 +63,9 @@ private:
     void applyTexts();
     void showEvents(std::vector<LoggedEvent> events, TimeShown time);
     void showImageEvents();
-    void onDeleteClicked();
     void onPrintClicked();
+    bool save();
+    void say(const QString& word);
     [[nodiscard]] int customer() const;
     [[nodiscard]] QString text(int number) const;
 
@@ -65,6 +76,9 @@ private:
     ReportShower showReport_;
     std::vector<LoggedEvent> events_;
     std::vector<LogLine> lines_;
+    bool unstored_ = false;
+    QString lastWord_;
+    std::function<void(DeleteDaysDialog&)> runDelete_;
 
     QTableWidget* sg_ = nullptr;
     QAction* actRead_ = nullptr;

@@ -348,7 +348,7 @@ void ExtinguishingEditor::onNameEdited(int row, int column) {
 
 void ExtinguishingEditor::runTransfer(transfer::TransferMode mode) {
     if (!transfer_) return;
-    RunPageOperation(dialogs_, [&] {
+    RunPageTransfer(*this, dialogs_, texts_, mode == transfer::TransferMode::Send, [&] {
         return transfer_(mode, transfer::SectionSet{transfer::Section::Modules});
     });
 }

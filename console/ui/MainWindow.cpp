@@ -18,6 +18,7 @@
 #include "console/ui/logic/PrintSelection.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -27,6 +28,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -35,6 +39,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace talvo::console {
@@ -100,9 +105,21 @@ MainWindow::MainWindow(ConsoleSession& session, MainWindowServices services, QWi
     createMenus();
     createPanels();
     resize(1024, 700);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session ending asks as closing the window does.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (!manager.allowsInteraction()) return;
+        const bool mayEnd = !session_.busy() && leaveCustomer();
+        manager.release();
+        if (!mayEnd) manager.cancel();
+    });
+#endif
 }
 
 MainWindow::~MainWindow() {
+    // The progress window outlives this window: it must not go with it.
+    if (services_.progressWindow != nullptr && services_.progressWindow->parent() != nullptr)
+        services_.progressWindow->setParent(nullptr, services_.progressWindow->windowFlags());
     session_.setBusyObserver({});
     session_.setCustomerForm({});
 }
@@ -335,11 +352,42 @@ void MainWindow::fillCustomers() {
     updateCommands();
 }
 
-void MainWindow::selectNode(int position) {
+bool MainWindow::selectNode(int position) {
+    if (position != shownPosition_ && shownPosition_ >= 0 && !leavePage()) return false;
     settingSelection_ = true;
     tvPages_->setCurrentItem(nodeItem(position));
     settingSelection_ = false;
-    showPage(position);
+    return showPage(position);
+}
+
+bool MainWindow::leavePage() {
+    if (page_ == nullptr) return true;
+    // A cell or box being typed in hands its text over first (an editor's
+    // into the working image, where the customer's question sees it).
+    if (QWidget* focus = QApplication::focusWidget();
+        focus != nullptr && page_->isAncestorOf(focus))
+        focus->clearFocus();
+    if (pageLeaveAgreed_) return true;
+    auto* work = dynamic_cast<UnsavedWork*>(page_);
+    if (work == nullptr) return true;
+    const LeaveOutcome outcome =
+        AskBeforeLeaving(*work, *services_.dialogs, text(i18n::kAskSavePageText));
+    // Don't save holds until the page goes, so one leave asks once.
+    pageLeaveAgreed_ = outcome == LeaveOutcome::Discarded;
+    return MayLeave(outcome);
+}
+
+bool MainWindow::leaveCustomer() {
+    if (!leavePage()) return false;
+    const LeaveOutcome outcome = session_.leaveCustomer();
+    if (outcome == LeaveOutcome::Saved) {
+        fillCustomers();
+        setWindowTitle(session_.windowCaption());
+    }
+    if (MayLeave(outcome)) return true;
+    // Cancel: the page asks again the next time it is left.
+    pageLeaveAgreed_ = false;
+    return false;
 }
 
 void MainWindow::onPageChanged() {
@@ -352,13 +400,22 @@ void MainWindow::onPageChanged() {
         return;
     }
     const QTreeWidgetItem* item = tvPages_->currentItem();
-    if (item != nullptr) showPage(item->data(0, kPositionRole).toInt());
+    if (item == nullptr) return;
+    const int position = item->data(0, kPositionRole).toInt();
+    if (position != shownPosition_ && shownPosition_ >= 0 && !leavePage()) {
+        // Cancel: the page and its work stay, and so does the tree.
+        settingSelection_ = true;
+        tvPages_->setCurrentItem(nodeItem(shownPosition_));
+        settingSelection_ = false;
+        return;
+    }
+    showPage(position);
 }
 
-void MainWindow::showPage(int position) {
+bool MainWindow::showPage(int position) {
     if (position == shownPosition_) {
         if (folded_) applyLeftLayout();
-        return;
+        return true;
     }
     QTreeWidgetItem* item = nodeItem(position);
     btnPage_->setText(item->text(0));
@@ -367,11 +424,14 @@ void MainWindow::showPage(int position) {
     try {
         delete page_;
         page_ = nullptr;
+        pageLeaveAgreed_ = false;
         shownPosition_ = position;
         if (services_.progress != nullptr)
             services_.progress->setSectionTitle(session_.tree().title(position));
         page_ = services_.pages(PageOfNode(position, session_.cliente().TipoCentrale), pnlCentral_);
         if (page_ != nullptr) {
+            // What the page's own read and send name when they end.
+            page_->setWindowTitle(item->text(0));
             pnlCentral_->layout()->addWidget(page_);
             ScaleFormToScreen(*page_, screenWidth_, screenHeight_);
             page_->show();
@@ -380,6 +440,7 @@ void MainWindow::showPage(int position) {
         ShowMessageBox(*services_.dialogs, QString::fromLocal8Bit(e.what()), MessageKind::Warning);
     }
     pnlCentral_->setUpdatesEnabled(true);
+    return true;
 }
 
 void MainWindow::refreshAfterCustomerChange() {
@@ -436,30 +497,53 @@ void MainWindow::printSections(const std::vector<printouts::PrintSection>& secti
             session_.clock().currentDateTime(), text);
         if (services_.showReport) {
             services_.showReport(printout);
-            return;
+        } else {
+            ReportPreview preview(printout, ConsolePreviewTexts(text), *services_.dialogs, this);
+            preview.exec();
         }
-        ReportPreview preview(printout, ConsolePreviewTexts(text), *services_.dialogs, this);
-        preview.exec();
+        say(session_.text(i18n::kPrintoutShownText).arg(printout.pageCount()));
     });
 }
 
 void MainWindow::busyChanged(bool busy) {
     updateCommands();
+    keepProgressAbove(busy);
     if (busy)
-        statusBar()->showMessage(text(i18n::kPanelBusyText));
+        refuseWhileBusy();
     else
         statusBar()->clearMessage();
 }
 
+void MainWindow::keepProgressAbove(bool busy) {
+    QWidget* progress = services_.progressWindow;
+    if (progress == nullptr) return;
+    // Transient for the window the operation runs for (a modal dialog's
+    // operation: that dialog), so it stays above it; back to this window
+    // at the end, before such a dialog goes.
+    QWidget* owner = busy && QApplication::activeModalWidget() != nullptr
+                         ? QApplication::activeModalWidget()
+                         : this;
+    if (owner == progress || progress->parentWidget() == owner) return;
+    const bool visible = progress->isVisible();
+    progress->setParent(owner, progress->windowFlags());
+    if (visible) progress->show();
+}
+
+void MainWindow::say(const QString& message) { statusBar()->showMessage(message); }
+
+QString MainWindow::statusText() const { return statusBar()->currentMessage(); }
+
 bool MainWindow::refuseWhileBusy() {
     if (!session_.busy()) return false;
-    statusBar()->showMessage(text(i18n::kPanelBusyText));
+    // "Stop" is offered only while the progress window's Stop works.
+    const bool stopWorks = services_.stopWorks && services_.stopWorks();
+    say(text(stopWorks ? i18n::kPanelBusyText : i18n::kPanelBusyWaitText));
     return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The operation's port, progress window and page live on this window.
-    if (refuseWhileBusy()) {
+    if (refuseWhileBusy() || !leaveCustomer()) {
         event->ignore();
         return;
     }
@@ -475,8 +559,9 @@ void MainWindow::run(Command command) {
 
     switch (command) {
         case Command::NewCustomer:
+            if (!leaveCustomer()) break;
             selectNode(kRootPosition);
-            session_.newCustomer();
+            session_.newCustomer(ConsoleSession::Ask::Already);
             fillCustomers();
             refreshAfterCustomerChange();
             break;
@@ -488,9 +573,20 @@ void MainWindow::run(Command command) {
             break;
         case Command::OpenCustomer: {
             const int row = selectedCustomerRow();
+            if (row < 0) break;
+            // A save at the question lists the customers again: the row
+            // is found again by its key.
+            const int serialCli = session_.customers()[static_cast<std::size_t>(row)].serialCli;
+            if (!leaveCustomer()) break;
+            const auto& customers = session_.customers();
+            const auto found = std::find_if(
+                customers.begin(), customers.end(),
+                [serialCli](const CustomerRow& c) { return c.serialCli == serialCli; });
+            if (found == customers.end()) break;
             WaitCursor busy;
             selectNode(kRootPosition);
-            session_.openCustomer(row);
+            session_.openCustomer(static_cast<int>(found - customers.begin()),
+                                  ConsoleSession::Ask::Already);
             fillCustomers();
             refreshAfterCustomerChange();
             break;
@@ -530,13 +626,14 @@ void MainWindow::run(Command command) {
             });
             break;
         case Command::Languages:
+            if (!selectNode(kRootPosition)) break;
             session_.changeLanguage(services_.chooser, actions_.at(Command::Languages)->text());
             applyTexts();
             showTreeState();
             selectNode(kRootPosition);
             break;
         case Command::Panel:
-            selectNode(kRootPosition);
+            if (!selectNode(kRootPosition)) break;
             runModal([this] {
                 PanelModelDialog dialog(session_.cliente(), session_.state().settings,
                                         session_.state().modelNames, session_.state().texts,
@@ -571,7 +668,7 @@ void MainWindow::run(Command command) {
             runModal([this] {
                 PrintSetupDialog dialog(session_.state().settings, session_.state().texts,
                                         *services_.dialogs, this);
-                dialog.exec();
+                if (dialog.exec() == QDialog::Accepted) say(text(i18n::kPrintSetupSavedText));
             });
             break;
     }
@@ -579,14 +676,18 @@ void MainWindow::run(Command command) {
 
 void MainWindow::runKeypadTexts() {
     // A read changes the zone names: no page may show the old ones.
-    selectNode(kRootPosition);
+    if (!selectNode(kRootPosition)) return;
     if (session_.cliente().TipoCentrale != panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24))
         return;
     PanelRun run;
     if (services_.transfer != nullptr)
         run = [this](transfer::TransferMode mode, transfer::SectionSet sections,
                      const transfer::PanelStep& then) {
-            return session_.transferSections(mode, *services_.transfer, sections, then);
+            const bool done = session_.transferSections(mode, *services_.transfer, sections, then);
+            const QString what = text(i18n::kLcdStringsText);
+            say(done ? text(i18n::kKeypadTextsDoneText).arg(what)
+                     : text(i18n::kOperationFailedText).arg(what));
+            return done;
         };
     runModal([&] {
         KeypadTextsDialog dialog(session_.working(), session_.state().settings.LanguageFolder,
@@ -597,13 +698,23 @@ void MainWindow::runKeypadTexts() {
 
 void MainWindow::runTransfer(transfer::TransferMode mode, bool whole) {
     if (services_.transfer == nullptr) return;
-    selectNode(kRootPosition);
+    if (!selectNode(kRootPosition)) return;
+    // What the word at the end names: every page, or the marked ones.
+    QStringList moved;
+    for (int i = 0; i < kPageNodeCount; ++i)
+        if (i != kRootPosition && session_.tree().marked(i)) moved << session_.tree().title(i);
+    const QString what = whole || moved.isEmpty() ? session_.tree().title(kRootPosition)
+                                                  : moved.join(QStringLiteral(", "));
     if (whole) {
         session_.tree().setMarked(kRootPosition, true);
         showTreeState();
     }
     // Commands go off while the transfer runs: the session tells busyChanged.
-    session_.transfer(mode, *services_.transfer, whole);
+    const bool done = session_.transfer(mode, *services_.transfer, whole);
+    say(!done
+            ? text(i18n::kOperationFailedText).arg(what)
+            : text(mode == transfer::TransferMode::Read ? i18n::kReadDoneText : i18n::kSendDoneText)
+                  .arg(what));
     showTreeState();
     btnPage_->setText(session_.tree().title(kRootPosition));
     updateCommands();
@@ -612,7 +723,7 @@ void MainWindow::runTransfer(transfer::TransferMode mode, bool whole) {
 void MainWindow::runCompare() {
     if (services_.transfer == nullptr || services_.reader == nullptr) return;
     // The page shown writes into the working image: the root page holds none.
-    selectNode(kRootPosition);
+    if (!selectNode(kRootPosition)) return;
     const std::optional<PanelComparison> comparison = CompareWithPanel(session_, *services_.reader);
     refreshRootTitle();
     updateCommands();
@@ -622,7 +733,9 @@ void MainWindow::runCompare() {
         window.exec();
         switch (window.choice()) {
             case CompareChoice::SendChanged:
-                SendChangedSections(session_, *services_.transfer, *comparison);
+                say(SendChangedSections(session_, *services_.transfer, *comparison)
+                        ? text(i18n::kSendChangedDoneText)
+                        : text(i18n::kOperationFailedText).arg(text(i18n::kCompareCommandText)));
                 break;
             case CompareChoice::TakePanelValues:
                 TakePanelValues(session_, *comparison);
@@ -640,6 +753,7 @@ bool MainWindow::showCustomerForm() {
     runModal([&] {
         CustomerForm form(session_.cliente(), session_.working(), session_.store(),
                           session_.state().modelNames, session_.state().texts, this);
+        form.setDialogs(*services_.dialogs);
         saved = form.exec() == QDialog::Accepted;
     });
     return saved;

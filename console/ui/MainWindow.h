@@ -38,6 +38,10 @@ struct MainWindowServices {
     PageFactory pages;
     // Shows a printout; empty: the print preview, modal.
     std::function<void(const report::PagedReport&)> showReport;
+    // The progress window: kept transient for the window it works for.
+    QWidget* progressWindow = nullptr;
+    // Whether the progress window's Stop works now; empty: it never does.
+    std::function<bool()> stopWorks;
 };
 
 // The console's main window: menus, the page tree, the customer list and
@@ -75,6 +79,14 @@ public:
     bool showCustomerForm();
     // After the panel's identity check changed model or firmware.
     void refreshRootTitle();
+    // Whether the page shown may be left: asks Save / Don't save / Cancel
+    // when it holds unsaved work. Once agreed the page goes without a
+    // second question.
+    bool leavePage();
+    // Whether the customer may be left (page first, then the configuration).
+    bool leaveCustomer();
+    // The status bar's last word.
+    [[nodiscard]] QString statusText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,9 +104,12 @@ private:
     void showTreeState();
     void fillCustomers();
     void refreshAfterCustomerChange();
-    void selectNode(int position);
+    // False, and the page kept, when its unsaved work stays (Cancel).
+    bool selectNode(int position);
     void onPageChanged();
-    void showPage(int position);
+    bool showPage(int position);
+    void say(const QString& message);
+    void keepProgressAbove(bool busy);
     void applyLeftLayout();
     void updateCommands();
     void runTransfer(transfer::TransferMode mode, bool whole);
@@ -135,6 +150,7 @@ private:
     bool settingSelection_ = false;
     bool folded_ = false;
     bool shownOnce_ = false;
+    bool pageLeaveAgreed_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
     int leftWidth_ = 238;

@@ -224,7 +224,7 @@ void OutputEditor::toggleSquare(PatternRow row, int step) {
 
 void OutputEditor::runTransfer(transfer::TransferMode mode) {
     if (!transfer_) return;
-    RunPageOperation(dialogs_, [&] {
+    RunPageTransfer(*this, dialogs_, texts_, mode == transfer::TransferMode::Send, [&] {
         return transfer_(mode, transfer::SectionSet{transfer::Section::Outputs});
     });
 }

@@ -4,6 +4,8 @@
 #include "common/i18n/ConsoleText.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QWidget>
@@ -19,6 +21,25 @@ void RunPageOperation(Dialogs& dialogs, const std::function<bool()>& operation) 
     } catch (const std::exception& e) {
         ShowMessageBox(dialogs, QString::fromLocal8Bit(e.what()), MessageKind::Error);
     }
+}
+
+void RunPageTransfer(QWidget& page, Dialogs& dialogs, const i18n::LanguageTable& texts, bool send,
+                     const std::function<bool()>& operation) {
+    bool done = false;
+    try {
+        done = operation();
+    } catch (const std::exception& e) {
+        ShowMessageBox(dialogs, QString::fromLocal8Bit(e.what()), MessageKind::Error);
+    }
+    const QString what = page.windowTitle();
+    SayInStatusBar(
+        page, done ? texts.lookupText(send ? i18n::kSendDoneText : i18n::kReadDoneText).arg(what)
+                   : texts.lookupText(i18n::kOperationFailedText).arg(what));
+}
+
+void SayInStatusBar(const QWidget& page, const QString& word) {
+    if (auto* main = qobject_cast<QMainWindow*>(page.window()))
+        main->statusBar()->showMessage(word);
 }
 
 PageTools AddPageTools(QWidget& page, const QString& barName, const i18n::LanguageTable& texts,

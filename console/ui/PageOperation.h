@@ -18,6 +18,16 @@ namespace talvo::console {
 // page to show.
 void RunPageOperation(Dialogs& dialogs, const std::function<bool()>& operation);
 
+// A page's own read or send as above, ending with its word in the status
+// bar: what was read or sent (the page's title, which the main window
+// sets to its node's text), or that it was not done.
+void RunPageTransfer(QWidget& page, Dialogs& dialogs, const i18n::LanguageTable& texts, bool send,
+                     const std::function<bool()>& operation);
+
+// The word an operation ends with, in the status bar of the main window
+// `page` lives in (none outside one: the page keeps it, see callers).
+void SayInStatusBar(const QWidget& page, const QString& word);
+
 // What the buttons of an editor page's tool bar do.
 struct PageToolActions {
     // Read and send work only when the page has a panel link to use.

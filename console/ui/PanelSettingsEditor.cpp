@@ -311,7 +311,7 @@ void PanelSettingsEditor::onSendClicked() {
 
 void PanelSettingsEditor::runTransfer(transfer::TransferMode mode) {
     if (!transfer_) return;
-    RunPageOperation(dialogs_, [&] {
+    RunPageTransfer(*this, dialogs_, texts_, mode == transfer::TransferMode::Send, [&] {
         return transfer_(mode, transfer::SectionSet{transfer::Section::PanelSettings});
     });
     // The user code can be changed only before the first read or send.

@@ -1,11 +1,12 @@
 #include "console/ui/RegisterPage.h"
 
+#include "common/db/DatabaseError.h"
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 #include "common/widgets/WaitCursor.h"
 #include "console/ui/DeleteDaysDialog.h"
+#include "console/ui/PageOperation.h"
 #include "console/ui/logic/ConsoleSession.h"
-#include "common/db/DatabaseError.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -115,11 +116,11 @@ void RegisterPage::createControls() {
 
 void RegisterPage::applyTexts() {
     const RegisterLayout& layout = LayoutOf(kind_);
-    actSave_->setText(text(i18n::kSaveConfigurationText));
-    actDelete_->setText(text(i18n::kDeleteCustomerText));
+    actSave_->setText(text(i18n::kSaveLinesText));
+    actDelete_->setText(text(i18n::kDeleteLinesText));
     actHelp_->setText(text(i18n::kHelpText));
-    actPrint_->setText(text(i18n::kPrintText));
-    QStringList headings{text(i18n::kZoneColumnText), text(i18n::kDateColumnText)};
+    actPrint_->setText(text(i18n::kPrintLinesText));
+    QStringList headings{text(i18n::kNumberColumnText), text(i18n::kDateColumnText)};
     for (const int heading : layout.headings) headings.append(text(heading));
     hg_->setHorizontalHeaderLabels(headings);
 }
@@ -206,8 +207,18 @@ void RegisterPage::load() {
     }
 }
 
+void RegisterPage::say(const QString& word) {
+    lastWord_ = word;
+    SayInStatusBar(*this, word);
+}
+
 bool RegisterPage::save() {
-    if (customer() <= 0 || !actSave_->isEnabled()) return false;
+    if (customer() <= 0) {
+        // Lines typed for a customer not yet stored have nowhere to go.
+        ShowMessageBox(dialogs_, text(i18n::kRegisterNoCustomerText), MessageKind::Warning);
+        return false;
+    }
+    if (!actSave_->isEnabled()) return false;
     commitEditing();
     const RegisterSave result = RegisterLinesOfRows(rows());
     if (result.fault) {
@@ -227,22 +238,11 @@ bool RegisterPage::save() {
         return false;
     }
     showRows(RegisterRowsOfLines(result.lines));
+    say(text(i18n::kRegisterSavedCountText).arg(result.lines.size()));
     return true;
 }
 
 void RegisterPage::onSaveClicked() { save(); }
-
-bool RegisterPage::deleteDays(QDate from, QDate to) {
-    if (customer() <= 0) return false;
-    try {
-        RegisterStore(session_.state().settings.DataPath, kind_).removeDays(customer(), from, to);
-    } catch (const db::DatabaseError& e) {
-        ShowMessageBox(dialogs_, e.text(), MessageKind::Error);
-        return false;
-    }
-    ShowMessageBox(dialogs_, text(i18n::kRegisterLinesDeletedText), MessageKind::Information);
-    return true;
-}
 
 void RegisterPage::onDeleteClicked() {
     if (customer() <= 0) return;
@@ -257,10 +257,20 @@ void RegisterPage::onDeleteClicked() {
             !save())
             return;
     }
-    DeleteDaysDialog dialog(
-        session_.state().texts, session_.clock().currentDateTime().date(),
-        LayoutOf(kind_).deleteCaption,
-        [this](QDate from, QDate to) { return deleteDays(from, to); }, this);
+    const QString dataPath = session_.state().settings.DataPath;
+    const int serialCli = customer();
+    DeleteDaysStore store{[dataPath, serialCli, kind = kind_](QDate from, QDate to) {
+                              return RegisterStore(dataPath, kind).countDays(serialCli, from, to);
+                          },
+                          [dataPath, serialCli, kind = kind_](QDate from, QDate to) {
+                              return RegisterStore(dataPath, kind).removeDays(serialCli, from, to);
+                          }};
+    DeleteDaysDialog dialog(session_.state().texts, dialogs_,
+                            session_.clock().currentDateTime().date(),
+                            LayoutOf(kind_).deleteCaption,
+                            {i18n::kAskDeleteRegisterText, i18n::kRegisterDeletedCountText,
+                             i18n::kNoRegisterLinesInRangeText},
+                            std::move(store), this);
     dialog.setObjectName(kind_ == RegisterKind::Inspections ? QStringLiteral("frmDeleteIsp")
                                                             : QStringLiteral("frmDeleteReg"));
     if (runDelete_)
@@ -268,14 +278,16 @@ void RegisterPage::onDeleteClicked() {
     else
         dialog.exec();
     // Cancelled or refused: the grid stays as it is.
-    if (dialog.result() == QDialog::Accepted) load();
+    if (dialog.result() != QDialog::Accepted || !dialog.outcome().removed) return;
+    load();
+    say(dialog.outcome().word);
 }
 
 report::PagedReport RegisterPage::printout() const {
     const RegisterLayout& layout = LayoutOf(kind_);
     report::TableRecords table;
     table.title = text(layout.title);
-    table.columns = {{text(i18n::kZoneColumnText), kPrintWidths[kNumberColumn]},
+    table.columns = {{text(i18n::kNumberColumnText), kPrintWidths[kNumberColumn]},
                      {text(i18n::kDateColumnText), kPrintWidths[kDateColumn]}};
     for (int i = 0; i < kRegisterTextCount; ++i)
         table.columns.push_back({text(layout.headings[static_cast<std::size_t>(i)]),

@@ -4,6 +4,7 @@
 #include "common/report/PagedReport.h"
 #include "console/log/MaintenanceRegister.h"
 #include "console/ui/PrintPreview.h"
+#include "console/ui/logic/UnsavedWork.h"
 
 #include <QWidget>
 
@@ -27,7 +28,7 @@ using DeleteDialogRunner = std::function<void(DeleteDaysDialog&)>;
 // whole; the grid is never thrown away behind the user's back: a save that
 // is refused, a cancelled delete and a failed one all leave it as it was.
 // Form TfrmRegister.
-class RegisterPage final : public QWidget {
+class RegisterPage final : public QWidget, public UnsavedWork {
     Q_OBJECT
 public:
     RegisterPage(RegisterKind kind, ConsoleSession& session, Dialogs& dialogs,
@@ -42,13 +43,16 @@ public:
     [[nodiscard]] QAction* printAction() const { return actPrint_; }
     // Edits not yet saved.
     [[nodiscard]] bool unsaved() const { return unsaved_; }
+    void finishTyping() override { commitEditing(); }
+    [[nodiscard]] bool hasUnsavedWork() const override { return unsaved_; }
+    bool saveWork() override { return save(); }
+    // The word the last operation ended with (also in the status bar).
+    [[nodiscard]] const QString& lastWord() const { return lastWord_; }
     // The grid's rows as typed.
     [[nodiscard]] std::vector<RegisterRow> rows() const;
 
     void onSaveClicked();
     void onDeleteClicked();
-    // The delete dialog's work: the customer's lines of whole days.
-    bool deleteDays(QDate from, QDate to);
     [[nodiscard]] report::PagedReport printout() const;
 
 protected:
@@ -58,6 +62,7 @@ private:
     void createControls();
     void applyTexts();
     void commitEditing();
+    void say(const QString& word);
     void load();
     // True when the lines were stored.
     bool save();
@@ -75,6 +80,7 @@ private:
     DeleteDialogRunner runDelete_;
     bool filling_ = false;
     bool unsaved_ = false;
+    QString lastWord_;
 
     QTableWidget* hg_ = nullptr;
     QAction* actSave_ = nullptr;

@@ -192,7 +192,10 @@ void ThresholdWizard::takeReading() {
     showIdle();
     results_->setVisible(true);
     setButton_->setVisible(true);
-    mainButton_->setText(text(i18n::kWizardAgainText));
+    mainButton_->setText(
+        text(i18n::kWizardAgainText));  // Three equal readings: the sensor never changed state.
+    if (logic_.proposals()->readingsEqual)
+        ShowMessageBox(dialogs_, text(i18n::kWizardReadingsEqualText), MessageKind::Warning);
 }
 
 void ThresholdWizard::onSetClicked() {

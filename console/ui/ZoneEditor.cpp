@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -29,6 +30,18 @@
 namespace talvo::console {
 
 namespace {
+
+// The name cells take no more than the panel holds.
+class ZoneNameDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(kZoneNameWidth);
+        return editor;
+    }
+};
 
 struct BoxInfo {
     const char* name;
@@ -129,6 +142,7 @@ void ZoneEditor::createControls() {
             [this](int row, int /*column*/, int previous, int /*previousColumn*/) {
                 if (row != previous) onZoneRowSelected(row);
             });
+    sgZone_->setItemDelegateForColumn(kNameColumn, new ZoneNameDelegate(sgZone_));
     connect(sgZone_, &QTableWidget::cellChanged, this, &ZoneEditor::onZoneCellEdited);
 
     gbOpzioni_ = new QGroupBox(this);
@@ -197,6 +211,8 @@ void ZoneEditor::createControls() {
 void ZoneEditor::applyTexts() {
     sgZone_->setHorizontalHeaderLabels({text(i18n::kZoneColumnText), text(i18n::kBoardColumnText),
                                         text(i18n::kZoneNameColumnText)});
+    if (QTableWidgetItem* heading = sgZone_->horizontalHeaderItem(kNameColumn))
+        heading->setToolTip(text(i18n::kFieldLimitText).arg(kZoneNameWidth));
     gbOpzioni_->setTitle(text(i18n::kOptionsGroupText));
     for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_.at(i)->setText(text(kBoxes.at(i).text));
     gbTempi_->setTitle(text(i18n::kTimesGroupText));
@@ -302,8 +318,9 @@ void ZoneEditor::onSendClicked() {
 
 void ZoneEditor::runTransfer(transfer::TransferMode mode, const transfer::PanelStep& then) {
     if (!run_) return;
-    RunPageOperation(
-        dialogs_, [&] { return run_(mode, transfer::SectionSet{transfer::Section::Zones}, then); });
+    RunPageTransfer(*this, dialogs_, texts_, mode == transfer::TransferMode::Send, [&] {
+        return run_(mode, transfer::SectionSet{transfer::Section::Zones}, then);
+    });
 }
 
 void ZoneEditor::boxClicked(ZoneBox which, bool on) {
@@ -319,8 +336,11 @@ void ZoneEditor::onZoneRowSelected(int row) {
 
 void ZoneEditor::onZoneCellEdited(int row, int column) {
     if (column != kNameColumn) return;
-    const QTableWidgetItem* name = sgZone_->item(row, column);
-    if (name != nullptr) logic_.storeName(row, name->text());
+    QTableWidgetItem* name = sgZone_->item(row, column);
+    if (name == nullptr || logic_.storeName(row, name->text())) return;
+    // A pasted name too long for the keypads: the cell shows what is kept.
+    const QSignalBlocker block(sgZone_);
+    name->setText(logic_.zoneName(row));
 }
 
 void ZoneEditor::onUnlockClicked() {

@@ -35,19 +35,23 @@ void ConsoleSession::listCustomers(CustomerOrder order) {
     customers_ = store_.listCustomers(order);
 }
 
-void ConsoleSession::newCustomer() {
-    if (unsavedChanges() &&
-        ShowMessageBox(dialogs_, text(i18n::kAskSaveChangesText), MessageKind::Confirmation,
-                       MessageButtons::YesNo) == DialogAnswer::Yes)
-        saveConfiguration();
-    resetCustomer();
-    refreshTitles();
+LeaveOutcome ConsoleSession::leaveCustomer() {
+    UnsavedWorkOf image([this] { return unsavedChanges(); },
+                        [this] { return saveConfiguration(); });
+    return AskBeforeLeaving(image, dialogs_, text(i18n::kAskSaveChangesText));
 }
 
-bool ConsoleSession::openCustomer(int row) {
+bool ConsoleSession::newCustomer(Ask ask) {
+    if (ask == Ask::First && !MayLeave(leaveCustomer())) return false;
+    resetCustomer();
+    refreshTitles();
+    return true;
+}
+
+bool ConsoleSession::openCustomer(int row, Ask ask) {
     if (row < 0 || row >= static_cast<int>(customers_.size())) return false;
     const int serialCli = customers_[static_cast<std::size_t>(row)].serialCli;
-    newCustomer();
+    if (!newCustomer(ask)) return false;
     if (!store_.loadCustomer(serialCli, cliente_, working_)) return false;
     reference_ = working_;
     syncSettingsFromHeader();

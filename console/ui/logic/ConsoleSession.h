@@ -11,6 +11,7 @@
 #include "console/ui/logic/ConfigTransfer.h"
 #include "console/ui/logic/CustomerStore.h"
 #include "console/ui/logic/PageTree.h"
+#include "console/ui/logic/UnsavedWork.h"
 
 #include <functional>
 #include <vector>
@@ -50,11 +51,19 @@ public:
     void listCustomers(CustomerOrder order);
     [[nodiscard]] CustomerOrder order() const { return order_; }
 
-    // File -> new customer: asks about unsaved changes (Yes saves through
-    // the customer form), then starts from a reset header and image.
-    void newCustomer();
-    // Opens the customer of list row `row`; false when nothing was loaded.
-    bool openCustomer(int row);
+    // Whether the customer shown may be left: with unsaved changes asks
+    // Save (through the customer form) / Don't save / Cancel.
+    [[nodiscard]] LeaveOutcome leaveCustomer();
+
+    // Whether a command that leaves the customer asks first; Already: the
+    // window asked (page and image) just before.
+    enum class Ask { First, Already };
+    // File -> new customer: leaves the customer (above), then starts from a
+    // reset header and image; false, and nothing changed, on Cancel.
+    bool newCustomer(Ask ask = Ask::First);
+    // Opens the customer of list row `row`; false when nothing was loaded
+    // (Cancel at the question included: the customer shown stays).
+    bool openCustomer(int row, Ask ask = Ask::First);
     // Asks, deletes and lists again; false when nothing was deleted.
     bool deleteCustomer(int row);
     // File -> save configuration; true when the form stored the customer.

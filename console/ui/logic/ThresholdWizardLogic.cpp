@@ -5,6 +5,8 @@
 #include "common/i18n/ConsoleText.h"
 #include "common/transfer/operations/PanelOperations.h"
 
+#include <cmath>
+
 namespace talvo::console {
 
 namespace {
@@ -29,16 +31,24 @@ QString SupplyVoltsText(std::uint8_t supply) {
     return QString::number(SupplyVolts(supply), 'f', 2).replace(u'.', u',');
 }
 
+std::optional<std::uint8_t> WizardProposals::byteOf(ThresholdBox box) const {
+    const double value = std::round(raw.at(static_cast<std::size_t>(box)));
+    if (value < 0 || value > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
 std::array<QString, kThresholdBoxCount> WizardProposals::texts() const {
     std::array<QString, kThresholdBoxCount> shown;
-    for (std::size_t i = 0; i < raw.size(); ++i) shown.at(i) = config::ThresholdTextOf(raw.at(i));
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const std::optional<std::uint8_t> byte = byteOf(static_cast<ThresholdBox>(i));
+        shown.at(i) = byte ? config::ThresholdText(*byte) : config::ThresholdTextOf(raw.at(i));
+    }
     return shown;
 }
 
 std::optional<ThresholdBox> WizardProposals::outOfRange() const {
-    const std::array<QString, kThresholdBoxCount> shown = texts();
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (!config::ThresholdRawFromText(shown.at(i))) return static_cast<ThresholdBox>(i);
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (!byteOf(static_cast<ThresholdBox>(i))) return static_cast<ThresholdBox>(i);
     return std::nullopt;
 }
 
@@ -70,14 +80,17 @@ ThresholdWizardLogic::Outcome ThresholdWizardLogic::take(std::uint8_t reading,
     const double value = CompensatedReading(reading, supply);
     switch (step_) {
         case WizardStep::OpenLine:
+            readings_[0] = reading;
             open_ = value;
             step_ = WizardStep::Standby;
             return Outcome::Next;
         case WizardStep::Standby:
+            readings_[1] = reading;
             standby_ = value;
             step_ = WizardStep::Alarm;
             return Outcome::Next;
         case WizardStep::Alarm:
+            readings_[2] = reading;
             alarm_ = value;
             if (mixedCallPoints_) {
                 step_ = WizardStep::CallPoint;
@@ -99,6 +112,7 @@ void ThresholdWizardLogic::propose() {
     WizardProposals proposals;
     proposals.raw = {(open_ + standby_) / 2, (standby_ + alarm_) / 2, (alarm_ + callPoint_) / 2,
                      kShortThreshold};
+    proposals.readingsEqual = readings_[0] == readings_[1] && readings_[1] == readings_[2];
     proposals_ = proposals;
     step_ = WizardStep::Idle;
 }

@@ -33,8 +33,15 @@ enum class WizardStep : std::uint8_t {
 // the byte the zone record holds.
 struct WizardProposals {
     std::array<double, kThresholdBoxCount> raw{};
+    // The open-line, standby and alarm readings were the same: the sensor
+    // did not move, and the proposals mean nothing.
+    bool readingsEqual = false;
 
-    // What the threshold boxes would show.
+    // The byte Set writes for a proposal: the one rounding, to the nearest
+    // whole line value; none beyond the byte.
+    [[nodiscard]] std::optional<std::uint8_t> byteOf(ThresholdBox box) const;
+    // What the threshold boxes show: the value of the byte Set writes
+    // (the raw value itself when no byte carries it).
     [[nodiscard]] std::array<QString, kThresholdBoxCount> texts() const;
     // The first proposal whose shown value no threshold byte carries.
     [[nodiscard]] std::optional<ThresholdBox> outOfRange() const;
@@ -73,6 +80,7 @@ private:
     double standby_ = 0;
     double alarm_ = 0;
     double callPoint_ = 0;
+    std::array<std::uint8_t, 3> readings_{};  // open line, standby, alarm as read
     std::optional<WizardProposals> proposals_;
 };
 

@@ -7,8 +7,8 @@ namespace talvo::console {
 LeaveOutcome AskBeforeLeaving(UnsavedWork& work, Dialogs& dialogs, const QString& question) {
     work.finishTyping();
     if (!work.hasUnsavedWork()) return LeaveOutcome::NothingToSave;
-    switch (ShowMessageBox(dialogs, question, MessageKind::Confirmation,
-                           MessageButtons::YesNoCancel)) {
+    switch (
+        ShowMessageBox(dialogs, question, MessageKind::Confirmation, MessageButtons::YesNoCancel)) {
         case DialogAnswer::Yes:
             // A save that did not store keeps the work where it is.
             return work.saveWork() && !work.hasUnsavedWork() ? LeaveOutcome::Saved

@@ -178,9 +178,10 @@ std::optional<ThresholdFault> ZoneEditorLogic::store(const ZoneBoxes& boxes) {
     return std::nullopt;
 }
 
-void ZoneEditorLogic::storeName(int zone, const QString& name) {
-    if (zone < 0 || zone >= zoneRows()) return;
+bool ZoneEditorLogic::storeName(int zone, const QString& name) {
+    if (zone < 0 || zone >= zoneRows() || name.size() > kZoneNameWidth) return false;
     image_.Zone.at(static_cast<std::size_t>(zone)).Descrizione = name;
+    return true;
 }
 
 ZoneBoxes ZoneEditorLogic::toggle(ZoneBoxes boxes, ZoneBox box, bool on) {

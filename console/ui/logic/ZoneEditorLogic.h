@@ -12,6 +12,9 @@
 
 namespace talvo::console {
 
+// A zone name as the panel and its keypads hold it.
+inline constexpr int kZoneNameWidth = 16;
+
 // The option boxes of the zone editor. Each box is one bit of `Opt`, except
 // that bit 7 is shared: it is the pass-through box's when the double-output
 // box is checked and the gas-detector box's otherwise.
@@ -101,8 +104,9 @@ public:
     [[nodiscard]] std::optional<ThresholdFault> store(const ZoneBoxes& boxes);
 
     // A grid name into `Descrizione`; zones the model does not show are
-    // never touched.
-    void storeName(int zone, const QString& name);
+    // never touched. A name longer than the keypads show (kZoneNameWidth)
+    // is refused, never cut: false, and the zone keeps its name.
+    bool storeName(int zone, const QString& name);
 
     // The user checked or cleared an option box: the other boxes follow,
     // the zone gets the presets of its new type, the options and times are

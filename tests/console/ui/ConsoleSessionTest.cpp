@@ -1,8 +1,8 @@
+#include "common/db/Restructure.h"
+#include "common/db/ShippedStructure.h"
 #include "common/i18n/ConsoleText.h"
 #include "common/platform/UserSettings.h"
 #include "console/ui/logic/DatabaseCustomerStore.h"
-#include "common/db/Restructure.h"
-#include "common/db/ShippedStructure.h"
 #include "tests/console/ui/SessionFixture.h"
 
 #include <cstring>
@@ -56,26 +56,29 @@ TEST_F(ConsoleSessionTest, StartResetsTheCustomerAndTitlesTheTree) {
     EXPECT_FALSE(session.flags().AbortRequested);
 }
 
-TEST_F(ConsoleSessionTest, NewCustomerAsksOnlyWhenTheImageChanged) {
-    session.newCustomer();
+TEST_F(ConsoleSessionTest, NewCustomerAsksOnlyWhenTheImageChangedAndCancelKeepsIt) {
+    EXPECT_TRUE(session.newCustomer());
     EXPECT_TRUE(dialogs.shown().empty());
 
     struct Case {
         DialogAnswer answer;
         int formsExpected;
+        bool left;
     };
-    for (const Case& c : {Case{DialogAnswer::No, 0}, Case{DialogAnswer::Yes, 1}}) {
+    for (const Case& c : {Case{DialogAnswer::Cancel, 0, false}, Case{DialogAnswer::No, 0, true},
+                          Case{DialogAnswer::Yes, 1, true}}) {
         formsShown = 0;
         dialogs.clear();
         session.working().Zone[3].TPreallarme = 9;
         dialogs.answerNext(c.answer);
-        session.newCustomer();
+        EXPECT_EQ(session.newCustomer(), c.left);
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text, session.text(i18n::kAskSaveChangesText));
-        EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNoCancel);
         EXPECT_EQ(formsShown, c.formsExpected);
-        EXPECT_FALSE(session.unsavedChanges()) << "the new customer starts from a reset image";
-        EXPECT_NE(session.working().Zone[3].TPreallarme, 9);
+        // Cancel keeps the changed image; leaving starts from a reset one.
+        EXPECT_EQ(session.unsavedChanges(), !c.left);
+        EXPECT_EQ(session.working().Zone[3].TPreallarme == 9, !c.left);
     }
 }
 

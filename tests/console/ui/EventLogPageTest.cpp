@@ -1,11 +1,11 @@
 #include "console/log/EventLogStore.h"
+#include "console/log/MaintenanceRegister.h"
 #include "console/ui/DeleteDaysDialog.h"
 #include "console/ui/EventLogPage.h"
 #include "tests/console/ui/EditorFixture.h"
 #include "tests/support/DataFolder.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -102,23 +102,101 @@ TEST_F(EventLogPageTest, SavesTheRowsEventsOnceAndLoadsThemWithSeconds) {
     EXPECT_EQ(fresh.events(), shown);
 }
 
-TEST_F(EventLogPageTest, DeletesWholeDaysAndSaysSo) {
-    panelHolds(3);
-    session.working().Eventi[2].Data = 1859;
+// The delete as the user meets it: typed dates in the locale's form or in
+// ISO, a reversed range and a date that is none refused by name, the
+// number asked before and said after, over the real Logger table.
+TEST_F(EventLogPageTest, DeleteChecksTheRangeAsksWithTheCountAndSaysWhatItRemoved) {
+    const QString shortForm = console::RegisterDateText(QDate(2005, 2, 1));
+    const QString secondDay = console::RegisterDateText(QDate(2005, 2, 2));
+    struct Case {
+        const char* name;
+        QString from;
+        QString to;
+        std::optional<DialogAnswer> answer;  // to the question with the count
+        int expectedText;                    // the last box's text, 0: none
+        QString expectedWord;                // the status word, empty: none
+        int removed;
+    };
+    const auto t = [&](int n) { return state.texts.lookupText(n); };
+    const Case cases[] = {
+        {"one day, ISO", QStringLiteral("2005-02-01"), QStringLiteral("2005-02-01"),
+         DialogAnswer::Yes, 0, t(10643).arg(2), 2},
+        {"one day, the locale's short form", shortForm, shortForm, DialogAnswer::Yes, 0,
+         t(10643).arg(2), 2},
+        {"both days", QStringLiteral("2005-02-01"), QStringLiteral("2005-02-02"), DialogAnswer::Yes,
+         0, t(10643).arg(3), 3},
+        {"No to the question", QStringLiteral("2005-02-01"), QStringLiteral("2005-02-02"),
+         DialogAnswer::No, 0, QString(), 0},
+        {"From after To", QStringLiteral("2005-02-02"), QStringLiteral("2005-02-01"), std::nullopt,
+         10641, QString(), 0},
+        {"no date", QStringLiteral("31/31/2005"), QStringLiteral("2005-02-01"), std::nullopt, 10648,
+         QString(), 0},
+        {"none in the range", QStringLiteral("2006-01-01"), QStringLiteral("2006-01-02"),
+         std::nullopt, 10644, QString(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        console::EventLogStore logger(folder.path());
+        static_cast<void>(logger.removeDays(12, QDate(2000, 1, 1), QDate(2030, 1, 1)));
+        panelHolds(3);
+        session.working().Eventi[2].Data = 1859;
+        console::EventLogPage page(session, dialogs, &transfer);
+        page.saveAction()->trigger();
+        ASSERT_EQ(logger.load(12).size(), 3U);
+        const QString saveWord = page.lastWord();
+        dialogs.clear();
+        if (c.answer) dialogs.answerNext(*c.answer);
+        bool accepted = false;
+        page.setDeleteRunner([&](console::DeleteDaysDialog& dialog) {
+            dialog.setDates(c.from, c.to);
+            dialog.onOkClicked();
+            accepted = dialog.result() == QDialog::Accepted;
+            if (!accepted) dialog.reject();
+        });
+        page.deleteAction()->trigger();
+        EXPECT_EQ(logger.load(12).size(), static_cast<std::size_t>(3 - c.removed));
+        EXPECT_EQ(accepted, c.removed > 0);
+        if (c.answer) {
+            ASSERT_FALSE(dialogs.shown().empty());
+            const int count = c.to == c.from ? 2 : 3;
+            EXPECT_EQ(dialogs.shown()[0].text,
+                      t(10642).arg(count).arg(shortForm, c.to == c.from ? shortForm : secondDay));
+            EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNoDefaultNo);
+        }
+        if (c.expectedText != 0) {
+            ASSERT_EQ(dialogs.shown().size(), 1U);
+            EXPECT_TRUE(
+                dialogs.lastText().startsWith(t(c.expectedText).section(QLatin1Char('%'), 0, 0)))
+                << dialogs.lastText().toStdString();
+        }
+        if (c.expectedText == 10648) {
+            EXPECT_TRUE(dialogs.lastText().startsWith(t(10483))) << "names the box";
+        }
+        EXPECT_EQ(page.lastWord(), c.expectedWord.isEmpty() ? saveWord : c.expectedWord)
+            << "a refused delete says nothing in the status bar";
+        if (c.removed > 0) {
+            EXPECT_EQ(page.grid()->rowCount(), 3 - c.removed) << "the grid shows what is left";
+        }
+    }
+}
+
+// A save says what it stored, counted from the table.
+TEST_F(EventLogPageTest, ASaveSaysHowManyEventsItAddedAndHowManyWereStored) {
+    console::EventLogStore logger(folder.path());
+    panelHolds(2);
+    {
+        console::EventLogPage page(session, dialogs, &transfer);
+        page.saveAction()->trigger();
+        EXPECT_EQ(page.lastWord(), state.texts.lookupText(10649).arg(2).arg(0));
+        page.saveAction()->trigger();
+        EXPECT_EQ(page.lastWord(), state.texts.lookupText(10650));
+    }
+    panelHolds(5);
     console::EventLogPage page(session, dialogs, &transfer);
     page.saveAction()->trigger();
-
-    console::DeleteDaysDialog dialog(
-        state.texts, QDate(2005, 2, 1), 10482,
-        [&](QDate from, QDate to) { return page.deleteDays(from, to); });
-    EXPECT_EQ(dialog.fromEdit()->date(), QDate(2005, 2, 1));
-    EXPECT_TRUE(dialog.fromEdit()->displayFormat().contains(QStringLiteral("yyyy")));
-    dialog.onOkClicked();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialogs.lastText(), state.texts.lookupText(10485));
-    const auto left = console::EventLogStore(folder.path()).load(12);
-    ASSERT_EQ(left.size(), 1U);
-    EXPECT_EQ(left[0].when.date(), QDate(2005, 2, 2));
+    EXPECT_EQ(page.lastWord(), state.texts.lookupText(10649).arg(3).arg(2));
+    EXPECT_EQ(logger.load(12).size(), 5U);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
 }
 
 TEST_F(EventLogPageTest, AMissingTableIsShownAndTheGridStays) {
@@ -129,7 +207,6 @@ TEST_F(EventLogPageTest, AMissingTableIsShownAndTheGridStays) {
     EXPECT_EQ(dialogs.shown().size(), 1U);
     EXPECT_EQ(dialogs.shown().back().kind, MessageKind::Error);
     EXPECT_EQ(page.grid()->rowCount(), 2);
-    EXPECT_FALSE(page.deleteDays(QDate(2005, 2, 1), QDate(2005, 2, 1)));
 }
 
 TEST_F(EventLogPageTest, PrintsEveryRowOnPortraitPages) {

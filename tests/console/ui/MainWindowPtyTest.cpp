@@ -101,14 +101,11 @@ TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpe
     ASSERT_NE(page, nullptr);
     session->working().Uscite.TempoRitardo = 33;  // an unsaved change outside the zones
 
-    // Acts once the first zone block has arrived.
+    // Acts once the first zone block has arrived, the progress window up
+    // with its Stop.
     test::BusyAttempts attempts(*session, *window, 7, 0, [this] {
-        if (progress->position() > 0)
-            fprintf(stderr, "DBG vis=%d en=%d parentvis=%d\n",
-                    int(wiring->progressWindow.isVisible()),
-                    int(wiring->progressWindow.stopButton()->isEnabled()),
-                    int(wiring->progressWindow.stopButton()->isVisible()));
-        return progress->position() > 0;
+        return progress->position() > 0 && wiring->progressWindow.isVisible() &&
+               wiring->progressWindow.stopButton()->isEnabled();
     });
     dialogs.answerNext(DialogAnswer::Yes);  // the panel is an 8/24
     // After the zones an 8/24 panel offers its keypads' names: none taken.

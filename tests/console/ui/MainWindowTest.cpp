@@ -4,13 +4,16 @@
 #include "common/config/Thresholds.h"
 #include "common/config/TimeUnits.h"
 #include "common/i18n/ConsoleText.h"
+#include "console/log/EventLogStore.h"
 #include "console/ui/ConsoleWiring.h"
 #include "console/ui/CustomerForm.h"
 #include "console/ui/DeviceListEditor.h"
+#include "console/ui/EventLogPage.h"
 #include "console/ui/ExtinguishingEditor.h"
 #include "console/ui/KeypadTextsDialog.h"
 #include "console/ui/OutputEditor.h"
 #include "console/ui/PanelSettingsEditor.h"
+#include "console/ui/RegisterPage.h"
 #include "console/ui/ZoneEditor.h"
 #include "panelsim/ConfigPortPersonality.h"
 #include "panelsim/Faults.h"
@@ -335,36 +338,243 @@ TEST_F(MainWindowTest, APagesReadKeepsItsPageItsCustomerAndTheWindowOpen) {
               config::ThresholdText(77));
     EXPECT_EQ(session->working().Uscite.TempoRitardo, 33);
 
-    // Once the read is over, all of it works again.
+    // Once the read is over, all of it works again, and the page's read
+    // ends with its word.
     EXPECT_FALSE(session->busy());
-    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              state.texts.lookupText(10659).arg(window->nodeItem(6)->text(0)));
     EXPECT_TRUE(window->action(console::Command::Read)->isEnabled());
     window->pageTree()->setCurrentItem(window->nodeItem(7));
     EXPECT_EQ(window->shownPosition(), 7);
+    // The changes are not stored: closing asks, and Don't save closes.
+    dialogs.clear();
+    dialogs.answerNext(DialogAnswer::No);
     EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.lastText(), state.texts.lookupText(10204));
 }
 
-TEST_F(MainWindowTest, NewCustomerAsksAboutUnsavedChangesAndSavesOnYes) {
-    window->run(console::Command::NewCustomer);
-    EXPECT_TRUE(dialogs.shown().empty()) << "an unchanged image asks nothing";
+// What holds the unsaved work, how it is left and what the user answers.
+enum class Work { ZoneName, OutputTime, Inspections, Occasional, PanelEvents, CustomerForm };
+enum class Leave { OtherPage, OtherCustomer, NewCustomer, Exit, CloseForm };
 
-    session->working().Uscite.TempoRitardo = 33;
-    dialogs.answerNext(DialogAnswer::No);
-    window->run(console::Command::NewCustomer);
-    EXPECT_TRUE(dialogShown(10204));
-    EXPECT_FALSE(session->unsavedChanges());
-    EXPECT_EQ(window->customerList()->topLevelItemCount(), 2);
+struct UnsavedCase {
+    Work work;
+    Leave leave;
+    DialogAnswer answer;
+};
 
+std::string CaseName(const ::testing::TestParamInfo<UnsavedCase>& info) {
+    static const char* const works[] = {"ZoneName",   "OutputTime",  "Inspections",
+                                        "Occasional", "PanelEvents", "CustomerForm"};
+    static const char* const leaves[] = {"OtherPage", "OtherCustomer", "NewCustomer", "Exit",
+                                         "CloseForm"};
+    static const char* const answers[] = {"None", "Ok", "Cancel", "Save", "DontSave"};
+    return std::string(works[static_cast<int>(info.param.work)]) + "_" +
+           leaves[static_cast<int>(info.param.leave)] + "_" +
+           answers[static_cast<int>(info.param.answer)];
+}
+
+std::vector<UnsavedCase> UnsavedCases() {
+    std::vector<UnsavedCase> cases;
+    const DialogAnswer answers[] = {DialogAnswer::Yes, DialogAnswer::No, DialogAnswer::Cancel};
+    for (Work work :
+         {Work::ZoneName, Work::OutputTime, Work::Inspections, Work::Occasional, Work::PanelEvents})
+        for (Leave leave :
+             {Leave::OtherPage, Leave::OtherCustomer, Leave::NewCustomer, Leave::Exit})
+            for (DialogAnswer answer : answers) {
+                // An editor's edits live in the working image: another page
+                // keeps them and asks nothing, whatever would be answered.
+                const bool editor = work == Work::ZoneName || work == Work::OutputTime;
+                if (editor && leave == Leave::OtherPage && answer != DialogAnswer::Yes) continue;
+                cases.push_back({work, leave, answer});
+            }
+    for (DialogAnswer answer : answers)
+        cases.push_back({Work::CustomerForm, Leave::CloseForm, answer});
+    return cases;
+}
+
+class UnsavedWorkTest : public MainWindowTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+// One rule for every kind of unsaved work: leaving asks Save / Don't save /
+// Cancel; Save stores it and leaves, Don't save leaves it unstored, Cancel
+// leaves everything as it was. Over the real pages and the real tables.
+TEST_P(UnsavedWorkTest, LeavingAsksAndCancelKeepsEverything) {
+    const UnsavedCase c = GetParam();
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    const int serialCli = session->cliente().SerialCli;
+    realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
+    const QString typed = QStringLiteral("Magazzino nord");
+    const QDate day(2026, 12, 4);
+    const auto registerKind = [&] {
+        return c.work == Work::Inspections ? console::RegisterKind::Inspections
+                                           : console::RegisterKind::Occasional;
+    };
+
+    if (c.work == Work::CustomerForm) {
+        console::CustomerForm form(session->cliente(), session->working(), *store, state.modelNames,
+                                   state.texts, window);
+        form.setDialogs(dialogs);
+        form.show();
+        form.txtIndirizzo->setText(typed);
+        dialogs.clear();
+        dialogs.answerNext(c.answer);
+        form.reject();
+        ASSERT_EQ(dialogs.shown().size(), c.answer == DialogAnswer::Yes ? 2U : 1U)
+            << "Save also asks to overwrite the stored customer";
+        EXPECT_EQ(dialogs.shown()[0].text, state.texts.lookupText(10668));
+        EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(form.isVisible(), c.answer == DialogAnswer::Cancel);
+        EXPECT_EQ(form.txtIndirizzo->text(), typed);
+        config::Tag_Cliente stored;
+        config::Tag_GlobalBuffer image;
+        ASSERT_TRUE(store->loadCustomer(serialCli, stored, image));
+        EXPECT_EQ(stored.Indirizzo == typed, c.answer == DialogAnswer::Yes);
+        return;
+    }
+
+    // The work, typed as the user types it.
+    int position = 0;
+    switch (c.work) {
+        case Work::ZoneName: {
+            position = 6;
+            window->pageTree()->setCurrentItem(window->nodeItem(position));
+            auto* zones = qobject_cast<console::ZoneEditor*>(window->currentPage());
+            ASSERT_NE(zones, nullptr);
+            zones->grid()->item(1, 2)->setText(typed);
+            break;
+        }
+        case Work::OutputTime:
+            position = 7;
+            window->pageTree()->setCurrentItem(window->nodeItem(position));
+            session->working().Uscite.TempoRitardo = 33;
+            break;
+        case Work::Inspections:
+        case Work::Occasional: {
+            position = c.work == Work::Inspections ? 11 : 12;
+            window->pageTree()->setCurrentItem(window->nodeItem(position));
+            auto* lines = qobject_cast<console::RegisterPage*>(window->currentPage());
+            ASSERT_NE(lines, nullptr);
+            lines->grid()->setItem(0, 1, new QTableWidgetItem(day.toString(Qt::ISODate)));
+            lines->grid()->setItem(0, 2, new QTableWidgetItem(typed));
+            break;
+        }
+        case Work::PanelEvents: {
+            position = 9;
+            link.panel->state().setEvents({{600, 9834, 1, 3}, {601, 9834, 2, 4}});
+            window->pageTree()->setCurrentItem(window->nodeItem(position));
+            auto* log = qobject_cast<console::EventLogPage*>(window->currentPage());
+            ASSERT_NE(log, nullptr);
+            log->readAction()->trigger();
+            ASSERT_EQ(log->events().size(), 2U);
+            break;
+        }
+        case Work::CustomerForm:
+            break;
+    }
+    ASSERT_EQ(window->shownPosition(), position);
+    QWidget* const page = window->currentPage();
+    const bool editor = c.work == Work::ZoneName || c.work == Work::OutputTime;
+    const config::Tag_GlobalBuffer before = session->working();
+
+    // Leave.
     dialogs.clear();
-    session->working().Uscite.TempoRitardo = 33;
-    dialogs.answerNext(DialogAnswer::Yes);
-    answerCustomerForm(QStringLiteral("Verdi Impianti"));
-    window->run(console::Command::NewCustomer);
-    EXPECT_TRUE(dialogShown(10204));
-    EXPECT_EQ(window->customerList()->topLevelItemCount(), 3);
-    EXPECT_GE(rowOf(QStringLiteral("Verdi Impianti")), 0);
-    EXPECT_EQ(session->cliente().Nome, QString()) << "then a fresh customer";
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Talvo Console"));
+    dialogs.answerNext(c.answer);
+    // The events read are in the working image too: leaving the customer
+    // then asks about the configuration as well, answered Don't save here.
+    if (c.work == Work::PanelEvents && c.leave != Leave::OtherPage &&
+        c.answer != DialogAnswer::Cancel)
+        dialogs.answerNext(DialogAnswer::No);
+    if (editor && c.answer == DialogAnswer::Yes && c.leave != Leave::OtherPage)
+        answerCustomerForm(QString());
+    switch (c.leave) {
+        case Leave::OtherPage:
+            window->pageTree()->setCurrentItem(window->nodeItem(0));
+            break;
+        case Leave::OtherCustomer:
+            openCustomer(QStringLiteral("Bianchi Spa"));
+            break;
+        case Leave::NewCustomer:
+            window->run(console::Command::NewCustomer);
+            break;
+        case Leave::Exit:
+            window->run(console::Command::Exit);
+            break;
+        case Leave::CloseForm:
+            break;
+    }
+
+    const bool asked = !(editor && c.leave == Leave::OtherPage);
+    const bool left = !asked || c.answer != DialogAnswer::Cancel;
+    const bool stored = asked && c.answer == DialogAnswer::Yes;
+    if (asked) {
+        ASSERT_FALSE(dialogs.shown().empty());
+        EXPECT_EQ(dialogs.shown()[0].text, state.texts.lookupText(editor ? 10204 : 10640));
+        EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNoCancel);
+    } else {
+        EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+        EXPECT_TRUE(session->unsavedChanges()) << "the edit stays in the working image";
+    }
+
+    // Left, or everything as it was.
+    switch (c.leave) {
+        case Leave::OtherPage:
+            EXPECT_EQ(window->shownPosition(), left ? 0 : position);
+            break;
+        case Leave::OtherCustomer:
+            EXPECT_EQ(session->cliente().Nome,
+                      left ? QStringLiteral("Bianchi Spa") : QStringLiteral("Rossi Logistica Srl"));
+            break;
+        case Leave::NewCustomer:
+            EXPECT_EQ(session->cliente().SerialCli, left ? 0 : serialCli);
+            break;
+        case Leave::Exit:
+            EXPECT_EQ(window->isVisible(), !left);
+            break;
+        case Leave::CloseForm:
+            break;
+    }
+    if (!left) {
+        EXPECT_EQ(window->currentPage(), page) << "the page and what it holds stay";
+        EXPECT_EQ(window->shownPosition(), position);
+        EXPECT_TRUE(config::ImageUnchanged(session->working(), before));
+        if (auto* lines = qobject_cast<console::RegisterPage*>(page)) {
+            EXPECT_EQ(lines->grid()->item(0, 2)->text(), typed);
+        }
+    }
+
+    // Stored only on Save.
+    switch (c.work) {
+        case Work::ZoneName:
+        case Work::OutputTime: {
+            config::Tag_Cliente cliente;
+            config::Tag_GlobalBuffer image;
+            ASSERT_TRUE(store->loadCustomer(serialCli, cliente, image));
+            EXPECT_EQ(c.work == Work::ZoneName ? image.Zone[1].Descrizione == typed
+                                               : image.Uscite.TempoRitardo == 33,
+                      stored);
+            break;
+        }
+        case Work::Inspections:
+        case Work::Occasional: {
+            const auto lines =
+                console::RegisterStore(state.settings.DataPath, registerKind()).load(serialCli);
+            EXPECT_EQ(lines.size(), stored ? 1U : 0U);
+            break;
+        }
+        case Work::PanelEvents:
+            EXPECT_EQ(console::EventLogStore(state.settings.DataPath).load(serialCli).size(),
+                      stored ? 2U : 0U);
+            break;
+        case Work::CustomerForm:
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageKind, UnsavedWorkTest, ::testing::ValuesIn(UnsavedCases()),
+                         CaseName);
+
+TEST_F(MainWindowTest, CtrlQIsExitAndAsksTheSame) {
+    EXPECT_EQ(window->action(console::Command::Exit)->shortcut(), QKeySequence(QKeySequence::Quit));
 }
 
 TEST_F(MainWindowTest, DeleteAsksAndRemovesTheCustomer) {

@@ -1,3 +1,4 @@
+#include "common/db/Table.h"
 #include "common/report/PdfExport.h"
 #include "console/log/MaintenanceRegister.h"
 #include "console/ui/DeleteDaysDialog.h"
@@ -5,7 +6,6 @@
 #include "console/ui/EventLogPrintDialog.h"
 #include "console/ui/PageFactory.h"
 #include "console/ui/RegisterPage.h"
-#include "common/db/Table.h"
 #include "tests/console/ui/EditorFixture.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/PdfText.h"
@@ -104,6 +104,12 @@ TEST_P(RegisterPageTest, TypedLinesAreSavedWholeAndComeBackByDate) {
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
     EXPECT_FALSE(page->unsaved());
     EXPECT_EQ(page->grid()->rowCount(), 2) << "the undated line is dropped";
+    EXPECT_EQ(page->lastWord(), state.texts.lookupText(10651).arg(2));
+    // The bar and the number column say what they are.
+    EXPECT_EQ(page->saveAction()->text(), state.texts.lookupText(10652));
+    EXPECT_EQ(page->deleteAction()->text(), state.texts.lookupText(10653));
+    EXPECT_EQ(page->printAction()->text(), state.texts.lookupText(10654));
+    EXPECT_EQ(page->grid()->horizontalHeaderItem(0)->text(), QStringLiteral("No."));
 
     const auto reopened = open();
     ASSERT_EQ(reopened->grid()->rowCount(), 2);
@@ -200,14 +206,17 @@ TEST_P(RegisterPageTest, DeleteAsksToSaveFirstAndCancelKeepsTheLines) {
         EXPECT_EQ(dialog.objectName(), GetParam() == RegisterKind::Inspections
                                            ? QStringLiteral("frmDeleteIsp")
                                            : QStringLiteral("frmDeleteReg"));
-        dialog.fromEdit()->setDate(day);
-        dialog.toEdit()->setDate(day.addDays(1));
+        EXPECT_EQ(dialog.windowTitle(),
+                  state.texts.lookupText(GetParam() == RegisterKind::Inspections ? 10655 : 10656));
+        dialog.setDates(Date(day), day.addDays(1).toString(Qt::ISODate));
         dialog.onOkClicked();
     };
     page->deleteAction()->trigger();
     EXPECT_EQ(runs, 2);
-    ASSERT_EQ(dialogs.shown().size(), 1U) << "no question: nothing unsaved";
-    EXPECT_EQ(dialogs.lastText(), state.texts.lookupText(10496));
+    ASSERT_EQ(dialogs.shown().size(), 1U) << "only the question with the count";
+    EXPECT_EQ(dialogs.lastText(),
+              state.texts.lookupText(10645).arg(2).arg(Date(day), Date(day.addDays(1))));
+    EXPECT_EQ(page->lastWord(), state.texts.lookupText(10646).arg(2));
     ASSERT_EQ(page->grid()->rowCount(), 1) << "the grid shows what is left";
     EXPECT_EQ(Cell(*page, 0, 2), QStringLiteral("third"));
     EXPECT_EQ(Cell(*page, 0, 3), QStringLiteral("not saved yet"));

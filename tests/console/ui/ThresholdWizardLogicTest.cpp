@@ -126,5 +126,36 @@ TEST(ThresholdWizardLogicTest, AProposalNoByteHoldsIsFound) {
     EXPECT_FALSE(edge.outOfRange().has_value()) << "rounds to 255 and 0";
 }
 
+// What the wizard shows is what Set writes: one rounding for both, over
+// every proposal a byte can carry, whole or not.
+TEST(ThresholdWizardLogicTest, TheShownValueIsTheValueSetWrites) {
+    for (int hundredths = -40; hundredths <= 25540; ++hundredths) {
+        console::WizardProposals proposals;
+        proposals.raw = {hundredths / 100.0, 100, 100, 51};
+        const std::optional<std::uint8_t> byte = proposals.byteOf(ThresholdBox::ApertoRiposo);
+        ASSERT_TRUE(byte.has_value()) << hundredths;
+        const QString shown = proposals.texts().at(0);
+        EXPECT_EQ(config::ThresholdRawFromText(shown), byte) << shown.toStdString();
+        EXPECT_EQ(shown, config::ThresholdText(*byte));
+    }
+}
+
+TEST(ThresholdWizardLogicTest, EqualReadingsOfTheThreeStatesAreMarked) {
+    struct Case {
+        std::vector<std::uint8_t> readings;
+        bool mixed;
+        bool equal;
+    };
+    for (const Case& c :
+         {Case{{120, 120, 120}, false, true}, Case{{120, 120, 121}, false, false},
+          Case{{200, 150, 100}, false, false}, Case{{90, 90, 90, 60}, true, true}}) {
+        ThresholdWizardLogic wizard(c.mixed);
+        wizard.start();
+        for (std::uint8_t r : c.readings) static_cast<void>(wizard.take(r, 222));
+        ASSERT_TRUE(wizard.proposals().has_value());
+        EXPECT_EQ(wizard.proposals()->readingsEqual, c.equal) << int{c.readings[2]};
+    }
+}
+
 }  // namespace
 }  // namespace talvo

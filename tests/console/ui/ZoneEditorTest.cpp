@@ -269,6 +269,36 @@ TEST_F(ZoneEditorTest, FirmwareDecidesTheMixedCallPointAndDoubleOutputBoxes) {
 }
 
 // The page itself: what the user types and clicks reaches the image.
+// A zone name reaches the keypads whole or not at all: the cell editor
+// takes 16 characters, the heading says so, and a longer name (pasted)
+// is refused with the zone keeping its name.
+TEST_F(ZoneEditorTest, ZoneNamesAreHeldToSixteenCharacters) {
+    test::ScriptedDialogs dialogs;
+    i18n::LanguageTable texts;
+    ASSERT_TRUE(i18n::LoadLanguage(texts, test::ResourcesFolder() + QStringLiteral("/language/"),
+                                   QStringLiteral("English"), dialogs));
+    console::ZoneEditor page(image, cliente, false, texts, dialogs);
+    QTableWidget* grid = page.grid();
+    struct Case {
+        QString typed;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{QString(17, u'x'), false}, Case{QString(300, u'y'), false},
+          Case{QString(16, u'z'), true}, Case{QStringLiteral("Boiler room"), true}}) {
+        const QString kept = image.Zone.at(3).Descrizione;
+        grid->item(3, 2)->setText(c.typed);
+        EXPECT_EQ(image.Zone.at(3).Descrizione, c.taken ? c.typed : kept) << c.typed.size();
+        EXPECT_EQ(grid->item(3, 2)->text(), image.Zone.at(3).Descrizione) << "the cell shows it";
+    }
+    EXPECT_EQ(grid->horizontalHeaderItem(2)->toolTip(), texts.lookupText(10666).arg(16));
+    grid->setCurrentCell(3, 2);
+    grid->editItem(grid->item(3, 2));
+    auto* editor = grid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->maxLength(), 16);
+}
+
 TEST_F(ZoneEditorTest, PageWritesRenamesTimesAndUnlockedThresholdsIntoTheImage) {
     test::ScriptedDialogs dialogs;
     i18n::LanguageTable texts;
