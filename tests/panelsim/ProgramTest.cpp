@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -112,7 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<const char*>{"--line", "rs485", "--script",
                                                "/nonexistent/script.txt"},
                       std::vector<const char*>{"--keypad-status", "sometimes"},
-                      std::vector<const char*>{"--line", "rs485", "--keypad-status", "none"}));
+                      std::vector<const char*>{"--line", "rs485", "--keypad-status", "none"}),
+    // The arguments themselves, so a failing case names what it gave.
+    [](const ::testing::TestParamInfo<std::vector<const char*>>& arguments) {
+        std::string name;
+        for (const char* argument : arguments.param) {
+            for (const char* c = argument; *c != '\0'; ++c)
+                if (std::isalnum(static_cast<unsigned char>(*c)) != 0) name += *c;
+            name += '_';
+        }
+        return name + std::to_string(arguments.index);
+    });
 
 }  // namespace
 }  // namespace talvo::panelsim
