@@ -1,7 +1,7 @@
 #include "common/widgets/FormLayout.h"
 
-#include "tests/common/helpers_widgets/AutoSizeControl.h"
-#include "tests/common/helpers_widgets/TestApplication.h"
+#include "tests/common/widgets/AutoSizeControl.h"
+#include "tests/common/widgets/TestApplication.h"
 
 #include <QApplication>
 #include <QLabel>

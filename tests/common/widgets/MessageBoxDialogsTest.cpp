@@ -1,6 +1,6 @@
 #include "common/widgets/MessageBoxDialogs.h"
 
-#include "tests/common/helpers_widgets/TestApplication.h"
+#include "tests/common/widgets/TestApplication.h"
 
 #include <gtest/gtest.h>
 

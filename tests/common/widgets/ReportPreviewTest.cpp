@@ -1,6 +1,6 @@
 #include "common/report/TableReport.h"
 #include "common/widgets/ReportPreview.h"
-#include "tests/common/helpers_widgets/TestApplication.h"
+#include "tests/common/widgets/TestApplication.h"
 #include "tests/support/PdfText.h"
 #include "tests/support/RecordingProgressSink.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
 #include "common/widgets/Screenshots.h"
 
-#include "tests/common/helpers_widgets/TestApplication.h"
+#include "tests/common/widgets/TestApplication.h"
 
 #include <QDir>
 #include <QFile>
