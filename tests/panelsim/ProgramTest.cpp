@@ -86,11 +86,11 @@ TEST(Program, RefusesToReplaceAFileWithItsLink) {
     EXPECT_EQ(folder.read(QStringLiteral("notes.txt")), QByteArray("keep me"));
 }
 
-class BadArguments : public ::testing::TestWithParam<std::vector<const char*>> {};
+class BadArguments : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(BadArguments, EndWithStatus2AndAReason) {
     QStringList arguments;
-    for (const char* a : GetParam()) arguments << QString::fromLatin1(a);
+    for (const std::string& a : GetParam()) arguments << QString::fromStdString(a);
     QProcess process;
     process.start(SimulatorProcess::DefaultProgram(), arguments);
     ASSERT_TRUE(process.waitForFinished(10000));
@@ -100,28 +100,28 @@ TEST_P(BadArguments, EndWithStatus2AndAReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Program, BadArguments,
-    ::testing::Values(std::vector<const char*>{"--model", "3"},
-                      std::vector<const char*>{"--release", "zz"},
-                      std::vector<const char*>{"--faults", "nonsense"},
-                      std::vector<const char*>{"--faults", "noise@1:2000000000"},
-                      std::vector<const char*>{"--state", "/nonexistent/state.json"},
-                      std::vector<const char*>{"--line", "rs232"},
-                      std::vector<const char*>{"--line", "rs485", "--panels", "9"},
-                      std::vector<const char*>{"--line", "rs485", "--panels", "0"},
-                      std::vector<const char*>{"--panels", "2"},
-                      std::vector<const char*>{"--line", "rs485", "--faults", "p2:mute"},
-                      std::vector<const char*>{"--line", "rs485", "--panels", "2", "--save",
+    ::testing::Values(std::vector<std::string>{"--model", "3"},
+                      std::vector<std::string>{"--release", "zz"},
+                      std::vector<std::string>{"--faults", "nonsense"},
+                      std::vector<std::string>{"--faults", "noise@1:2000000000"},
+                      std::vector<std::string>{"--state", "/nonexistent/state.json"},
+                      std::vector<std::string>{"--line", "rs232"},
+                      std::vector<std::string>{"--line", "rs485", "--panels", "9"},
+                      std::vector<std::string>{"--line", "rs485", "--panels", "0"},
+                      std::vector<std::string>{"--panels", "2"},
+                      std::vector<std::string>{"--line", "rs485", "--faults", "p2:mute"},
+                      std::vector<std::string>{"--line", "rs485", "--panels", "2", "--save",
                                                "/tmp/never-written.json"},
-                      std::vector<const char*>{"--line", "rs485", "--script",
+                      std::vector<std::string>{"--line", "rs485", "--script",
                                                "/nonexistent/script.txt"},
-                      std::vector<const char*>{"--keypad-status", "sometimes"},
-                      std::vector<const char*>{"--line", "rs485", "--keypad-status", "none"}),
+                      std::vector<std::string>{"--keypad-status", "sometimes"},
+                      std::vector<std::string>{"--line", "rs485", "--keypad-status", "none"}),
     // The arguments themselves, so a failing case names what it gave.
-    [](const ::testing::TestParamInfo<std::vector<const char*>>& arguments) {
+    [](const ::testing::TestParamInfo<std::vector<std::string>>& arguments) {
         std::string name;
-        for (const char* argument : arguments.param) {
-            for (const char* c = argument; *c != '\0'; ++c)
-                if (std::isalnum(static_cast<unsigned char>(*c)) != 0) name += *c;
+        for (const std::string& argument : arguments.param) {
+            for (const char c : argument)
+                if (std::isalnum(static_cast<unsigned char>(c)) != 0) name += c;
             name += '_';
         }
         return name + std::to_string(arguments.index);
