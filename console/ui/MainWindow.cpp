@@ -34,6 +34,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -403,10 +404,16 @@ void MainWindow::onPageChanged() {
     if (item == nullptr) return;
     const int position = item->data(0, kPositionRole).toInt();
     if (position != shownPosition_ && shownPosition_ >= 0 && !leavePage()) {
-        // Cancel: the page and its work stay, and so does the tree.
-        settingSelection_ = true;
-        tvPages_->setCurrentItem(nodeItem(shownPosition_));
-        settingSelection_ = false;
+        // Cancel: the page and its work stay, and so does the tree. A click
+        // selects its node after this, so the tree is set back once more
+        // when the click is over.
+        const auto keepNode = [this] {
+            settingSelection_ = true;
+            tvPages_->setCurrentItem(nodeItem(shownPosition_));
+            settingSelection_ = false;
+        };
+        keepNode();
+        QTimer::singleShot(0, this, keepNode);
         return;
     }
     showPage(position);
