@@ -243,7 +243,9 @@ TEST_F(CliMonitorTest, AnArchiveThatCannotBeWrittenIsAnErrorLineAndExit1) {
     // A folder where the archive file belongs.
     folder_.write(QStringLiteral("mon/Data/Logger.Dat/inside"), "x");
     panelOn(1).logEvent(0, 4, kDay, 600);
-    ASSERT_EQ(run({"monitor", "--folder", programFolder(), "--for", "10", "--archive-every", "2"}),
+    // Long enough for a whole pass: the ring is read from its oldest slot,
+    // so the one event comes after 49 empty slots.
+    ASSERT_EQ(run({"monitor", "--folder", programFolder(), "--for", "120", "--archive-every", "2"}),
               kExitFailed)
         << contents(out_).toStdString();
 

@@ -24,12 +24,10 @@ struct ArchivingRun {
           panel(poll.monitor(2, 3)) {
         poll.flags.BackLogging = 1;
     }
-    // Ticks until a background pass has run and ended.
+    // Ticks until a background pass has run and ended (a status read
+    // between two of its steps does not end it).
     void onePass() {
-        const auto inPass = [&] {
-            return static_cast<int>(poll.poller->slot(2).state) >=
-                   static_cast<int>(PortState::BgRequest);
-        };
+        const auto inPass = [&] { return talvo::test::InBackgroundPass(poll.poller->slot(2)); };
         ASSERT_GE(poll.ticksUntil(inPass), 0);
         ASSERT_GE(poll.ticksUntil([&] { return !inPass(); }), 0);
     }

@@ -88,17 +88,19 @@ TEST(PollerLog, ABackgroundPassArchivesTheEventsThenFindsNothingNew) {
     EXPECT_EQ(fixture.archive.scans, 1) << "the archive is scanned once";
 }
 
-TEST(PollerLog, AfterARestartOnlyWhatTheArchiveLacksIsAdded) {
+TEST(PollerLog, AfterARestartTheRingIsHandedOverFromTheArchivesNewestMinute) {
     PollFixture fixture;
     fixture.archive.newest[0] = QDateTime(QDate(2000, 1, 1).addDays(kDay), QTime(0, 3));
     FakeRs485Panel& panel = fixture.monitor(0, 1);
     for (int i = 1; i <= 5; ++i) panel.logEvent(10, static_cast<std::uint8_t>(i), kDay, i);
     fixture.flags.BackLogging = 1;
-    fixture.ticksUntil([&] { return fixture.archive.appended.size() == 2; });
+    fixture.ticksUntil([&] { return fixture.archive.appended.size() == 3; });
     fixture.ticks(400);
-    ASSERT_EQ(fixture.archive.appended.size(), 2u);
-    EXPECT_EQ(fixture.archive.appended[0].second.argument(), 4);
-    EXPECT_EQ(fixture.archive.appended[1].second.argument(), 5);
+    // The archive's newest minute is handed over too: it may hold events
+    // archived and events not yet archived, and the archive tells them apart.
+    std::vector<int> arguments;
+    for (const auto& [p, record] : fixture.archive.appended) arguments.push_back(record.argument());
+    EXPECT_EQ(arguments, (std::vector<int>{3, 4, 5}));
 }
 
 TEST(PollerLog, SwitchingArchivingBackOnRereadsTheWholeRingAgainstAFreshScan) {
@@ -118,7 +120,8 @@ TEST(PollerLog, SwitchingArchivingBackOnRereadsTheWholeRingAgainstAFreshScan) {
     fixture.untilPassDone();
     EXPECT_EQ(fixture.archive.scans, 2) << "scanned again";
     EXPECT_EQ(fixture.panel.requestedIndexes.size(), requests + 51) << "the whole ring read";
-    EXPECT_EQ(fixture.archivedArguments(), (std::vector<int>{1, 2, 3, 4, 5, 8}));
+    // From the archive's newest minute on (event 7's), as after a start.
+    EXPECT_EQ(fixture.archivedArguments(), (std::vector<int>{1, 2, 3, 4, 5, 7, 8}));
     EXPECT_EQ(fixture.poller->cursor(0).lastArchived, 8);
 }
 
