@@ -117,7 +117,11 @@ void MonitorRuntime::reportProgress(int percent) const {
     if (setup_.progress) setup_.progress(percent);
 }
 
-MonitorRuntime::~MonitorRuntime() { delete mailDialog_.data(); }
+MonitorRuntime::~MonitorRuntime() {
+    // Windows of their own, without a parent to take them along.
+    delete mailDialog_.data();
+    delete notices_.data();
+}
 
 void MonitorRuntime::buildTray() {
     trayMenu_ = std::make_unique<QMenu>();

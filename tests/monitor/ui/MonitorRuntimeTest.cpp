@@ -253,8 +253,9 @@ TEST_F(MonitorRuntimeTest, TheAlarmWinsOverAFaultOnAnotherPanel) {
     };
     for (const Case& c : {Case{"at once", 0}, Case{"fault first", 10}}) {
         SCOPED_TRACE(c.name);
-        fakes_.clear();
+        // The runtime first: its ports still reach the panels it polls.
         runtime_.reset();
+        fakes_.clear();
         sound_ = RecordingSound();
         startMonitor(true);
         ticks(10);
