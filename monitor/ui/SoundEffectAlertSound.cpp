@@ -29,4 +29,6 @@ void SoundEffectAlertSound::stop() { effect_->stop(); }
 
 QString SoundEffectAlertSound::file() const { return effect_->source().toLocalFile(); }
 
+bool SoundEffectAlertSound::loading() const { return effect_->status() == QSoundEffect::Loading; }
+
 }  // namespace talvo::monitor

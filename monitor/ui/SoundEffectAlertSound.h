@@ -19,6 +19,8 @@ public:
     void stop() override;
     // The file set to play, empty when the last one could not be.
     [[nodiscard]] QString file() const;
+    // True while the file set is still being read in the background.
+    [[nodiscard]] bool loading() const;
 
 private:
     std::unique_ptr<QSoundEffect> effect_;

@@ -851,17 +851,27 @@ TEST_F(MonitorRuntimeTest, TheProgramFolderSoundWinsOverTheShippedOne) {
 
 TEST(SoundEffectAlertSound, PlaysTheShippedTonesAndIgnoresWhatCannotBePlayed) {
     // Test machines have no audio output: the effect stays silent, and
-    // nothing else changes.
+    // nothing else changes. Each load is let finish before the next step: a
+    // load still running in Qt's loader thread at exit is reported as a leak.
     monitor::SoundEffectAlertSound sound;
+    const auto settle = [&sound] {
+        QElapsedTimer waited;
+        waited.start();
+        while (sound.loading() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return !sound.loading();
+    };
     const QString alarm =
         QFileInfo(QDir(ResourcesFolder()).filePath(QStringLiteral("sounds/Alarm.wav")))
             .absoluteFilePath();
     sound.play(alarm);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(sound.file(), alarm);
     sound.play(QStringLiteral("/nonexistent/Fault.wav"));
     EXPECT_TRUE(sound.file().isEmpty()) << "a missing file replaces what played with silence";
     sound.play(alarm);
+    ASSERT_TRUE(settle());
     sound.stop();
     sound.stop();
     EXPECT_EQ(sound.file(), alarm);
