@@ -19,10 +19,6 @@ const QDate kEpoch(2000, 1, 1);
 
 bool isCommand(std::uint16_t address) { return address >= 0xB000 && address <= 0xBFFF; }
 
-QDateTime panelTime(const PanelState& state, const ExchangeConditions& conditions) {
-    return conditions.hostTime.addSecs(state.clockOffsetSeconds);
-}
-
 }  // namespace
 
 ConfigPortPersonality::ConfigPortPersonality(KeypadStatus keypadStatus)
@@ -75,7 +71,7 @@ std::vector<std::uint8_t> ConfigPortPersonality::readData(
         for (std::size_t i = 0; i < data.size(); ++i)
             data[i] = state.memory[(address + i) % 0x8000];
     } else if (address == kClock) {
-        const auto clock = EncodeClock(panelTime(state, conditions));
+        const auto clock = EncodeClock(PanelTime(state, conditions));
         fill(clock.begin(), clock.end());
     } else if (address == kIdentity) {
         const std::array<std::uint8_t, 2> identity{state.releaseByte, state.model};

@@ -23,6 +23,12 @@ struct ExchangeConditions {
     std::optional<int> unservedReads;
 };
 
+// The panel's own clock during an exchange: the host's time moved by the
+// offset the panel was set to.
+inline QDateTime PanelTime(const PanelState& state, const ExchangeConditions& conditions) {
+    return conditions.hostTime.addSecs(state.clockOffsetSeconds);
+}
+
 // How the panel answers on one kind of line: the configuration port here,
 // the RS-485 line of the monitor beside it. Both share the frames, the
 // parser and the panel state; each has its own address map.

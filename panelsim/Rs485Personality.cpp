@@ -17,10 +17,6 @@ constexpr std::uint8_t kEvacuation = 0x18;
 constexpr std::uint8_t kCommandMailbox = 0x01;
 constexpr std::uint8_t kRecordMailbox = 0x00;
 
-QDateTime panelTime(const PanelState& state, const ExchangeConditions& conditions) {
-    return conditions.hostTime.addSecs(state.clockOffsetSeconds);
-}
-
 bool inMailbox(std::uint32_t address) {
     return address >= Rs485Personality::kMailboxAddress &&
            address < Rs485Personality::kMailboxAddress + Rs485Personality::kMailboxSize;
@@ -47,7 +43,7 @@ std::vector<std::uint8_t> Rs485Personality::answer(const Request& request, Panel
             --*unservedReadsLeft_;
         }
     }
-    const auto status = StatusBlock(state.conditions, controlByte_, panelTime(state, conditions));
+    const auto status = StatusBlock(state.conditions, controlByte_, PanelTime(state, conditions));
     std::vector<std::uint8_t> data;
     data.reserve(static_cast<std::size_t>(request.count));
     for (std::uint32_t address = first; address < last; ++address)
@@ -88,7 +84,7 @@ void Rs485Personality::trigger(std::uint8_t control, PanelState& state,
                                const ExchangeConditions& conditions) {
     // The action bits are one-shot; the rest of the byte is kept.
     controlByte_ = static_cast<std::uint8_t>(control & ~(kTrigger | kEvacuation));
-    const QDateTime now = panelTime(state, conditions);
+    const QDateTime now = PanelTime(state, conditions);
     if ((control & kEvacuation) == kEvacuation) StartEvacuation(state, now);
     if ((control & kTrigger) == 0 || !mailboxPending_) return;
     // Each mailbox write is carried out once: a repeated trigger must not

@@ -1,4 +1,6 @@
 #include "common/config/ConfigJson.h"
+
+#include "common/config/ConfigJsonTraits.h"
 #include "common/config/RecordFields.h"
 
 #include "common/platform/NativePath.h"
@@ -17,11 +19,6 @@
 namespace talvo::config {
 
 namespace {
-
-template <class T>
-struct IsArray : std::false_type {};
-template <class E, std::size_t N>
-struct IsArray<std::array<E, N>> : std::true_type {};
 
 // Decodes into records that already hold the reset values, so that whatever
 // the text lacks keeps them. The first problem stops the walk.

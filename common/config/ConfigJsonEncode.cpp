@@ -1,4 +1,6 @@
 #include "common/config/ConfigJson.h"
+
+#include "common/config/ConfigJsonTraits.h"
 #include "common/config/OrderedJson.h"
 #include "common/config/RecordFields.h"
 
@@ -14,11 +16,6 @@
 namespace talvo::config {
 
 namespace {
-
-template <class T>
-struct IsArray : std::false_type {};
-template <class E, std::size_t N>
-struct IsArray<std::array<E, N>> : std::true_type {};
 
 // Milliseconds are written only when there are some, so a date stored by
 // the database reads as plain "2026-12-13T09:30:00".

@@ -15,7 +15,6 @@
 namespace talvo::customerdb {
 namespace {
 
-const QString kCustomers = QStringLiteral("Clienti.DB");
 const QString kSerial = QStringLiteral("SerialCli");
 
 QString Cut(const QString& text, int width) { return text.left(width); }
@@ -49,7 +48,7 @@ bool CustomerDb::LoadCustomer(std::int32_t serialCli, config::Tag_Cliente& heade
                               config::Tag_GlobalBuffer& image) const {
     std::optional<db::Record> row;
     try {
-        row = db::Table::open(dataPath_, kCustomers).seek(kSerial, serialCli);
+        row = db::Table::open(dataPath_, kCustomersTable).seek(kSerial, serialCli);
     } catch (const db::DatabaseError& error) {
         showError(error.text());
         return false;
@@ -79,7 +78,7 @@ bool CustomerDb::LoadCustomer(std::int32_t serialCli, config::Tag_Cliente& heade
         *config::IntegerFieldRange<config::Tag_Cliente>("TipoCentrale");
     if (!kModels.holds(storedModel)) {
         showStoredValueFault(
-            kCustomers, loadedHeader,
+            kCustomersTable, loadedHeader,
             {QStringLiteral("TipoCentrale"), storedModel, kModels.minimum, kModels.maximum});
         return false;
     }
@@ -141,7 +140,7 @@ SaveStatus CustomerDb::SaveCustomer(const QString& note, config::Tag_Cliente& he
 
 SaveStatus CustomerDb::saveHeader(const QString& note, config::Tag_Cliente& header) {
     try {
-        db::Table customers = db::Table::open(dataPath_, kCustomers);
+        db::Table customers = db::Table::open(dataPath_, kCustomersTable);
         const std::optional<db::Record> codeOwner =
             customers.seek(QStringLiteral("CodiceCliente"), header.CodiceCliente);
         const std::optional<db::Record> sameName =

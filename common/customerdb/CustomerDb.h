@@ -20,6 +20,9 @@ class Dialogs;
 
 namespace talvo::customerdb {
 
+// The customers' table in the data folder.
+inline const QString kCustomersTable = QStringLiteral("Clienti.DB");
+
 // The console's customers and their stored configurations: Clienti.DB in
 // DataPath, the configuration tables in DataPath\Talvo. Tables are opened
 // for one operation; errors are shown through the dialogs and never fatal.

@@ -12,7 +12,6 @@ namespace {
 // the last record (one record less than the data held; negative when empty).
 constexpr std::size_t kNextBlock = 0;
 constexpr std::size_t kLastRecordOffset = 4;
-constexpr int kBlockHeaderBytes = 6;
 
 }  // namespace
 

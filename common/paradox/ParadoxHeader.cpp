@@ -40,7 +40,6 @@ constexpr std::size_t kTableNameBytesV7 = 261;
 
 constexpr int kBlockUnit = 1024;
 constexpr int kMaxBlockSizeCode = 32;
-constexpr int kBlockHeaderBytes = 6;
 constexpr int kMaxFields = 255;
 
 enum class FileType : std::uint8_t { KeyedTable = 0, UnkeyedTable = 2 };

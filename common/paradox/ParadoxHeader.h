@@ -10,6 +10,10 @@
 
 namespace talvo::paradox {
 
+// Every data block starts with its next and previous block numbers and the
+// offset of its last record: six bytes before the first record.
+inline constexpr int kBlockHeaderBytes = 6;
+
 // What the header of a .DB file says about its table.
 struct TableHeader {
     int fileVersion = 0;  // byte 0x39: 3 and 4 for Paradox 3.x, 5..9 for 4.x, up to 12 for 7

@@ -29,7 +29,7 @@ namespace talvo::monitor {
 namespace {
 
 // The time column is wider than the form had it, so "dd/mm/yyyy hh.mm" fits on one line.
-constexpr int kColumnWidths[] = {60, 141, 125, 247, 185};
+constexpr int kArchiveColumnWidths[] = {60, 141, 125, 247, 185};
 const QString kPickerFormat = QStringLiteral("dd/MM/yyyy hh:mm");
 
 QDateTimeEdit* Picker(const QDateTime& value, const QString& name) {
@@ -117,7 +117,7 @@ ArchiveWindow::ArchiveWindow(const MonitorState& state, const MonitorTexts& text
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int column = 0; column < ArchiveResultModel::ColumnCount; ++column)
-        view_->setColumnWidth(column, kColumnWidths[column]);
+        view_->setColumnWidth(column, kArchiveColumnWidths[column]);
     view_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(view_, 1);
     status_ = new QLabel;

@@ -1,5 +1,7 @@
 #include "monitor/ui/DescriptionEditor.h"
 
+#include "monitor/ui/logic/SlotIndex.h"
+
 #include "common/helpers/MessageBox.h"
 #include "common/monitor/MonitorText.h"
 #include "common/platform/TextFile.h"
@@ -24,12 +26,6 @@
 #include <algorithm>
 
 namespace talvo::monitor {
-
-namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
 
 DescriptionEditor::DescriptionEditor(MonitorState& state, int panel, const MonitorTexts& texts,
                                      Dialogs& dialogs, QWidget* parent)

@@ -16,7 +16,7 @@ namespace talvo::monitor {
 
 namespace {
 
-constexpr int kColumnWidths[] = {26, 136, 247, 270};
+constexpr int kLogColumnWidths[] = {26, 136, 247, 270};
 
 // The slot that serves `panel`, if the panel has a port.
 const PollSlot* SlotOf(const Poller& poller, int panel) {
@@ -59,7 +59,8 @@ LogViewer::LogViewer(const MonitorState& state, Poller& poller, const MonitorTex
     grid_->setObjectName(QStringLiteral("StringAlignGrid1"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
-    for (int column = 0; column < 4; ++column) grid_->setColumnWidth(column, kColumnWidths[column]);
+    for (int column = 0; column < 4; ++column)
+        grid_->setColumnWidth(column, kLogColumnWidths[column]);
     grid_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid_, 1);
     note_ = new QLabel;

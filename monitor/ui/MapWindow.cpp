@@ -1,5 +1,7 @@
 #include "monitor/ui/MapWindow.h"
 
+#include "monitor/ui/logic/SlotIndex.h"
+
 #include "common/helpers/MessageBox.h"
 #include "common/monitor/MonitorText.h"
 #include "monitor/ui/MimicWindow.h"
@@ -23,8 +25,6 @@
 namespace talvo::monitor {
 
 namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 constexpr int kLabelOffset = 19;
 constexpr int kSideWidth = 147;

@@ -1,5 +1,7 @@
 #include "monitor/ui/SettingsDialog.h"
 
+#include "monitor/ui/logic/SlotIndex.h"
+
 #include "common/helpers/MessageBox.h"
 #include "common/monitor/MonitorText.h"
 
@@ -15,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace talvo::monitor {
-
-namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
 
 SettingsDialog::SettingsDialog(MonitorState& state, const MonitorTexts& texts, Dialogs& dialogs,
                                AutostartTarget autostart, QWidget* parent)

@@ -1,12 +1,12 @@
 #include "monitor/ui/logic/DescriptionLogic.h"
 
+#include "monitor/ui/logic/SlotIndex.h"
+
 #include "monitor/ui/logic/AlertContent.h"
 
 namespace talvo::monitor {
 
 namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 // The runs of rows after the zones: first row, size, item text.
 struct Run {

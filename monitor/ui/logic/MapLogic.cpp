@@ -1,5 +1,7 @@
 #include "monitor/ui/logic/MapLogic.h"
 
+#include "monitor/ui/logic/SlotIndex.h"
+
 #include "common/platform/TextFile.h"
 
 #include <optional>
@@ -7,8 +9,6 @@
 namespace talvo::monitor {
 
 namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 constexpr int kPathBytes = 255;
 // Two ticks yellow, two black, twice over the eight phases.

@@ -1,15 +1,11 @@
 #include "monitor/ui/logic/SettingsLogic.h"
 
+#include "monitor/ui/logic/SlotIndex.h"
+
 #include "common/monitor/MonitorText.h"
 #include "monitor/ui/logic/DescriptionLogic.h"
 
 namespace talvo::monitor {
-
-namespace {
-
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
-
-}  // namespace
 
 SettingsForm SettingsFormOf(const MonitorState& state) {
     SettingsForm form;

@@ -13,9 +13,9 @@ panel::PanelEvent NumberedEvent(int s) {
             static_cast<std::uint8_t>(s % 200), 3};
 }
 
-std::vector<std::uint8_t> RingOf(const std::vector<panel::PanelEvent>& slots) {
+std::vector<std::uint8_t> RingOf(const std::vector<panel::PanelEvent>& ringSlots) {
     std::vector<std::uint8_t> ring;
-    for (const panel::PanelEvent& event : slots) {
+    for (const panel::PanelEvent& event : ringSlots) {
         const auto bytes = panel::EncodeEventSlot(event);
         ring.insert(ring.end(), bytes.begin(), bytes.end());
     }
@@ -23,9 +23,9 @@ std::vector<std::uint8_t> RingOf(const std::vector<panel::PanelEvent>& slots) {
 }
 
 std::vector<std::uint8_t> NumberedRing(int slotCount) {
-    std::vector<panel::PanelEvent> slots;
-    for (int s = 0; s < slotCount; ++s) slots.push_back(NumberedEvent(s));
-    return RingOf(slots);
+    std::vector<panel::PanelEvent> ringSlots;
+    for (int s = 0; s < slotCount; ++s) ringSlots.push_back(NumberedEvent(s));
+    return RingOf(ringSlots);
 }
 
 struct RingCase {
@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EventRing, EmptySlotsKeepTheirPlace) {
     // A short ring with ten events in slots 0-9 and the pointer on the tenth.
-    std::vector<panel::PanelEvent> slots(panel::kShortEventRingSlots, panel::kEmptyEventSlot);
-    for (int s = 0; s < 10; ++s) slots[static_cast<std::size_t>(s)] = NumberedEvent(s);
-    const auto events = panel::DecodeEventRing(RingOf(slots), 9);
-    ASSERT_EQ(events.size(), slots.size());
+    std::vector<panel::PanelEvent> ringSlots(panel::kShortEventRingSlots, panel::kEmptyEventSlot);
+    for (int s = 0; s < 10; ++s) ringSlots[static_cast<std::size_t>(s)] = NumberedEvent(s);
+    const auto events = panel::DecodeEventRing(RingOf(ringSlots), 9);
+    ASSERT_EQ(events.size(), ringSlots.size());
     for (std::size_t i = 0; i < 40; ++i) {
         EXPECT_TRUE(events[i].isEmpty()) << i;
         EXPECT_EQ(events[i], panel::kEmptyEventSlot) << i;
