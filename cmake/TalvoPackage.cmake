@@ -39,24 +39,20 @@ set(CPACK_PACKAGE_CONTACT "Talvo developers <support@talvo.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Programming and monitoring suite for addressable fire-alarm control panels")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Installs:\n\
- - talvo-console: the configuration console, with its customer database and\n\
-   the serial link that reads and programs the panel;\n\
- - talvo-monitor: the tray monitor that watches up to eight panels and raises\n\
-   their alarms and faults;\n\
- - tabrix: the database manager (operators, customers, transfers between\n\
-   databases);\n\
- - talvo-migrator: the database updater;\n\
- - talvo-cli: the command-line tool for the panel link and the databases;\n\
- - talvo-panelsim: a simulated panel for training and tests;\n\
- - talvo-personalise: writes and checks an installation's personalisation;\n\
- - talvo-demo-seed: fills a demonstration database with sample customers.")
+    "Installs the configuration console (talvo-console), with its customer\n\
+database and the serial link that reads and programs the panel; the tray\n\
+monitor (talvo-monitor), which watches up to eight panels and raises their\n\
+alarms and faults; the database manager (tabrix); the database updater\n\
+(talvo-migrator); the command-line tool (talvo-cli); a simulated panel for\n\
+training and tests (talvo-panelsim); and two helpers, talvo-personalise (an\n\
+installation's personalisation) and talvo-demo-seed (demonstration customers).")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Stripped programs in talvo; their debug information in talvo-dbgsym
-# (a .ddeb beside the .deb, found by build id), as Debian ships them.
-set(CPACK_STRIP_FILES ON)
+# (a .ddeb beside the .deb, found by build id), as Debian ships them. CPack
+# strips while it moves the debug information out; CPACK_STRIP_FILES would
+# strip first and leave talvo-dbgsym empty.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
 # The database driver is a Qt plugin, which dpkg-shlibdeps cannot see.
