@@ -14,19 +14,21 @@
 namespace talvo::customerdb {
 namespace {
 
+const QString kCustomers = QStringLiteral("Clienti.DB");
+
 bool IsConsoleModel(int tipoCentrale) { return tipoCentrale >= 50 && tipoCentrale <= 52; }
 
 }  // namespace
 
 void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) const {
-    if (!db::TableExists(dataPath_, kCustomersTable)) return;
+    if (!db::TableExists(dataPath_, QStringLiteral("Clienti.db"))) return;
     list = CustomerList{};
     const QString order =
         orderColumn.compare(QLatin1String("Codicecliente"), Qt::CaseInsensitive) == 0
             ? QStringLiteral("CodiceCliente")
             : QStringLiteral("Nome");
     try {
-        const db::Table customers = db::Table::open(dataPath_, kCustomersTable);
+        const db::Table customers = db::Table::open(dataPath_, kCustomers);
         customers.select(
             QStringLiteral(
                 "SELECT SerialCli, Nome, CodiceCliente, TipoCentrale FROM %1 ORDER BY %2, rowid")
@@ -51,7 +53,7 @@ void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) c
 
 QString CustomerDb::NextFreeCustomerCode() const {
     try {
-        const db::Table customers = db::Table::open(dataPath_, kCustomersTable);
+        const db::Table customers = db::Table::open(dataPath_, kCustomers);
         // With every code taken the console still offers the next number.
         return db::LowestFreeCustomerCode(customers).value_or(QStringLiteral("10000"));
     } catch (const db::DatabaseError& error) {
