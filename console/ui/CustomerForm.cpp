@@ -49,7 +49,7 @@ CustomerForm::CustomerForm(config::Tag_Cliente& cliente, const config::Tag_Globa
       store_(store),
       modelNames_(modelNames),
       texts_(texts) {
-    setObjectName(QStringLiteral("frmCliente"));
+    setObjectName(QStringLiteral("TfrmCliente"));
     auto* form = new QFormLayout;
     auto row = [&](int labelText, const char* name) {
         auto* label = new QLabel(this);

@@ -19,7 +19,6 @@ namespace talvo::console {
 
 // The customer form: the customer's particulars, a free code on request,
 // a note; OK stores the customer with the configuration image.
-// Form TfrmCliente.
 class CustomerForm final : public QDialog {
     Q_OBJECT
 public:

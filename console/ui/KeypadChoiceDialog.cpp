@@ -13,7 +13,7 @@ namespace talvo::console {
 KeypadChoiceDialog::KeypadChoiceDialog(const config::Tag_Lcds& keypads,
                                        const i18n::LanguageTable& texts, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmLCDLettura"));
+    setObjectName(QStringLiteral("TfrmLCDLettura"));
     setWindowTitle(texts.lookupText(i18n::kKeypadChoiceCaptionText));
     auto* layout = new QVBoxLayout(this);
     const std::optional<int> first = FirstFittedKeypad(keypads);

@@ -16,7 +16,6 @@ namespace talvo::console {
 // The keypad choice: one radio button per LCD keypad with its name, only
 // fitted keypads selectable, the first fitted one preselected. OK gives
 // the checked keypad, Cancel none.
-// Form TfrmLCDLettura.
 class KeypadChoiceDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -96,7 +96,7 @@ QToolButton* PinButton(QWidget* parent, QStyle::StandardPixmap picture, const ch
 
 MainWindow::MainWindow(ConsoleSession& session, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), session_(session), services_(std::move(services)) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("TfrmMain"));
     if (!services_.pages)
         services_.pages = EditorPageFactory(session_, *services_.dialogs, services_.transfer,
                                             services_.documents);

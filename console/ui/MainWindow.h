@@ -49,7 +49,6 @@ struct MainWindowServices {
 // panel operation runs (its own or a page's) it keeps the page, the
 // customer and itself: page changes, customer and transfer commands and
 // closing are refused, and the status bar says why.
-// Form TfrmMain.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:

@@ -63,7 +63,7 @@ OutputEditor::OutputEditor(config::Tag_GlobalBuffer& image, const config::Tag_Cl
       dialogs_(dialogs),
       transfer_(std::move(transfer)),
       openHelp_(std::move(openHelp)) {
-    setObjectName(QStringLiteral("frmUscite"));
+    setObjectName(QStringLiteral("TfrmUscite"));
     createControls(advancedMode);
     applyTexts();
     showBoxes(logic_.show());

@@ -83,7 +83,7 @@ PanelSettingsEditor::PanelSettingsEditor(config::Tag_GlobalBuffer& image,
       clock_(clock),
       transfer_(std::move(transfer)),
       openHelp_(std::move(openHelp)) {
-    setObjectName(QStringLiteral("frmCentrale"));
+    setObjectName(QStringLiteral("TfrmCentrale"));
     createControls();
     applyTexts();
     showBoxes(logic_.show());

@@ -26,7 +26,7 @@ PrintSetupDialog::PrintSetupDialog(ConsoleSettings& settings, const i18n::Langua
       texts_(texts),
       dialogs_(dialogs),
       logic_(settings.printHeader) {
-    setObjectName(QStringLiteral("frmImpStampa"));
+    setObjectName(QStringLiteral("TfrmImpStampa"));
     setWindowTitle(texts_.lookupText(i18n::kPrintSetupCaptionText));
     choosePictureFile = [this] {
         return QFileDialog::getOpenFileName(this, texts_.lookupText(i18n::kPictureButtonText),

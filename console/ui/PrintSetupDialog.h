@@ -18,7 +18,6 @@ namespace talvo::console {
 
 // Settings -> print set-up: the installer's four lines and picture that
 // every printout carries. OK stores them (group 5); Cancel changes nothing.
-// Form TfrmImpStampa.
 class PrintSetupDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -38,7 +38,7 @@ SerialPortDialog::SerialPortDialog(ConsoleSettings& settings, const i18n::Langua
       accessHint_(new QLabel(machineGroup_)),
       btnOk_(new QPushButton(this)),
       btnCancel_(new QPushButton(this)) {
-    setObjectName(QStringLiteral("frmSerial"));
+    setObjectName(QStringLiteral("TfrmSerial"));
     rgPorts_->setObjectName(QStringLiteral("rgPorts"));
     auto* grid = new QGridLayout(rgPorts_);
     for (int entry = 0; entry < kSerialPortEntries; ++entry) {

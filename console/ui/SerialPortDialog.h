@@ -19,7 +19,6 @@ namespace talvo::console {
 // the serial ports of this computer by name. OK stores LocalPort; a port
 // chosen from the computer's list is stored as the device of the marked COM
 // (Communication/Device<n>), by its stable by-id path when it has one.
-// Form TfrmSerial.
 class SerialPortDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -93,7 +93,7 @@ ZoneEditor::ZoneEditor(config::Tag_GlobalBuffer& image, const config::Tag_Client
           return KeypadChoiceDialog::choose(shown.Lcds, texts_, this);
       }),
       openHelp_(std::move(openHelp)) {
-    setObjectName(QStringLiteral("frmZone"));
+    setObjectName(QStringLiteral("TfrmZone"));
     createControls();
     applyTexts();
     showVisibleBoxes();

@@ -13,7 +13,6 @@ namespace talvo::tabrix {
 
 // The manager's main window: its menu opens the operator windows and the
 // transfer window, and chooses the language.
-// Form TfrmMain.
 class ManagerWindow final : public QMainWindow {
     Q_OBJECT
 public:
