@@ -16,7 +16,6 @@
 #include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/TrayIconPicture.h"
 #include "monitor/ui/logic/MailNotifier.h"
-#include "monitor/ui/logic/MailTexts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
