@@ -9,6 +9,21 @@ namespace talvo::monitor {
 // for the code that shows them (poll_text, log_text, mail_text, ...) and take
 // the enum's name where the two share a number.
 enum MonitorText : int {
+    // The mimic's front LEDs: the state and fault columns
+    kAlarmLedText = 100,
+    kPreAlarmLedText = 101,
+    kTestLedText = 102,
+    kDisabledLedText = 103,
+    kWarningDeviceLedText = 104,
+    kMainsLedText = 105,
+    kFaultLedText = 106,
+    kLogicUnitLedText = 107,
+    kSupply24VLedText = 108,
+    kBatteryLedText = 109,
+    kEarthLedText = 110,
+    kDeviceLedText = 111,
+    kMainsFaultLedText = 112,
+
     // The mimic's front: keys, link states and the extinguishing rows
     kSilenceKeyText = 113,
     kNightModeKeyText = 114,
@@ -20,6 +35,14 @@ enum MonitorText : int {
     kNoLinkText = 120,
     kLinkText = 121,
     kZonesText = 122,
+    kStationMainsText = 126,  // 126..133: a power station's LEDs
+    kStationLowText = 127,
+    kStationBatteryText = 128,
+    kStationOutputText = 129,
+    kStationChargerText = 130,
+    kStationSwitchText = 131,
+    kStationOutput1Text = 132,
+    kStationOutput2Text = 133,
     kDisabledRowText = 134,
     kActiveRowText = 135,
     kFaultRowText = 136,
