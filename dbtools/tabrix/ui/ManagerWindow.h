@@ -11,6 +11,12 @@ class QLabel;
 
 namespace talvo::tabrix {
 
+// The program's name as its windows and message boxes show it.
+inline constexpr auto kTabrixTitle = "Tabrix";
+// Names the application "Tabrix" for the boxes' titles (they take the
+// application's display name, else the file name "tabrix").
+void NameTabrixApplication();
+
 // The manager's main window: its menu opens the operator windows and the
 // transfer window, and chooses the language.
 class ManagerWindow final : public QMainWindow {

@@ -6,6 +6,7 @@
 #include "common/db/TableFile.h"
 
 #include "common/helpers/TextHelpers.h"
+#include "common/platform/NativePath.h"
 #include "common/widgets/WaitCursor.h"
 
 #include <QDialogButtonBox>
@@ -24,7 +25,7 @@ ToolsWindow::ToolsWindow(QString dataRoot, const QString& startFolder, Dialogs& 
       dialogs_(dialogs),
       texts_(texts),
       progress_(progress),
-      folder_(new QLineEdit(startFolder, this)) {
+      folder_(new QLineEdit(ShownPath(startFolder), this)) {
     setObjectName(QStringLiteral("TfrmTools"));
     setWindowTitle(StripMenuChars(texts.text(TabrixText::Tools, QStringLiteral("&Tools"))));
     auto* form = new QFormLayout(this);
@@ -44,7 +45,7 @@ ToolsWindow::ToolsWindow(QString dataRoot, const QString& startFolder, Dialogs& 
     form->addRow(buttons);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, {}, folder_->text());
-        if (!chosen.isEmpty()) folder_->setText(chosen);
+        if (!chosen.isEmpty()) folder_->setText(ShownPath(chosen));
     });
     connect(folder_, &QLineEdit::textChanged, this, &ToolsWindow::refreshButtons);
     connect(update_, &QPushButton::clicked, this, &ToolsWindow::onUpdate);

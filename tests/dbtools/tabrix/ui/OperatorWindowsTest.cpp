@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,6 +151,29 @@ TEST_F(OperatorWindowsTest, TheLoginBoxGrantsOrSaysWhy) {
     EXPECT_TRUE(box.windowTitle().endsWith(QLatin1String(" (master)")));
 }
 
+TEST_F(OperatorWindowsTest, TheOperatorManagementReadBoxOpensOperatorsReadOnly) {
+    // Ticked in the settings dialog as "Operator management: read" only.
+    add(QStringLiteral("gino"), QStringLiteral("pw"), {0, 0x04, 0});
+    login.grant = store.login(QStringLiteral("gino"), QStringLiteral("pw")).grant;
+    tabrix::OperatorListWindow list(services());
+    list.list()->setCurrentRow(0);  // anna
+    onOperatorDialog([](tabrix::OperatorDialog& dialog) {
+        EXPECT_EQ(dialog.nameEdit()->text(), QStringLiteral("anna"));
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+    });
+    list.onModify();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_NE(dialogs.lastText(), text(TabrixText::NoRight));
+}
+
+TEST_F(OperatorWindowsTest, BoxesAndTheMainWindowAreTitledTabrix) {
+    tabrix::NameTabrixApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Tabrix"));
+    tabrix::ManagerWindow window({services(), folder.path(), QString(), QString(), {}, {}, {}},
+                                 QStringLiteral("English"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tabrix"));
+}
+
 TEST_F(OperatorWindowsTest, TheChosenLanguageIsKeptInTabrixIni) {
     tabrix::ManagerWindow window({services(),
                                   folder.path(),
@@ -181,6 +206,16 @@ TEST(TabrixToolsTest, UpdateStructureGivesTheDatabaseItsMasterOperator) {
     EXPECT_TRUE(store.login(QStringLiteral("master"), db::DefaultMasterPassword()).grant.mayWrite);
     tools.folderEdit()->setText(folder.path() + QStringLiteral("/Talvo"));
     EXPECT_FALSE(tools.updateButton()->isEnabled());
+}
+
+TEST(TabrixToolsTest, TheFolderIsShownWithTheSystemsSeparators) {
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    tabrix::TabrixTexts texts;
+    tabrix::ToolsWindow tools(folder.path(), folder.path() + QStringLiteral("\\Data\\"), dialogs,
+                              texts);
+    EXPECT_EQ(tools.folderEdit()->text(),
+              QDir::toNativeSeparators(folder.path() + QStringLiteral("/Data/")));
 }
 
 }  // namespace
