@@ -198,14 +198,15 @@ void MonitorRuntime::linkChanged(int port, int panel, PortCondition before, Port
     if (panel < 0 || panel >= kPanelCount || !IsNews(before, after)) return;
     const QString name = state().panels[static_cast<std::size_t>(panel)].Name;
     if (LinkLost(after)) {
+        const QString address = session_->networkAddressOf(port);
         if (!LinkLost(before)) {
-            raiseAlert(BuildLinkLostAlert(panel, port, after, state(), texts_));
+            raiseAlert(BuildLinkLostAlert(panel, port, after, state(), texts_, address));
         }
         showNotice(
             texts_.text(alert_ui_text::kLinkLostLine, QStringLiteral("%1 (COM%2): link lost, %3"))
                 .arg(name)
                 .arg(port)
-                .arg(LinkFailureName(texts_, after)));
+                .arg(LinkFailureText(texts_, after, address)));
         return;
     }
     if (after == PortCondition::Answering)

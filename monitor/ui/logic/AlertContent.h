@@ -78,9 +78,14 @@ struct AlertContent {
                                       const PanelStatus* status = nullptr);
 
 // The alert of a panel that stopped answering on COM`port`: mailed to
-// every destination flagged for any fault event of the panel.
+// every destination flagged for any fault event of the panel. A port on a
+// device server names its `networkAddress`.
 [[nodiscard]] AlertContent BuildLinkLostAlert(int panel, int port, PortCondition condition,
-                                              const MonitorState& state, const MonitorTexts& texts);
+                                              const MonitorState& state, const MonitorTexts& texts,
+                                              const QString& networkAddress = {});
+// What failed on the link, in words; on a device server with its address.
+[[nodiscard]] QString LinkFailureText(const MonitorTexts& texts, PortCondition condition,
+                                      const QString& networkAddress);
 
 // The alerts not yet acknowledged, the most serious first; alerts of one
 // level keep the order they came in.
