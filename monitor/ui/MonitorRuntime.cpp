@@ -78,7 +78,7 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     connect(mimic_.get(), &MimicWindow::mapsRequested, this, &MonitorRuntime::openMap);
     reportProgress(40);
     logViewer_ = new LogViewer(session_->state(), session_->poller(), texts_, setup_.programFolder,
-                               *setup_.dialogs, mimic_.get());
+                               *setup_.dialogs, *setup_.clock, mimic_.get());
     archive_ = new ArchiveWindow(session_->state(), texts_, setup_.programFolder, *setup_.clock,
                                  *setup_.dialogs, mimic_.get());
     printSetup_ = new PrintSetupDialog(texts_, setup_.programFolder, *setup_.dialogs, mimic_.get());
