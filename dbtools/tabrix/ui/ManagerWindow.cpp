@@ -39,6 +39,9 @@ ManagerWindow::ManagerWindow(Services services, const QString& language, QWidget
     languageItem_ =
         menuBar()->addAction(services_.languageCaption.isEmpty() ? QStringLiteral("&Language")
                                                                  : services_.languageCaption);
+    // Help has no document in the manager: the item is there, as in the
+    // other programs' menus, and does nothing.
+    help_ = menuBar()->addAction(t(TabrixText::Help, "Help"));
     connect(export_, &QAction::triggered, this, [this] { services_.openTransfer(this); });
     connect(tools_, &QAction::triggered, this, [this] { services_.openTools(this); });
     connect(exit_, &QAction::triggered, this, &QWidget::close);

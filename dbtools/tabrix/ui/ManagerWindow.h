@@ -44,6 +44,7 @@ public:
     QAction* languageAction() const { return languageItem_; }
     QAction* exitAction() const { return exit_; }
     QAction* toolsAction() const { return tools_; }
+    QAction* helpAction() const { return help_; }
 
     void onSet();
     void onOperatorList();
@@ -58,6 +59,7 @@ private:
     QAction* set_;
     QAction* list_;
     QAction* languageItem_;
+    QAction* help_;
 };
 
 }  // namespace talvo::tabrix

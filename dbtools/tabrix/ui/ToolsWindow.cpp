@@ -2,6 +2,7 @@
 
 #include "dbtools/tabrix/logic/StructureUpdate.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/ui/FolderPicker.h"
 
 #include "common/db/TableFile.h"
 
@@ -10,7 +11,6 @@
 #include "common/widgets/WaitCursor.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -44,8 +44,8 @@ ToolsWindow::ToolsWindow(QString dataRoot, const QString& startFolder, Dialogs& 
                        QDialogButtonBox::RejectRole);
     form->addRow(buttons);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, {}, folder_->text());
-        if (!chosen.isEmpty()) folder_->setText(ShownPath(chosen));
+        const QString chosen = ChooseDatabaseFolder(this, folder_->text());
+        if (!chosen.isEmpty()) folder_->setText(chosen);
     });
     connect(folder_, &QLineEdit::textChanged, this, &ToolsWindow::refreshButtons);
     connect(update_, &QPushButton::clicked, this, &ToolsWindow::onUpdate);

@@ -5,6 +5,7 @@
 #include "dbtools/tabrix/logic/OperatorMerge.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 #include "dbtools/tabrix/logic/TransferSetup.h"
+#include "dbtools/tabrix/ui/FolderPicker.h"
 
 #include "common/db/DatabaseError.h"
 
@@ -15,7 +16,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,8 +41,8 @@ QLineEdit* FolderField(const QString& start, QWidget* parent, QHBoxLayout* row) 
     row->addWidget(edit);
     row->addWidget(browse);
     QObject::connect(browse, &QPushButton::clicked, parent, [edit, parent] {
-        const QString chosen = QFileDialog::getExistingDirectory(parent, {}, edit->text());
-        if (!chosen.isEmpty()) edit->setText(ShownPath(chosen));
+        const QString chosen = ChooseDatabaseFolder(parent, edit->text());
+        if (!chosen.isEmpty()) edit->setText(chosen);
     });
     return edit;
 }
