@@ -55,6 +55,8 @@ protected:
 private:
     void fillForm();
     [[nodiscard]] CustomerFields typedFields() const;
+    // Text `number` in a warning box; a beep where no dialogs were given.
+    void say(int number);
 
     config::Tag_Cliente& cliente_;
     const config::Tag_GlobalBuffer& image_;

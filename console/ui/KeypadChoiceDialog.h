@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDialogButtonBox;
+class QLabel;
 class QRadioButton;
 
 namespace talvo::console {
@@ -26,6 +27,7 @@ public:
         return buttons_.at(static_cast<std::size_t>(keypad));
     }
     [[nodiscard]] QDialogButtonBox* buttonBox() const { return buttonBox_; }
+    [[nodiscard]] QLabel* question() const { return question_; }
     // The checked keypad after OK; none after Cancel or with none checked.
     [[nodiscard]] std::optional<int> chosen() const { return chosen_; }
 
@@ -39,6 +41,7 @@ private:
 
     std::array<QRadioButton*, config::kLcdEntries> buttons_{};
     QDialogButtonBox* buttonBox_ = nullptr;
+    QLabel* question_ = nullptr;
     std::optional<int> chosen_;
 };
 

@@ -16,6 +16,10 @@ class QPushButton;
 
 namespace talvo::console {
 
+// The open-file filter of the installer's picture: `label` (a text with %1)
+// naming every picture format this machine's Qt reads ("*.bmp *.png ...").
+[[nodiscard]] QString PictureFileFilter(const QString& label);
+
 // Settings -> print set-up: the installer's four lines and picture that
 // every printout carries. OK stores them (group 5); Cancel changes nothing.
 class PrintSetupDialog final : public QDialog {
