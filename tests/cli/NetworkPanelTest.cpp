@@ -334,9 +334,22 @@ protected:
     QProcess monitor_;
 };
 
-TEST_F(MonitorOverDeviceServer, ALostDeviceServerIsReportedWithItsAddressAndFoundAgain) {
+TEST_F(MonitorOverDeviceServer, AlarmsArriveAndALostDeviceServerIsNamedAndFoundAgain) {
     ASSERT_TRUE(awaitLine(LinkOf(1, "answering")));
     ASSERT_TRUE(awaitLine(LinkOf(2, "answering")));
+    // An alarm on the panel behind the raw TCP port reaches the alert line.
+    {
+        QFile fifo(folder_.file(QStringLiteral("control")));
+        ASSERT_TRUE(fifo.open(QIODevice::WriteOnly));
+        fifo.write("p2:alarm 5\n");
+    }
+    const auto alarm = awaitLine([](const Line& line) {
+        return line.value(QStringLiteral("type")) == QStringLiteral("event");
+    });
+    ASSERT_TRUE(alarm.has_value());
+    EXPECT_EQ(alarm->value(QStringLiteral("panel")).toInt(), 2);
+    EXPECT_EQ(alarm->value(QStringLiteral("text")).toString(), QStringLiteral("Zone alarm 5"));
+
     servers_[0]->stop();
     const auto lost = awaitLine(LinkOf(1, "unplugged"));
     ASSERT_TRUE(lost.has_value());
