@@ -1,6 +1,7 @@
 #include "cli/CliPorts.h"
 
 #include "common/i18n/ConsoleText.h"
+#include "common/link/NetworkPort.h"
 #include "common/transfer/SerialPortText.h"
 
 #include <QJsonArray>
@@ -38,21 +39,43 @@ QJsonObject AsJson(const link::SerialPortEntry& port) {
             {QStringLiteral("group"), port.owningGroup}};
 }
 
+// The device server texts of the port lists.
+constexpr int kRfc2217PortText = 10746;  // a port reached through RFC 2217
+constexpr int kRawTcpPortText = 10747;   // a port reached as raw TCP
+
+bool IsRfc2217(const link::ConfiguredNetworkPort& port) {
+    const auto address = link::ParseNetworkPortName(port.address);
+    return !address || address->kind == link::NetworkAddress::Kind::Rfc2217;
+}
+
 }  // namespace
 
-QString FormatSerialPorts(const std::vector<link::SerialPortEntry>& ports, bool json,
+QString FormatSerialPorts(const std::vector<link::SerialPortEntry>& ports,
+                          const std::vector<link::ConfiguredNetworkPort>& network, bool json,
                           const std::function<QString(int)>& text) {
     if (json) {
         QJsonArray list;
         for (const link::SerialPortEntry& port : ports) list.append(AsJson(port));
+        for (const link::ConfiguredNetworkPort& port : network)
+            list.append(
+                QJsonObject{{QStringLiteral("name"), QStringLiteral("COM%1").arg(port.portNumber)},
+                            {QStringLiteral("path"), port.address},
+                            {QStringLiteral("kind"),
+                             IsRfc2217(port) ? QStringLiteral("rfc2217") : QStringLiteral("tcp")}});
         return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented));
     }
-    if (ports.empty()) return text(i18n::kNoPortsFoundText) + QLatin1Char('\n');
+    if (ports.empty() && network.empty()) return text(i18n::kNoPortsFoundText) + QLatin1Char('\n');
     QString lines;
     for (const link::SerialPortEntry& port : ports) {
         QStringList fields{port.name, transfer::AdapterText(port, text), port.usbId,
                            port.serialNumber, port.preferredPath()};
         if (!port.accessible) fields << transfer::AccessProblemText(port, text);
+        lines += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    for (const link::ConfiguredNetworkPort& port : network) {
+        const QStringList fields{QStringLiteral("COM%1").arg(port.portNumber),
+                                 text(IsRfc2217(port) ? kRfc2217PortText : kRawTcpPortText),
+                                 QString(), QString(), port.address};
         lines += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return lines;

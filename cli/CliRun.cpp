@@ -5,8 +5,8 @@
 #include "common/config/ConfigReset.h"
 #include "common/i18n/ConsoleText.h"
 #include "common/link/LinkParams.h"
+#include "common/link/OpenCommDevice.h"
 #include "common/link/PanelIdentity.h"
-#include "common/link/PosixCommDevice.h"
 #include "common/platform/ProgressModel.h"
 #include "common/printouts/ConfigPrintouts.h"
 #include "common/report/PagedReport.h"
@@ -59,7 +59,7 @@ public:
         port_.clock = env.clock;
         port_.settingsKeys = env.settingsKeys;
         port_.opener = env.opener ? env.opener : [this](link::TComm& port, QString* reason) {
-            return link::OpenPosixCommDevicePath(request_.device, port, reason);
+            return link::OpenNamedCommDevice(request_.device, port, reason);
         };
         params_.clock = env.clock;
         params_.dialogs = &dialogs_;
@@ -100,8 +100,10 @@ public:
                 if (!request_.inFile.isEmpty() && !loadIn()) return kExitFailed;
                 return zoneLevels();
             case CliCommand::Ports:
-                std::fputs(qPrintable(FormatSerialPorts(link::ListSerialPorts(env_.portRoots),
-                                                        request_.json, env_.text)),
+                std::fputs(qPrintable(FormatSerialPorts(
+                               link::ListSerialPorts(env_.portRoots),
+                               link::ConfiguredNetworkPorts(LayeredSettings(env_.settingsKeys)),
+                               request_.json, env_.text)),
                            env_.out);
                 return kExitDone;
             case CliCommand::Print:

@@ -55,9 +55,9 @@ std::optional<std::uint8_t> ThresholdRaw(double shown) {
 }
 
 std::optional<std::uint8_t> ThresholdRawFromText(QStringView text) {
-    // Only the comma separates decimals: "13.32" is refused rather than read
-    // as 1332 or 13,32 depending on the locale.
-    if (text.contains(u'.')) {
+    // A comma or a point separates the decimals, whatever the locale; no
+    // grouping, so "1.234,5" is refused rather than guessed at.
+    if (text.count(u'.') + text.count(u',') > 1) {
         return std::nullopt;
     }
     QString cText = text.trimmed().toString();

@@ -23,8 +23,8 @@ struct Tag_Zona;
 // The raw value nearest to a shown number. nullopt when the number lies
 // outside the byte range (the field would otherwise wrap).
 [[nodiscard]] std::optional<std::uint8_t> ThresholdRaw(double shown);
-// Reads the user's text with a comma as decimal separator ("13,32");
-// nullopt when it is no such number or out of range.
+// Reads the user's text with a comma or a point as decimal separator
+// ("13,32", "13.32"); nullopt when it is no such number or out of range.
 [[nodiscard]] std::optional<std::uint8_t> ThresholdRawFromText(QStringView text);
 
 enum class ZoneType {

@@ -125,9 +125,12 @@ bool CustomerDb::loadSections(const config::Tag_Cliente& customer,
     return true;
 }
 
-QString CustomerDb::ownerModelText(int tipoCentrale) const {
+// The code-taken message names the owner's model and, on a line of its own,
+// the customer that holds the code, so the user knows whom to look up.
+QString CustomerDb::codeOwnerText(const db::Record& owner) const {
     return text_(kTextCodeTaken) + QStringLiteral(" \"") +
-           ModelName(models_, tipoCentrale).left(20) + QLatin1Char('"');
+           ModelName(models_, owner.toInt(QStringLiteral("TipoCentrale"))).left(20) +
+           QStringLiteral("\":\n") + owner.toString(QStringLiteral("Nome"));
 }
 
 SaveStatus CustomerDb::SaveCustomer(const QString& note, config::Tag_Cliente& header,
@@ -153,9 +156,7 @@ SaveStatus CustomerDb::saveHeader(const QString& note, config::Tag_Cliente& head
                 return SaveStatus::NameOfAnotherModel;
             }
             if (codeOwner && codeOwner->toLongLong(kSerial) != sameName->toLongLong(kSerial)) {
-                ShowMessageBox(dialogs_,
-                               ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
-                               MessageKind::Error);
+                ShowMessageBox(dialogs_, codeOwnerText(*codeOwner), MessageKind::Error);
                 return SaveStatus::CodeTaken;
             }
             if (ShowMessageBox(dialogs_, text_(kTextOverwriteCustomer), MessageKind::Warning,
@@ -163,12 +164,11 @@ SaveStatus CustomerDb::saveHeader(const QString& note, config::Tag_Cliente& head
                 return SaveStatus::Declined;
             rowToEdit = sameName->toLongLong(kSerial);
         } else if (codeOwner) {
-            ShowMessageBox(dialogs_,
-                           ownerModelText(codeOwner->toInt(QStringLiteral("TipoCentrale"))),
-                           MessageKind::Error);
+            ShowMessageBox(dialogs_, codeOwnerText(*codeOwner), MessageKind::Error);
             return SaveStatus::CodeTaken;
         }
 
+        const QDateTime savedAt = clock_.currentDateTime();
         const db::Record fields{
             {QStringLiteral("Nome"), header.Nome},
             {QStringLiteral("Indirizzo"), header.Indirizzo},
@@ -178,14 +178,16 @@ SaveStatus CustomerDb::saveHeader(const QString& note, config::Tag_Cliente& head
             {QStringLiteral("DescrImpianto"), header.DescrImpianto},
             {QStringLiteral("CodiceCliente"), header.CodiceCliente},
             {QStringLiteral("Rel_firmware"), header.Rel_firmware},
-            {QStringLiteral("DataUltModifica"),
-             QDateTime(clock_.currentDateTime().date(), QTime(0, 0))},
+            // The moment of the save, time included: two saves of one day
+            // are told apart.
+            {QStringLiteral("DataUltModifica"), savedAt},
             {QStringLiteral("Note"), note}};
         db::Transaction write(customers);
         const qint64 serial = rowToEdit ? *rowToEdit : customers.insert(fields);
         if (rowToEdit) customers.update(kSerial, serial, fields);
         write.commit();
         header.SerialCli = static_cast<std::int32_t>(serial);
+        header.DataUltModifica = savedAt;
         return SaveStatus::Saved;
     } catch (const db::DatabaseError& error) {
         showError(error.text());

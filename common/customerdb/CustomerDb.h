@@ -72,7 +72,7 @@ private:
     bool loadSections(const config::Tag_Cliente& customer, config::Tag_GlobalBuffer& image) const;
     void showStoredValueFault(const QString& table, const config::Tag_Cliente& customer,
                               const customerdb::StoredValueFault& fault) const;
-    [[nodiscard]] QString ownerModelText(int tipoCentrale) const;
+    [[nodiscard]] QString codeOwnerText(const db::Record& owner) const;
 
     QString dataPath_;
     Dialogs& dialogs_;

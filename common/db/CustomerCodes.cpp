@@ -24,7 +24,9 @@ std::optional<QString> LowestFreeCustomerCode(const Table& customers) {
                 taken.set(static_cast<std::size_t>(n));
             return true;
         });
-    for (int n = 0; n < kCustomerCodeCount; ++n)
+    // "0000" reads as no code at all, so it is never handed out; a stored
+    // "0000" stays valid.
+    for (int n = 1; n < kCustomerCodeCount; ++n)
         if (!taken.test(static_cast<std::size_t>(n)))
             return PadLeft(QString::number(n), 4, QLatin1Char('0'));
     return std::nullopt;

@@ -114,4 +114,16 @@ bool WritePersonalisation(HelperBuild build, const ModelNameTable& names,
     return ini.save(error);
 }
 
+ModelNameTable ConsoleModelNames(const QString& folder, const ModelNameTable& own) {
+    ModelNameTable console;
+    Personalisation record;
+    ReadPersonalisation(HelperBuild::Console, folder, console, record);
+    ModelNameTable names = own;
+    for (const ModelSlot& slot : ModelSlots())
+        if (ReadsKey(HelperBuild::Console, slot))
+            names[static_cast<std::size_t>(slot.slot)] =
+                console[static_cast<std::size_t>(slot.slot)];
+    return names;
+}
+
 }  // namespace talvo

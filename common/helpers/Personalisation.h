@@ -43,6 +43,11 @@ bool ReadPersonalisation(HelperBuild build, const IniFile& ini, ModelNameTable& 
 bool ReadPersonalisation(HelperBuild build, const QString& folder, ModelNameTable& names,
                          Personalisation& record);
 
+// The model names as the console shows them, for another program that lists
+// the console's customers: the console's reading of <folder>\PERSONAL.INI
+// for every model the console reads, `own`'s name for the others.
+[[nodiscard]] ModelNameTable ConsoleModelNames(const QString& folder, const ModelNameTable& own);
+
 // Writes a PERSONAL.INI that `build` accepts as valid: every key the build
 // reads, the branding and the matching Password.
 bool WritePersonalisation(HelperBuild build, const ModelNameTable& names,

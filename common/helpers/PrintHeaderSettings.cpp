@@ -61,4 +61,8 @@ void WritePrintHeader(IniFile& store, const PrintHeaderKeys& keys, const Tag_Imp
     if (!keys.width.isEmpty()) store.writeInteger(keys.section, keys.width, header.BitMap.W);
 }
 
+Tag_ImpStampa ReadConsolePrintHeader() {
+    return ReadPrintHeader(LayeredSettings(ConsoleSettingsKeys()), UserPrintHeaderKeys());
+}
+
 }  // namespace talvo

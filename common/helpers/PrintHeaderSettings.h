@@ -42,6 +42,10 @@ inline constexpr int kLargestHeaderPicture = 1000;
                                             const PrintHeaderKeys& keys,
                                             const Tag_ImpStampa& defaults = {});
 
+// The header as the installer set it in the console (its User section,
+// ConsoleSettingsKeys), for the other programs' printouts.
+[[nodiscard]] Tag_ImpStampa ReadConsolePrintHeader();
+
 // Writes the header's keys into `store` (not saved), every other entry left
 // as it was.
 void WritePrintHeader(IniFile& store, const PrintHeaderKeys& keys, const Tag_ImpStampa& header);

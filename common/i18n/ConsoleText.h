@@ -62,9 +62,9 @@ enum ConsoleText : int {
     kModelDiffersText = 10213,
     kAskDeleteCustomerText = 10214,
     kDeviceSilentText = 10215,
-    kLineNotQuietText = 10216,
-    kTooManyLinesText = 10217,
-    kPanelBusyText = 10230,
+    kLineNotQuietText = 10672,
+    kTooManyLinesText = 10673,  // %1 the number of keypad texts
+    kPanelBusyText = 10674,
     kKeypadDiffersText = 10231,
     kValueDoesNotFitWireText = 10984,
 
@@ -147,8 +147,8 @@ enum ConsoleText : int {
     kAskSendKeypadNamesText = 10523,
 
     // Threshold wizard
-    kWizardOpenLineText = 10520,
-    kWizardStandbyText = 10521,
+    kWizardOpenLineText = 10216,
+    kWizardStandbyText = 10217,
     kWizardAlarmText = 10218,
     kWizardCallPointText = 10219,
     kWizardStatusText = 10221,
@@ -164,7 +164,7 @@ enum ConsoleText : int {
 
     // LCD keypad texts
     kKeypadChoiceCaptionText = 10477,
-    kAskSendKeypadTextsText = 10522,
+    kAskSendKeypadTextsText = 10230,
     kKeypadFileMissingText = 10490,
 
     // Outputs page
@@ -226,7 +226,6 @@ enum ConsoleText : int {
     kComputerClockText = 10507,
     kComputerClockEarlierText = 10508,
     // Printouts: headings and fixed words of the configuration tables
-    kExpansionsPrintTitleText = 10474,
     kFittedText = 10040,
     kYesText = 10613,
     kNoText = 10614,
@@ -355,6 +354,22 @@ enum ConsoleText : int {
     kPanelBusyWaitText = 10669,
     kOperationFailedText = 10670,  // %1 what was not done
     kRegisterNoCustomerText = 10671,
+
+    // Texts that once shared a number with another text
+    kKeypadChoiceQuestionText = 10675,
+    kInputsColumnText = 10676,
+
+    // Why the help document did not open (after kHelpOpenFailedText and the file)
+    kHelpMissingText = 10677,
+    kHelpNoViewerText = 10678,
+    kHelpNotStartedText = 10679,
+
+    // The customer form
+    kEmptyCustomerNameText = 10680,
+    kNoFreeCodeText = 10681,
+
+    // After kModelDiffersText: %1 the panel's model, %2 the configuration's
+    kModelsComparedText = 10682,
 };
 
 }  // namespace talvo::i18n

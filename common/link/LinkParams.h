@@ -32,6 +32,9 @@ struct LinkParams {
     std::function<QString(int)> text;
     // The program's wording of a link failure, shown to the user.
     std::function<QString(const LinkFailure&)> wordFailure;
+    // The name the program shows for a model byte (50-52); none: the model
+    // question names no models.
+    std::function<QString(std::uint8_t)> modelName;
     // Refreshes the main window's root title after the release changed.
     std::function<void()> refreshTitle;
     // Hourglass cursor on (true) and off around a range transfer.

@@ -1,11 +1,23 @@
 #include "common/link/PortMapping.h"
 
+#include "common/link/NetworkPort.h"
+
 namespace talvo::link {
 
 QString DevicePathForPort(int portNumber, const LayeredSettings& settings) {
     const QString path = settings.readString(QStringLiteral("Communication"),
                                              QStringLiteral("Device%1").arg(portNumber));
     return path.isEmpty() ? QStringLiteral("/dev/ttyS%1").arg(portNumber - 1) : path;
+}
+
+std::vector<ConfiguredNetworkPort> ConfiguredNetworkPorts(const LayeredSettings& settings,
+                                                          int highestPort) {
+    std::vector<ConfiguredNetworkPort> found;
+    for (int port = 1; port <= highestPort; ++port) {
+        const QString name = DevicePathForPort(port, settings).trimmed();
+        if (IsNetworkPortName(name)) found.push_back({port, name});
+    }
+    return found;
 }
 
 Rs485Mode Rs485ModeForPort(int portNumber, const LayeredSettings& settings) {

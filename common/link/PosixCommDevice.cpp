@@ -1,7 +1,6 @@
 #include "common/link/PosixCommDevice.h"
 
 #include "common/link/LineErrors.h"
-#include "common/link/PortMapping.h"
 #include "common/link/PosixLineSettings.h"
 #include "common/link/SerialPort.h"
 
@@ -216,12 +215,6 @@ bool PosixCommDevice::close() {
     }
     fd_ = -1;
     return true;
-}
-
-std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason) {
-    const LayeredSettings settings(port.settingsKeys);
-    port.rs485 = Rs485ModeForPort(port.portNumber, settings);
-    return OpenPosixCommDevicePath(DevicePathForPort(port.portNumber, settings), port, reason);
 }
 
 std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,

@@ -47,12 +47,11 @@ private:
     std::unique_ptr<Counters> counters_;
 };
 
-// Opens the device that the port record's COMn maps to, exclusively (a
-// flock beside TIOCEXCL, which does not refuse root), and applies the
-// record's line settings in one step. On failure returns null, a reason with
-// a hint for the user, and the kind in port.openFailure.
-[[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevice(TComm& port, QString* reason);
-// The same for an explicit device path.
+// Opens a device path exclusively (a flock beside TIOCEXCL, which does not
+// refuse root), and applies the record's line settings in one step. On
+// failure returns null, a reason with a hint for the user, and the kind in
+// port.openFailure. OpenCommDevice.h opens a port by its name, whether a
+// path or a network address.
 [[nodiscard]] std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& port,
                                                                   QString* reason);
 

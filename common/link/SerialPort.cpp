@@ -2,7 +2,7 @@
 
 #include "common/link/FrameLog.h"
 #include "common/link/LineErrors.h"
-#include "common/link/PosixCommDevice.h"
+#include "common/link/OpenCommDevice.h"
 
 #include <cmath>
 #include <vector>
@@ -32,7 +32,7 @@ bool CommOpen(TComm& port) {
     port.lastError.clear();
     port.openFailure = OpenFailure::None;
     QString reason;
-    port.handle = port.opener ? port.opener(port, &reason) : OpenPosixCommDevice(port, &reason);
+    port.handle = port.opener ? port.opener(port, &reason) : OpenMappedCommDevice(port, &reason);
     if (!port.handle) {
         // Openers that know the cause have set it.
         if (port.openFailure == OpenFailure::None) port.openFailure = OpenFailure::Other;

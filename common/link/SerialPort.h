@@ -35,17 +35,17 @@ struct TComm : panel::LineSettings {
 
     // Every time-out of the port functions is measured on this clock.
     Clock* clock = nullptr;  // null: the system clock
-    // How CommOpen reaches the device; empty: the POSIX device mapped from
-    // the COMn settings.
+    // How CommOpen reaches the device; empty: the device (local or on a
+    // device server) named by the COMn settings.
     CommDeviceOpener opener;
-    // The program's settings keys, where the POSIX opener finds the device
+    // The program's settings keys, where the default opener finds the device
     // behind COMn and the port session the frame log; empty: none.
     SettingsKeys settingsKeys;
     // Raw bytes in both directions, when the user switched the log on.
     std::shared_ptr<FrameLog> frameLog;
     // Set by the last CommFlushInput when bytes kept arriving.
     bool lineNotQuiet = false;
-    // Switched on by the POSIX opener from the COMn settings; off by default.
+    // Switched on by the default opener from the COMn settings; off by default.
     Rs485Mode rs485;
 
     [[nodiscard]] bool isOpen() const { return handle != nullptr; }

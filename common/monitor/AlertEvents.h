@@ -2,6 +2,7 @@
 
 #include "common/i18n/LanguageTable.h"
 #include "common/monitor/MonitorRecords.h"
+#include "common/monitor/MonitorText.h"
 #include "common/monitor/poll/PanelStatus.h"
 
 #include <QString>
@@ -21,11 +22,5 @@ inline constexpr int kAlertEventCount = 8 * kNewEventBytes;
 // The name of an event as the alert, the mails and the procedure editor
 // show it ("Zone alarm 3", "Mains failure"); empty outside 0..79.
 [[nodiscard]] QString AlertEventName(const i18n::LanguageTable& texts, int event);
-
-namespace alert_text {
-inline constexpr int kZoneAlarm = 3000;
-inline constexpr int kZonePreAlarm = 3057;
-inline constexpr int kZoneFault = 188;
-}  // namespace alert_text
 
 }  // namespace talvo::monitor

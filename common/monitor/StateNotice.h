@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/monitor/MonitorText.h"
+
 #include <QString>
 
 namespace talvo::monitor {
@@ -13,13 +15,5 @@ struct StateNotice {
 
     friend bool operator==(const StateNotice&, const StateNotice&) = default;
 };
-
-// Language texts of the notices.
-namespace notice_text {
-inline constexpr int kMailInfoDamaged = 6101;         // %1: where the damaged file was kept
-inline constexpr int kMapInfoDamaged = 6102;          // %1: where the damaged file was kept
-inline constexpr int kLanguageNotAName = 6103;        // %1: the refused value
-inline constexpr int kLanguageFileUnreadable = 6104;  // %1: the reason
-}  // namespace notice_text
 
 }  // namespace talvo::monitor

@@ -24,6 +24,8 @@ BlockChain::BlockChain(QFile& file, const TableHeader& header, QString path)
       blocksInFile_(static_cast<int>(
           std::max<qint64>(0, (file.size() - header.headerSize) / header.blockSize))),
       nextBlock_(header.firstBlock),
+      lastBlock_(header.lastBlock),
+      fileBlocks_(header.fileBlocks),
       visited_(static_cast<std::size_t>(blocksInFile_) + 1, false) {}
 
 bool BlockChain::fail(const QString& reason) {
@@ -34,7 +36,21 @@ bool BlockChain::fail(const QString& reason) {
 
 bool BlockChain::next() {
     records_ = 0;
-    if (error_ || nextBlock_ == 0) return false;
+    if (error_) return false;
+    if (nextBlock_ == 0) {
+        if (lastRead_ != lastBlock_)
+            return fail(QStringLiteral("the block chain ends at block %1, but the header names "
+                                       "block %2 as its last: the table is damaged, rows are "
+                                       "missing")
+                            .arg(lastRead_)
+                            .arg(lastBlock_));
+        if (fileBlocks_ > blocksInFile_)
+            return fail(QStringLiteral("the header counts %1 blocks, but the file holds %2 blocks: "
+                                       "the file was cut short")
+                            .arg(fileBlocks_)
+                            .arg(blocksInFile_));
+        return false;
+    }
     const int number = nextBlock_;
     if (number > blocksInFile_)
         return fail(
@@ -44,6 +60,7 @@ bool BlockChain::next() {
     if (visited_[static_cast<std::size_t>(number)])
         return fail(QStringLiteral("the block chain loops back to block %1").arg(number));
     visited_[static_cast<std::size_t>(number)] = true;
+    lastRead_ = number;
 
     const qint64 offset = headerSize_ + qint64{number - 1} * blockSize_;
     if (!file_.seek(offset) || (block_ = file_.read(blockSize_)).size() != blockSize_)

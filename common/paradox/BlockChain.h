@@ -36,6 +36,9 @@ private:
     int recordSize_;
     int blocksInFile_;
     int nextBlock_;
+    int lastBlock_;   // as the header gives it
+    int fileBlocks_;  // as the header gives it
+    int lastRead_ = 0;
     std::vector<bool> visited_;
     QByteArray block_;
     int records_ = 0;

@@ -16,7 +16,9 @@ constexpr std::size_t kHeaderSize = 0x02;
 constexpr std::size_t kFileType = 0x04;
 constexpr std::size_t kBlockSizeCode = 0x05;
 constexpr std::size_t kRecordCount = 0x06;
+constexpr std::size_t kFileBlocks = 0x0C;
 constexpr std::size_t kFirstBlock = 0x0E;
+constexpr std::size_t kLastBlock = 0x10;
 constexpr std::size_t kFieldCount = 0x21;
 constexpr std::size_t kKeyFieldCount = 0x23;
 constexpr std::size_t kEncryptionV3 = 0x25;
@@ -71,6 +73,8 @@ Result<TableHeader> ParseHeader(ByteView prefix, qint64 fileSize, const QString&
     header.headerSize = LittleU16(prefix, kHeaderSize);
     header.recordCount = LittleU32(prefix, kRecordCount);
     header.firstBlock = LittleU16(prefix, kFirstBlock);
+    header.lastBlock = LittleU16(prefix, kLastBlock);
+    header.fileBlocks = LittleU16(prefix, kFileBlocks);
     header.keyFieldCount = LittleU16(prefix, kKeyFieldCount);
 
     const int blockSizeCode = prefix[kBlockSizeCode];

@@ -24,6 +24,8 @@ struct TableHeader {
     int blockSize = 0;  // bytes per data block
     qint64 recordCount = 0;
     int firstBlock = 0;   // 0 for an empty table
+    int lastBlock = 0;    // where the chain ends; 0 for an empty table
+    int fileBlocks = 0;   // blocks the file holds, data and free
     int codePage = 0;     // the page text is decoded with
     QByteArray encoding;  // its QStringDecoder name
     bool encrypted = false;

@@ -13,6 +13,16 @@ struct SettingsKeys {
     QString legacy;
 };
 
+// The console's keys: it writes Software\Talvoi and reads Software\Talvo
+// where that lacks a value. The other programs read the console's settings
+// they share (the print header, the link's device mapping) through them.
+inline constexpr auto kConsoleSettingsKey = "Software\\Talvoi";
+inline constexpr auto kConsoleLegacySettingsKey = "Software\\Talvo";
+[[nodiscard]] inline SettingsKeys ConsoleSettingsKeys() {
+    return {QString::fromLatin1(kConsoleSettingsKey),
+            QString::fromLatin1(kConsoleLegacySettingsKey)};
+}
+
 // Reads each value from the current key, and from the legacy key only when
 // the current one lacks it. Both keys are read once, when constructed.
 class LayeredSettings {

@@ -25,6 +25,10 @@ QString Join(const QString& base, const QString& component) {
 
 }  // namespace
 
+QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
 QString NativePath(const QString& path) {
     QString unified = path;
     unified.replace(QLatin1Char('\\'), QLatin1Char('/'));

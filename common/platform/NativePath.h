@@ -19,6 +19,10 @@ namespace talvo {
 [[nodiscard]] bool FileExists(const QString& path);
 [[nodiscard]] bool FolderExists(const QString& path);
 
+// A path as the user reads it: the programs' '\' and '/' both shown as the
+// system's separator ("/data/demo\Data\" reads "/data/demo/Data/" here).
+[[nodiscard]] QString ShownPath(const QString& path);
+
 // The current directory in the programs' own notation (native separators;
 // the helpers join with '\', which NativePath turns back).
 [[nodiscard]] QString CurrentFolder();

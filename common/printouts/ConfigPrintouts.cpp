@@ -6,8 +6,13 @@
 #include "common/i18n/ConsoleText.h"
 #include "common/panel/PanelModel.h"
 #include "common/report/InstallerPicture.h"
+#include "common/report/TextMeasure.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace talvo::printouts {
@@ -49,7 +54,9 @@ public:
     TableRecords build(PrintSection section) const {
         switch (section) {
             case PrintSection::Expansions:
-                return devices(i18n::kExpansionsPrintTitleText, 80, 140, image_.Espansioni);
+                // Titled as the page: the default name's prefix ("Expansion #")
+                // is no title.
+                return devices(i18n::kExpansionsTitleText, 80, 140, image_.Espansioni);
             case PrintSection::Modules:
                 return modules();
             case PrintSection::PowerStations:
@@ -124,7 +131,7 @@ private:
                                             {t(i18n::kNoTimeLimitText), 90},
                                             {t(i18n::kZonesTitleText), 200},
                                             {t(i18n::kActivationModeGroupText), 90},
-                                            {t(i18n::kActivationModeGroupText), 250}});
+                                            {t(i18n::kInputsColumnText), 250}});
         Lines lines(result, result.columns.size());
         for (const config::Tag_ModuloExt& module : image_.ModuliExt) {
             lines.set(1, yesNo(module.Presente != 0));
@@ -255,7 +262,9 @@ private:
         lines.set(3, Pattern(out.PatternPreNac2));
         lines.set(4, Pattern(out.PatternAllNac2));
         lines.set(5, Pattern(out.PatternRele));
-        lines.set(6, yesNo(Bit(out.TacitUscite, 0)));
+        // The column is headed "On alarm": the PGM output's alarm function,
+        // not whether the relay can be silenced.
+        lines.set(6, yesNo(Bit(out.FunzionePGM, 0)));
         lines.set(8, QString::number(config::FiveSecondSeconds(out.TempoRitardo)));
         for (int bit = 0; bit < 7; ++bit) {
             if (!Bit(out.FunzionePGM, bit)) continue;
@@ -361,6 +370,35 @@ std::optional<PrintSection> PrintSectionFromName(const QString& name) {
     return std::nullopt;
 }
 
+void FitColumnsToHeadings(report::TableRecords& table, double bodyWidth) {
+    const QFont font = report::HeadingFont();
+    const std::size_t count = table.columns.size();
+    std::vector<int> needed(count, 0);
+    double total = 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        report::TableColumn& column = table.columns[c];
+        const QString heading = report::StyleOfColumn(column.heading).heading;
+        for (const QString& word :
+             heading.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            needed[c] =
+                std::max(needed[c], static_cast<int>(std::ceil(report::TextWidth(word, font))) + 1);
+        column.width = std::max(column.width, needed[c]);
+        total += column.width + (c > 0 ? report::kTableColumnGap : 0);
+    }
+    // Too wide for the page: the columns wider than their heading needs give
+    // back their share of the excess.
+    double excess = total - bodyWidth;
+    double slack = 0;
+    for (std::size_t c = 0; c < count; ++c) slack += table.columns[c].width - needed[c];
+    if (excess <= 0 || slack <= 0) return;
+    excess = std::min(excess, slack);
+    for (std::size_t c = 0; c < count; ++c) {
+        report::TableColumn& column = table.columns[c];
+        const double share = excess * (column.width - needed[c]) / slack;
+        column.width = std::max(needed[c], column.width - static_cast<int>(std::ceil(share)));
+    }
+}
+
 report::TableRecords SectionRecords(PrintSection section, const config::Tag_Cliente& cliente,
                                     const config::Tag_GlobalBuffer& image, const TextLookup& text,
                                     const QLocale& locale) {
@@ -392,8 +430,10 @@ report::Report ConfigurationReport(const std::vector<PrintSection>& sections,
                                    const QLocale& locale) {
     std::vector<report::TableRecords> tables;
     tables.reserve(sections.size());
-    for (PrintSection section : sections)
+    for (PrintSection section : sections) {
         tables.push_back(SectionRecords(section, cliente, image, text, locale));
+        FitColumnsToHeadings(tables.back(), report::A4Page(frame.orientation).bodyWidth());
+    }
     return report::BuildTableReport(tables, frame);
 }
 

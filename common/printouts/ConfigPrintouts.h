@@ -43,6 +43,11 @@ enum class PrintSection : int {
 // The section named by its number ("6") or its English key ("zones").
 [[nodiscard]] std::optional<PrintSection> PrintSectionFromName(const QString& name);
 
+// Widens each column to the longest word of its heading, so a heading wraps
+// only between words; a table then wider than `bodyWidth` takes the excess
+// from the columns wider than their heading needs.
+void FitColumnsToHeadings(report::TableRecords& table, double bodyWidth);
+
 // The header and line records of one section. `locale` gives the panel
 // date's short format and the time separator.
 [[nodiscard]] report::TableRecords SectionRecords(PrintSection section,
@@ -60,7 +65,8 @@ enum class PrintSection : int {
                                                      const TextLookup& text,
                                                      const QLocale& locale = QLocale());
 
-// The sections' tables, each from a new page, ready to lay out.
+// The sections' tables, each from a new page, their columns fitted to their
+// headings (FitColumnsToHeadings), ready to lay out.
 [[nodiscard]] report::Report ConfigurationReport(const std::vector<PrintSection>& sections,
                                                  const config::Tag_Cliente& cliente,
                                                  const config::Tag_GlobalBuffer& image,

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace talvo::report {
@@ -80,6 +81,87 @@ void PaintBand(QPainter& painter, const Band& band, QPointF origin, const ItemPa
     painter.restore();
 }
 
+// A band taller than `room` as pieces that each fit in it, cut between
+// text lines: every line is printed once, on the piece where it fits whole
+// (a 3000-line cell goes on over as many pages as it takes instead of being
+// cut at the foot of the first). Pictures and rules go with the piece their
+// top falls in.
+std::vector<Band> SplitBand(const Band& band, double room) {
+    if (band.height <= room || room <= 0) return {band};
+    const std::size_t count = band.texts.size();
+    std::vector<int> next(count, 0);
+    std::vector<double> lineHeight(count);
+    for (std::size_t i = 0; i < count; ++i) lineHeight[i] = LineHeight(band.texts[i].font);
+    const auto lineTop = [&](std::size_t i, int line) {
+        return band.texts[i].box.top() + line * lineHeight[i];
+    };
+    constexpr double kSlack = 0.01;
+    std::vector<Band> pieces;
+    double top = 0;
+    for (;;) {
+        const double cut = top + room;
+        Band piece;
+        for (std::size_t i = 0; i < count; ++i) {
+            const TextItem& item = band.texts[i];
+            const int first = next[i];
+            int& line = next[i];
+            // A line that starts at the piece's top is taken even when it is
+            // taller than the room, so every piece moves on.
+            while (line < item.lines.size() &&
+                   (lineTop(i, line) + lineHeight[i] <= cut + kSlack ||
+                    (line == first && lineTop(i, line) <= top + kSlack)))
+                ++line;
+            if (line == first) continue;
+            TextItem part = item;
+            part.lines = item.lines.mid(first, line - first);
+            part.box = QRectF(item.box.left(), lineTop(i, first) - top, item.box.width(),
+                              (line - first) * lineHeight[i]);
+            piece.texts.push_back(std::move(part));
+        }
+        double nextTop = band.height;
+        for (std::size_t i = 0; i < count; ++i)
+            if (next[i] < band.texts[i].lines.size())
+                nextTop = std::min(nextTop, lineTop(i, next[i]));
+        const bool last = nextTop >= band.height;
+        for (const PictureItem& picture : band.pictures)
+            if (picture.box.top() >= top && (last || picture.box.top() < nextTop)) {
+                PictureItem moved = picture;
+                moved.box.translate(0, -top);
+                piece.pictures.push_back(std::move(moved));
+            }
+        for (const RuleItem& rule : band.rules) {
+            const double y = std::min(rule.line.y1(), rule.line.y2());
+            if (y >= top && (last || y < nextTop)) {
+                RuleItem moved = rule;
+                moved.line.translate(0, -top);
+                piece.rules.push_back(moved);
+            }
+        }
+        piece.height = (last ? band.height : nextTop) - top;
+        pieces.push_back(std::move(piece));
+        if (last) return pieces;
+        top = nextTop;
+    }
+}
+
+// Detail bands taller than a page's room for them become pieces that fit.
+Report WithTallDetailsSplit(Report report) {
+    const PageGeometry page = A4Page(report.orientation);
+    for (Section& section : report.sections) {
+        const double room =
+            page.bodyHeight() - report.pageFooter.height - section.pageHeader.height;
+        if (std::none_of(section.details.begin(), section.details.end(),
+                         [&](const Band& band) { return band.height > room; }))
+            continue;
+        std::vector<Band> details;
+        details.reserve(section.details.size());
+        for (const Band& band : section.details)
+            for (Band& piece : SplitBand(band, room)) details.push_back(std::move(piece));
+        section.details = std::move(details);
+    }
+    return report;
+}
+
 }  // namespace
 
 PageGeometry A4Page(Orientation orientation) {
@@ -91,7 +173,7 @@ PageGeometry A4Page(Orientation orientation) {
 }
 
 PagedReport::PagedReport(Report report)
-    : report_(std::move(report)),
+    : report_(WithTallDetailsSplit(std::move(report))),
       geometry_(A4Page(report_.orientation)),
       pages_(Paginate(HeightsOf(report_), geometry_.bodyHeight() - report_.pageFooter.height)) {}
 

@@ -9,7 +9,7 @@ namespace talvo::report {
 
 namespace {
 
-constexpr double kColumnGap = 10;
+constexpr double kColumnGap = kTableColumnGap;
 constexpr double kDetailHeight = 17;
 constexpr double kCellHeight = 15;
 constexpr double kCellPoints = 8;
@@ -104,7 +104,7 @@ Band TitleBand(const QString& title, const ReportFrame& frame, double bodyWidth)
 
 Band HeadingBand(const std::vector<ColumnStyle>& styles, const std::vector<TableColumn>& columns) {
     Band band;
-    const QFont font = ReportFont(kSans, kCellPoints, true);
+    const QFont font = HeadingFont();
     double x = 0;
     double height = kCellHeight;
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -164,6 +164,8 @@ void AddTitleToFooter(Band& footer, const QString& title, double bodyWidth) {
 }
 
 }  // namespace
+
+QFont HeadingFont() { return ReportFont(kSans, kCellPoints, true); }
 
 ColumnStyle StyleOfColumn(const QString& heading) {
     // Longest prefix first: "****" also starts with "**".

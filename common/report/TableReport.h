@@ -23,6 +23,8 @@ namespace talvo::report {
 
 inline constexpr QLatin1StringView kRuleCell{"__"};
 inline constexpr QLatin1StringView kNewTitleCell{"&&"};
+// Report units between two columns.
+inline constexpr double kTableColumnGap = 10;
 
 struct TableColumn {
     QString heading;
@@ -61,5 +63,8 @@ struct ColumnStyle {
     bool fixedPitch = false;
 };
 [[nodiscard]] ColumnStyle StyleOfColumn(const QString& heading);
+
+// The font the column headings print in.
+[[nodiscard]] QFont HeadingFont();
 
 }  // namespace talvo::report

@@ -18,8 +18,17 @@ namespace talvo::report {
 [[nodiscard]] double LineHeight(const QFont& font);
 [[nodiscard]] double TextWidth(const QString& text, const QFont& font);
 
-// The lines `text` takes in a box `width` wide: broken between words, a
-// word longer than the width broken inside, line feeds kept. A box without
+// Stored text as the printouts show it: bidirectional controls (overrides,
+// embeddings, isolates, marks) become visible "<U+202E>" marks instead of
+// reordering what follows, a lone surrogate becomes U+FFFD, and so do emoji
+// when the machine has no emoji font to fall back on (printed as nothing
+// otherwise).
+[[nodiscard]] QString PrintableText(const QString& text);
+
+// The lines `text` (PrintableText of it) takes in a box `width` wide: broken
+// between words, a word longer than the width broken between graphemes
+// (never inside an emoji or a letter with its accents), line feeds kept.
+// Linear in the length of the text. A box without
 // width holds nothing. Lines lose the blanks around them, except that with
 // `keepLeadingBlanks` a paragraph's first line keeps those it starts with
 // (numbers padded to line up in a fixed-pitch column).

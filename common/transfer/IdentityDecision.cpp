@@ -1,5 +1,6 @@
 #include "common/transfer/IdentityDecision.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "common/link/Frames.h"
 #include "common/link/TransferErrors.h"
 
@@ -44,9 +45,16 @@ bool SettlePanelIdentity(const link::PanelIdentity& found, link::LinkParams& par
         case Outcome::OtherModel:
             break;
     }
-    const DialogAnswer answer = params.dialogs->showMessage(
-        params.describe({link::LinkFailure::Kind::ModelDiffers, link::kIdentityAddress}),
-        MessageKind::Confirmation, MessageButtons::YesNo, 0);
+    // The question names both models, so the user knows what Yes takes over.
+    QString question =
+        params.describe({link::LinkFailure::Kind::ModelDiffers, link::kIdentityAddress});
+    if (params.modelName && found.model)
+        question +=
+            QLatin1Char('\n') + params.lookup(i18n::kModelsComparedText)
+                                    .arg(params.modelName(panel::PanelTypeByte(*found.model)),
+                                         params.modelName(params.TipoCentrale));
+    const DialogAnswer answer =
+        params.dialogs->showMessage(question, MessageKind::Confirmation, MessageButtons::YesNo, 0);
     if (answer == DialogAnswer::Yes) {
         if (found.model) params.TipoCentrale = panel::PanelTypeByte(*found.model);
         const bool proceed = settleRelease(found, params);

@@ -8,6 +8,9 @@ namespace talvo {
 class DesktopDocumentOpener final : public DocumentOpener {
 public:
     bool openDocument(const QString& nativePath) override;
+    // Asks xdg-mime for the default program of the document's type; a
+    // desktop without xdg-mime cannot tell, and counts as having one.
+    [[nodiscard]] bool hasProgramFor(const QString& nativePath) override;
 };
 
 }  // namespace talvo

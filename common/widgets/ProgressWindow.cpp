@@ -19,7 +19,7 @@ ProgressWindow::ProgressWindow(std::function<QString()> stopCaption, QWidget* pa
       label_(new QLabel(this)),
       bar_(new QProgressBar(this)),
       btnStop_(new QPushButton(this)) {
-    setObjectName(QStringLiteral("frmProgress"));
+    setObjectName(QStringLiteral("TfrmProgress"));
     setModal(false);
     label_->setObjectName(QStringLiteral("lblSection"));
     bar_->setObjectName(QStringLiteral("pbProgress"));

@@ -17,7 +17,6 @@ namespace talvo {
 // database copies, restructures, printing). It draws the progress model's
 // state whenever the model forwards a message; "Stop" goes back to the
 // model. Fixed size, centred on the desktop, never modal.
-// Form TfrmProgress.
 class ProgressWindow final : public QDialog, public ProgressSink {
     Q_OBJECT
 public:

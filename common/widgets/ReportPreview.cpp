@@ -149,6 +149,28 @@ void ReportPreview::setZoom(double zoom) {
     static_cast<PageView*>(pageView_)->updateSize();
 }
 
+void ReportPreview::fitPageToView() {
+    const report::PageGeometry& page = report_.geometry();
+    const double unitsToPixels = pageView_->logicalDpiX() / report::kUnitsPerInch;
+    const QSize view = scroll_->maximumViewportSize();
+    if (page.width <= 0 || page.height <= 0 || view.isEmpty()) return;
+    setZoom(std::min(view.width() / (page.width * unitsToPixels),
+                     view.height() / (page.height * unitsToPixels)));
+}
+
+QSize ReportPreview::pageViewSize() const { return pageView_->size(); }
+
+QSize ReportPreview::viewSize() const { return scroll_->maximumViewportSize(); }
+
+void ReportPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The first look shows a whole page, whatever the window's size; the
+    // zoom buttons take it from there.
+    if (fittedOnce_) return;
+    fittedOnce_ = true;
+    fitPageToView();
+}
+
 void ReportPreview::updateControls() {
     const int last = report_.pageCount() - 1;
     pageLabel_->setText(

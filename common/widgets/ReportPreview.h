@@ -52,6 +52,10 @@ public:
 
     void showPage(int page);
     void setZoom(double zoom);
+    // The zoom at which a whole page fits the view; the preview opens with it.
+    void fitPageToView();
+    [[nodiscard]] QSize pageViewSize() const;
+    [[nodiscard]] QSize viewSize() const;
 
     // How the printer and the PDF file are chosen; by default the printer
     // dialog and the save-file dialog. False or empty: the user cancelled.
@@ -65,6 +69,9 @@ public slots:
     void print();
     void exportPdf();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void updateControls();
 
@@ -73,6 +80,7 @@ private:
     Dialogs& dialogs_;
     int page_ = 0;
     double zoom_ = 1.0;
+    bool fittedOnce_ = false;
     QWidget* pageView_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QLabel* pageLabel_ = nullptr;

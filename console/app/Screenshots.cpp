@@ -14,6 +14,8 @@
 #include "console/ui/SerialPortDialog.h"
 #include "console/ui/ThresholdWizard.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -139,6 +141,15 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
             ->setSelected(true);
     folder.save(ports, QStringLiteral("serial-port-dialog.png"));
     ports.reject();
+
+    // A COM on a serial device server, reached through RFC 2217.
+    SerialPortDialog network(session.state().settings, session.state().texts, dialogs, machinePorts,
+                             &window);
+    network.show();
+    network.ports()->button(2)->click();
+    network.networkAddress()->setText(QStringLiteral("rfc2217://192.168.10.40:7001"));
+    folder.save(network, QStringLiteral("serial-port-dialog-network.png"));
+    network.reject();
 
     // The comparison window as a panel changed behind the console's back
     // makes it: zone 3's pre-alarm time and an option, an alarm pattern.

@@ -64,10 +64,6 @@ bool SavePortDevice(int port, const QString& devicePath, QString* error) {
     return store.save(error);
 }
 
-SettingsKeys ConsoleSettingsKeys() {
-    return {QString::fromLatin1(kSettingsKey), QString::fromLatin1(kLegacySettingsKey)};
-}
-
 void ReadStoredSettings(ConsoleSettings& s, const QString& currentFolder) {
     const LayeredSettings store(ConsoleSettingsKeys());
     s.LocalPort = store.readInteger(kCommunication, QStringLiteral("LocalPort"), s.LocalPort);

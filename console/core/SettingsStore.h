@@ -11,12 +11,10 @@ namespace talvo::console {
 // first and only when absent from Software\Talvo, the key older
 // installations wrote, so that a choice saved by one run is in effect in the
 // next.
-inline constexpr auto kSettingsKey = "Software\\Talvoi";
-inline constexpr auto kLegacySettingsKey = "Software\\Talvo";
-
-// The two keys above, for the readers shared with other programs (the link's
-// device mapping and frame log).
-[[nodiscard]] SettingsKeys ConsoleSettingsKeys();
+// ConsoleSettingsKeys() (common/platform/LayeredSettings.h) gives both to the
+// readers shared with other programs.
+inline constexpr auto kSettingsKey = kConsoleSettingsKey;
+inline constexpr auto kLegacySettingsKey = kConsoleLegacySettingsKey;
 
 // Reads the stored values into `settings` (port, retries, pause, language,
 // data path, firmware, panel type, print set-up) and derives DataPath and

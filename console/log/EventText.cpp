@@ -39,7 +39,8 @@ QString BusDevice(const std::function<QString(int)>& text, int device) {
 
 QString State(const std::function<QString(int)>& text, int first, int argument) {
     if (argument > 1) return {};
-    return QLatin1Char('[') + text(first + argument) + QLatin1Char(']');
+    // Spaced like the other details: "Silence [on]", not "Silence[on]".
+    return QStringLiteral(" [") + text(first + argument) + QLatin1Char(']');
 }
 
 }  // namespace

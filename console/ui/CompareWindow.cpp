@@ -22,7 +22,7 @@ QString SectionText(transfer::Section section, const i18n::LanguageTable& texts)
 CompareWindow::CompareWindow(std::span<const transfer::FieldDifference> found,
                              const i18n::LanguageTable& texts, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmCompare"));
+    setObjectName(QStringLiteral("TfrmCompare"));
     setWindowTitle(texts.lookupText(i18n::kCompareCommandText));
 
     summary = new QLabel(this);

@@ -20,7 +20,6 @@ enum class CompareChoice { Close, SendChanged, TakePanelValues };
 // branch per section and one row per field: the page's name, the panel's
 // value, the configuration's value. With no difference the two ways on
 // stay disabled.
-// Form TfrmCompare.
 class CompareWindow final : public QDialog {
     Q_OBJECT
 public:

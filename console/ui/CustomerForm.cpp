@@ -1,6 +1,8 @@
 #include "console/ui/CustomerForm.h"
 
+#include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
+#include "common/widgets/WaitCursor.h"
 #include "console/ui/logic/CustomerFormLogic.h"
 #include "console/ui/logic/UnsavedWork.h"
 
@@ -15,8 +17,6 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace talvo::console {
 
@@ -49,7 +49,7 @@ CustomerForm::CustomerForm(config::Tag_Cliente& cliente, const config::Tag_Globa
       store_(store),
       modelNames_(modelNames),
       texts_(texts) {
-    setObjectName(QStringLiteral("frmCliente"));
+    setObjectName(QStringLiteral("TfrmCliente"));
     auto* form = new QFormLayout;
     auto row = [&](int labelText, const char* name) {
         auto* label = new QLabel(this);
@@ -179,12 +179,26 @@ void CustomerForm::reject() {
 }
 
 void CustomerForm::onFindCodeClicked() {
-    // "10000" when every code is taken: the box shows it whole so the save
-    // can refuse it.
-    const QString code = store_.nextFreeCustomerCode();
-    txtCodiceCliente->setMaxLength(
-        std::max(config::kCustomerCodeWidth, static_cast<int>(code.size())));
-    txtCodiceCliente->setText(code);
+    QString code;
+    {
+        const WaitCursor seeking;  // the search walks the whole customer table
+        code = store_.nextFreeCustomerCode();
+    }
+    // Longer than a code ("10000"): every code is taken. The box keeps its
+    // four characters and what it held, and the user is told.
+    if (code.size() > config::kCustomerCodeWidth) {
+        say(i18n::kNoFreeCodeText);
+        return;
+    }
+    if (!code.isEmpty()) txtCodiceCliente->setText(code);
+}
+
+void CustomerForm::say(int number) {
+    if (dialogs_ == nullptr) {
+        QApplication::beep();
+        return;
+    }
+    ShowMessageBox(*dialogs_, texts_.lookupText(number), MessageKind::Warning);
 }
 
 void CustomerForm::onOkClicked() {
@@ -193,7 +207,8 @@ void CustomerForm::onOkClicked() {
     txtCodiceCliente->setText(fields.codiceCliente);
     switch (outcome) {
         case CustomerFormOutcome::EmptyName:
-            QApplication::beep();
+            say(i18n::kEmptyCustomerNameText);
+            txtNome->setFocus();
             break;
         case CustomerFormOutcome::Saved:
             accept();

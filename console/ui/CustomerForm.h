@@ -19,7 +19,6 @@ namespace talvo::console {
 
 // The customer form: the customer's particulars, a free code on request,
 // a note; OK stores the customer with the configuration image.
-// Form TfrmCliente.
 class CustomerForm final : public QDialog {
     Q_OBJECT
 public:
@@ -56,6 +55,8 @@ protected:
 private:
     void fillForm();
     [[nodiscard]] CustomerFields typedFields() const;
+    // Text `number` in a warning box; a beep where no dialogs were given.
+    void say(int number);
 
     config::Tag_Cliente& cliente_;
     const config::Tag_GlobalBuffer& image_;

@@ -14,7 +14,7 @@ DeleteDaysDialog::DeleteDaysDialog(const i18n::LanguageTable& texts, Dialogs& di
                                    int captionText, DeleteDaysTexts words, DeleteDaysStore store,
                                    QWidget* parent)
     : QDialog(parent), texts_(texts), dialogs_(dialogs), words_(words), store_(std::move(store)) {
-    setObjectName(QStringLiteral("frmDeleteLogger"));
+    setObjectName(QStringLiteral("TfrmDeleteLogger"));
     setWindowTitle(texts.lookupText(captionText));
     // The form a date is written in shows in the empty box.
     const QString hint =

@@ -15,7 +15,6 @@ namespace talvo::console {
 // ISO); OK checks them, asks with the number of rows it will remove and
 // removes them (DeleteDays). It closes once rows were removed and stays
 // open, the rows untouched, on every refusal.
-// Form TfrmDeleteLogger.
 class DeleteDaysDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -24,13 +24,13 @@ namespace {
 QString FormName(DeviceList list) {
     switch (list) {
         case DeviceList::Expansions:
-            return QStringLiteral("frmEspansione");
+            return QStringLiteral("TfrmEspansione");
         case DeviceList::RemoteModules:
-            return QStringLiteral("frmModRemoti");
+            return QStringLiteral("TfrmModRemoti");
         case DeviceList::PowerStations:
             break;
     }
-    return QStringLiteral("frmStazAlim");
+    return QStringLiteral("TfrmStazAlim");
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ namespace talvo::console {
 // straight into the working image. Its tool bar reads and sends the list's
 // section through `transfer` and opens the help with `openHelp` (none: the
 // buttons are off).
-// Form TfrmDispositivi.
+// Form TfrmDispositivi; its objectName is the form of the list shown
+// (TfrmEspansione, TfrmModRemoti, TfrmStazAlim).
 class DeviceListEditor final : public QWidget {
     Q_OBJECT
 public:

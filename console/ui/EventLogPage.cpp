@@ -36,7 +36,7 @@ EventLogPage::EventLogPage(ConsoleSession& session, Dialogs& dialogs, ConfigTran
       transfer_(transfer),
       openHelp_(std::move(openHelp)),
       showReport_(std::move(showReport)) {
-    setObjectName(QStringLiteral("frmLogger"));
+    setObjectName(QStringLiteral("TfrmLogger"));
     createControls();
     applyTexts();
     showImageEvents();

@@ -25,7 +25,6 @@ class DeleteDaysDialog;
 // The event log page: the events of the working image (read from the panel
 // through the session) or the customer's stored events. Each grid row keeps
 // its event, and saving stores those values, never the grid's text.
-// Form TfrmLogger.
 class EventLogPage final : public QWidget, public UnsavedWork {
     Q_OBJECT
 public:

@@ -12,7 +12,7 @@ namespace talvo::console {
 EventLogPrintDialog::EventLogPrintDialog(const i18n::LanguageTable& texts, QDate firstDay,
                                          QDate lastDay, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPrintLogger"));
+    setObjectName(QStringLiteral("TfrmPrintLogger"));
     setWindowTitle(texts.lookupText(i18n::kPrintText));
     const QString format = FourDigitYearDateFormat(QLocale());
     const auto dateEdit = [&](QDate day) {

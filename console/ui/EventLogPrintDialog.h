@@ -15,7 +15,6 @@ namespace talvo::console {
 
 // Set-up of the log printout: every row, or only the rows of a range of
 // whole days (first and last day of the log offered).
-// Form TfrmPrintLogger.
 class EventLogPrintDialog final : public QDialog {
     Q_OBJECT
 public:

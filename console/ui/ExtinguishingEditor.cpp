@@ -79,7 +79,7 @@ ExtinguishingEditor::ExtinguishingEditor(config::Tag_GlobalBuffer& image,
       dialogs_(dialogs),
       transfer_(std::move(transfer)),
       openHelp_(std::move(openHelp)) {
-    setObjectName(QStringLiteral("frmEstinzione"));
+    setObjectName(QStringLiteral("TfrmEstinzione"));
     createControls();
     applyTexts();
     applyVisibility();

@@ -26,7 +26,6 @@ namespace talvo::console {
 // and inputs. Every change goes straight into the working image. Its tool
 // bar reads and sends the modules alone through `transfer` and opens the
 // help with `openHelp` (none: the buttons are off).
-// Form TfrmEstinzione.
 class ExtinguishingEditor final : public QWidget {
     Q_OBJECT
 public:

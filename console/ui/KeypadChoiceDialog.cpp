@@ -4,6 +4,7 @@
 #include "console/ui/logic/KeypadTransfers.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,9 +14,14 @@ namespace talvo::console {
 KeypadChoiceDialog::KeypadChoiceDialog(const config::Tag_Lcds& keypads,
                                        const i18n::LanguageTable& texts, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmLCDLettura"));
+    setObjectName(QStringLiteral("TfrmLCDLettura"));
     setWindowTitle(texts.lookupText(i18n::kKeypadChoiceCaptionText));
     auto* layout = new QVBoxLayout(this);
+    // The caption only names a keypad: the dialog says what it asks.
+    question_ = new QLabel(texts.lookupText(i18n::kKeypadChoiceQuestionText), this);
+    question_->setObjectName(QStringLiteral("lblQuestion"));
+    question_->setWordWrap(true);
+    layout->addWidget(question_);
     const std::optional<int> first = FirstFittedKeypad(keypads);
     for (std::size_t k = 0; k < buttons_.size(); ++k) {
         auto* button = new QRadioButton(keypads.at(k).Descrizione.trimmed(), this);

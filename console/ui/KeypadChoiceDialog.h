@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDialogButtonBox;
+class QLabel;
 class QRadioButton;
 
 namespace talvo::console {
@@ -16,7 +17,6 @@ namespace talvo::console {
 // The keypad choice: one radio button per LCD keypad with its name, only
 // fitted keypads selectable, the first fitted one preselected. OK gives
 // the checked keypad, Cancel none.
-// Form TfrmLCDLettura.
 class KeypadChoiceDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +27,7 @@ public:
         return buttons_.at(static_cast<std::size_t>(keypad));
     }
     [[nodiscard]] QDialogButtonBox* buttonBox() const { return buttonBox_; }
+    [[nodiscard]] QLabel* question() const { return question_; }
     // The checked keypad after OK; none after Cancel or with none checked.
     [[nodiscard]] std::optional<int> chosen() const { return chosen_; }
 
@@ -40,6 +41,7 @@ private:
 
     std::array<QRadioButton*, config::kLcdEntries> buttons_{};
     QDialogButtonBox* buttonBox_ = nullptr;
+    QLabel* question_ = nullptr;
     std::optional<int> chosen_;
 };
 

@@ -27,7 +27,7 @@ KeypadTextsDialog::KeypadTextsDialog(const config::Tag_GlobalBuffer& image, QStr
       chooseKeypad_([this](const config::Tag_GlobalBuffer& shown) {
           return KeypadChoiceDialog::choose(shown.Lcds, texts_, this);
       }) {
-    setObjectName(QStringLiteral("frmLCD"));
+    setObjectName(QStringLiteral("TfrmLCD"));
     setWindowTitle(text(i18n::kLcdStringsText).remove(QLatin1Char('&')).remove(QLatin1Char('.')));
     auto* tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

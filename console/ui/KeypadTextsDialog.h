@@ -17,7 +17,6 @@ namespace talvo::console {
 // under `languageFolder` holding `<name>.lcd5`) to every fitted keypad,
 // and reads the zone names back from a chosen keypad into the image. Both
 // run through `run`, one port session each.
-// Form TfrmLCD.
 class KeypadTextsDialog final : public QDialog {
     Q_OBJECT
 public:

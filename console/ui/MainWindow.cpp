@@ -96,7 +96,7 @@ QToolButton* PinButton(QWidget* parent, QStyle::StandardPixmap picture, const ch
 
 MainWindow::MainWindow(ConsoleSession& session, MainWindowServices services, QWidget* parent)
     : QMainWindow(parent), session_(session), services_(std::move(services)) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("TfrmMain"));
     if (!services_.pages)
         services_.pages = EditorPageFactory(session_, *services_.dialogs, services_.transfer,
                                             services_.documents);
@@ -178,14 +178,13 @@ void MainWindow::createMenus() {
     tools->addWidget(btnPage_);
     connect(btnPage_, &QToolButton::clicked, this, [this] {
         // Folded: the tree comes back floating until the pointer leaves it.
-        if (!folded_) return;
-        pnlPages_->setVisible(true);
-        tvPages_->setVisible(true);
+        if (folded_) floatFoldedTree();
     });
 }
 
 void MainWindow::createPanels() {
     auto* split = new QSplitter(Qt::Horizontal, this);
+    splMain_ = split;
     split->setObjectName(QStringLiteral("splMain"));
     split->setHandleWidth(3);
     pnlLeft_ = new QSplitter(Qt::Vertical, split);
@@ -431,6 +430,12 @@ bool MainWindow::showPage(int position) {
     try {
         delete page_;
         page_ = nullptr;
+        // The left panel takes its remembered width again (a page may have
+        // been widened over it).
+        if (pnlLeft_->isVisible()) {
+            const int total = splMain_->width();
+            splMain_->setSizes({leftWidth_, std::max(0, total - leftWidth_)});
+        }
         pageLeaveAgreed_ = false;
         shownPosition_ = position;
         if (services_.progress != nullptr)
@@ -601,6 +606,7 @@ void MainWindow::run(Command command) {
         case Command::DeleteCustomer:
             // A delete that failed part-way lists again all the same.
             session_.deleteCustomer(selectedCustomerRow());
+            if (session_.openCustomerDeleted()) closeDeletedCustomer();
             fillCustomers();
             break;
         case Command::Exit:
@@ -817,7 +823,32 @@ void MainWindow::onPinClicked() {
     applyLeftLayout();
 }
 
+void MainWindow::closeDeletedCustomer() {
+    // Nothing of the page may reach the tables any more: it is left without
+    // its question, and whatever it writes into the image on going is reset.
+    pageLeaveAgreed_ = true;
+    selectNode(kRootPosition);
+    session_.newCustomer(ConsoleSession::Ask::Already);
+    refreshAfterCustomerChange();
+}
+
+void MainWindow::floatFoldedTree() {
+    // Over the central panel's left edge, as wide as the left panel was, at
+    // the central panel's height; above the page.
+    tvPages_->setParent(pnlCentral_);
+    tvPages_->setGeometry(0, 0, std::min(leftWidth_, pnlCentral_->width()), pnlCentral_->height());
+    tvPages_->raise();
+    tvPages_->setVisible(true);
+    tvPages_->setFocus();
+}
+
+void MainWindow::dockTree() {
+    if (tvPages_->parentWidget() == pnlPages_) return;
+    if (auto* pages = qobject_cast<QVBoxLayout*>(pnlPages_->layout())) pages->addWidget(tvPages_);
+}
+
 void MainWindow::onUnpinClicked() {
+    dockTree();
     folded_ = false;
     actions_.at(Command::LayoutPages)->setChecked(true);
     lblPages_->setFont(QFont());

@@ -49,7 +49,6 @@ struct MainWindowServices {
 // panel operation runs (its own or a page's) it keeps the page, the
 // customer and itself: page changes, customer and transfer commands and
 // closing are refused, and the status bar says why.
-// Form TfrmMain.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -67,6 +66,11 @@ public:
     [[nodiscard]] QWidget* customersPanel() const { return pnlCustomers_; }
     [[nodiscard]] QWidget* leftPanel() const { return pnlLeft_; }
     [[nodiscard]] bool folded() const { return folded_; }
+    [[nodiscard]] QWidget* centralPanel() const { return pnlCentral_; }
+    // The splitter between the left panel and the central one.
+    [[nodiscard]] QSplitter* mainSplitter() const { return splMain_; }
+    // The width of the left panel remembered at the first show.
+    [[nodiscard]] int rememberedLeftWidth() const { return leftWidth_; }
 
     // Commands, as the menus, pop-ups and keys run them.
     void run(Command command);
@@ -79,6 +83,13 @@ public:
     bool showCustomerForm();
     // After the panel's identity check changed model or firmware.
     void refreshRootTitle();
+    // The tree of a folded page panel, floating over the central panel.
+    void floatFoldedTree();
+    // Back in the page panel, where it lies when not folded.
+    void dockTree();
+    // The open customer was deleted: its page goes without a question and
+    // without storing, then a new customer is begun.
+    void closeDeletedCustomer();
     // Whether the page shown may be left: asks Save / Don't save / Cancel
     // when it holds unsaved work. Once agreed the page goes without a
     // second question.
@@ -130,6 +141,7 @@ private:
     std::map<Command, QAction*> actions_;
     std::array<QMenu*, 5> menus_{};
     QToolButton* btnPage_ = nullptr;
+    QSplitter* splMain_ = nullptr;
     QSplitter* pnlLeft_ = nullptr;
     QWidget* pnlPages_ = nullptr;
     QWidget* pnlCustomers_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
+#include "console/ui/NumberBox.h"
 #include "console/ui/PatternSquare.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ OutputEditor::OutputEditor(config::Tag_GlobalBuffer& image, const config::Tag_Cl
       dialogs_(dialogs),
       transfer_(std::move(transfer)),
       openHelp_(std::move(openHelp)) {
-    setObjectName(QStringLiteral("frmUscite"));
+    setObjectName(QStringLiteral("TfrmUscite"));
     createControls(advancedMode);
     applyTexts();
     showBoxes(logic_.show());
@@ -148,11 +149,8 @@ void OutputEditor::createControls(bool advancedMode) {
     gbTelecom_->setObjectName(QStringLiteral("gbTelecom"));
     auto* telecom = new QHBoxLayout(gbTelecom_);
     lblDelay_ = new QLabel(gbTelecom_);
-    telecomDelay_ = new QSpinBox(gbTelecom_);
-    telecomDelay_->setObjectName(QStringLiteral("SpinEdit1"));
-    telecomDelay_->setSingleStep(kTelecomDelayStep);
-    // Only the arrows change the delay, in whole steps.
-    if (auto* edit = telecomDelay_->findChild<QLineEdit*>()) edit->setReadOnly(true);
+    // The delay is kept in units of 5 seconds.
+    telecomDelay_ = NumberBox(gbTelecom_, "SpinEdit1", kTelecomDelayStep, 5);
     telecom->addWidget(lblDelay_);
     telecom->addWidget(telecomDelay_);
     connect(telecomDelay_, &QSpinBox::valueChanged, this, [this] { storePage(); });

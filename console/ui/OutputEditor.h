@@ -25,7 +25,6 @@ class PatternSquare;
 // mode) and the telecommunication delay. Every change goes straight into
 // the working image. Its tool bar reads and sends the outputs alone through
 // `transfer` and opens the help with `openHelp` (none: the buttons are off).
-// Form TfrmUscite.
 class OutputEditor final : public QWidget {
     Q_OBJECT
 public:

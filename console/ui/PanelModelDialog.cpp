@@ -35,7 +35,7 @@ PanelModelDialog::PanelModelDialog(config::Tag_Cliente& cliente, ConsoleSettings
       cbFirmware_(new QComboBox(this)),
       actOk_(new QAction(this)),
       actCancel_(new QAction(this)) {
-    setObjectName(QStringLiteral("frmCodInst"));
+    setObjectName(QStringLiteral("TfrmCodInst"));
     cbModel_->setObjectName(QStringLiteral("cbModel"));
     cbFirmware_->setObjectName(QStringLiteral("cbFirmware"));
     actOk_->setObjectName(QStringLiteral("actOk"));

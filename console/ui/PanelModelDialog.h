@@ -16,7 +16,6 @@ namespace talvo::console {
 
 // Settings -> panel: the panel model and firmware release when no panel is
 // at hand. OK writes them into the customer header and saves them.
-// Form TfrmCodInst.
 class PanelModelDialog final : public QDialog {
     Q_OBJECT
 public:

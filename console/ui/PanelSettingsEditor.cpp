@@ -4,6 +4,7 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
+#include "console/ui/NumberBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,15 +29,6 @@
 namespace talvo::console {
 
 namespace {
-
-QSpinBox* ArrowSpin(QWidget* parent, const char* name, int step) {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
-    spin->setSingleStep(step);
-    // Only the arrows change the value, in whole steps.
-    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
-    return spin;
-}
 
 QLineEdit* SwitchTimeEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
@@ -83,7 +75,7 @@ PanelSettingsEditor::PanelSettingsEditor(config::Tag_GlobalBuffer& image,
       clock_(clock),
       transfer_(std::move(transfer)),
       openHelp_(std::move(openHelp)) {
-    setObjectName(QStringLiteral("frmCentrale"));
+    setObjectName(QStringLiteral("TfrmCentrale"));
     createControls();
     applyTexts();
     showBoxes(logic_.show());
@@ -134,8 +126,8 @@ void PanelSettingsEditor::createControls() {
 
     gbRiarmo_ = Group(this, "gbRiarmo");
     auto* reset = new QFormLayout(gbRiarmo_);
-    resetOff_ = ArrowSpin(gbRiarmo_, "SpinEdit3", 1);
-    resetSettle_ = ArrowSpin(gbRiarmo_, "SpinEdit4", 1);
+    resetOff_ = NumberBox(gbRiarmo_, "SpinEdit3", 1);
+    resetSettle_ = NumberBox(gbRiarmo_, "SpinEdit4", 1);
     lblSpegnimento_ = new QLabel(gbRiarmo_);
     lblStabilizzaz_ = new QLabel(gbRiarmo_);
     reset->addRow(lblSpegnimento_, resetOff_);
@@ -171,13 +163,13 @@ void PanelSettingsEditor::createControls() {
     connect(timePicker_, &QTimeEdit::timeChanged, this, clockEdited);
 
     gbFinestraAllarme_ = Group(this, "gbFinestraAllarme");
-    alarmWindow_ = ArrowSpin(gbFinestraAllarme_, "SpinEdit1", kFiveSecondStep);
+    alarmWindow_ = NumberBox(gbFinestraAllarme_, "SpinEdit1", kFiveSecondStep, kFiveSecondStep);
     (new QVBoxLayout(gbFinestraAllarme_))->addWidget(alarmWindow_);
     gbTacitazione_ = Group(this, "gbTacitazione");
-    silenceTimeout_ = ArrowSpin(gbTacitazione_, "SpinEdit2", kFiveSecondStep);
+    silenceTimeout_ = NumberBox(gbTacitazione_, "SpinEdit2", kFiveSecondStep, kFiveSecondStep);
     (new QVBoxLayout(gbTacitazione_))->addWidget(silenceTimeout_);
     warningDelayGroup_ = Group(this, "GroupBox1");
-    warningDelay_ = ArrowSpin(warningDelayGroup_, "SpinEdit5", 1);
+    warningDelay_ = NumberBox(warningDelayGroup_, "SpinEdit5", 1);
     (new QVBoxLayout(warningDelayGroup_))->addWidget(warningDelay_);
     endCodeGroup_ = Group(this, "GroupBox2");
     meCodEst_ = CodeEdit(endCodeGroup_, "MECodEst");

@@ -27,7 +27,6 @@ namespace talvo::console {
 // change goes straight into the working image. Its tool bar reads and sends
 // the panel settings alone through `transfer` and opens the help with
 // `openHelp` (none: the buttons are off).
-// Form TfrmCentrale.
 class PanelSettingsEditor final : public QWidget {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -19,6 +20,14 @@
 
 namespace talvo::console {
 
+QString PictureFileFilter(const QString& label) {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    return label.arg(patterns.join(QLatin1Char(' ')));
+}
+
 PrintSetupDialog::PrintSetupDialog(ConsoleSettings& settings, const i18n::LanguageTable& texts,
                                    Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
@@ -26,12 +35,12 @@ PrintSetupDialog::PrintSetupDialog(ConsoleSettings& settings, const i18n::Langua
       texts_(texts),
       dialogs_(dialogs),
       logic_(settings.printHeader) {
-    setObjectName(QStringLiteral("frmImpStampa"));
+    setObjectName(QStringLiteral("TfrmImpStampa"));
     setWindowTitle(texts_.lookupText(i18n::kPrintSetupCaptionText));
     choosePictureFile = [this] {
-        return QFileDialog::getOpenFileName(this, texts_.lookupText(i18n::kPictureButtonText),
-                                            QDir::currentPath(),
-                                            texts_.lookupText(i18n::kBitmapFilterText));
+        return QFileDialog::getOpenFileName(
+            this, texts_.lookupText(i18n::kPictureButtonText), QDir::currentPath(),
+            PictureFileFilter(texts_.lookupText(i18n::kBitmapFilterText)));
     };
 
     const std::array<int, 4> labels{i18n::kNameColumnText, i18n::kAddressText, i18n::kTelephoneText,

@@ -16,9 +16,12 @@ class QPushButton;
 
 namespace talvo::console {
 
+// The open-file filter of the installer's picture: `label` (a text with %1)
+// naming every picture format this machine's Qt reads ("*.bmp *.png ...").
+[[nodiscard]] QString PictureFileFilter(const QString& label);
+
 // Settings -> print set-up: the installer's four lines and picture that
 // every printout carries. OK stores them (group 5); Cancel changes nothing.
-// Form TfrmImpStampa.
 class PrintSetupDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -59,8 +59,8 @@ RegisterPage::RegisterPage(RegisterKind kind, ConsoleSession& session, Dialogs& 
       openHelp_(std::move(openHelp)),
       showReport_(std::move(showReport)),
       runDelete_(std::move(runDelete)) {
-    setObjectName(kind == RegisterKind::Inspections ? QStringLiteral("frmIspezioni")
-                                                    : QStringLiteral("frmOccasionale"));
+    setObjectName(kind == RegisterKind::Inspections ? QStringLiteral("TfrmIspezioni")
+                                                    : QStringLiteral("TfrmOccasionale"));
     createControls();
     applyTexts();
     showRows({});
@@ -271,8 +271,8 @@ void RegisterPage::onDeleteClicked() {
                             {i18n::kAskDeleteRegisterText, i18n::kRegisterDeletedCountText,
                              i18n::kNoRegisterLinesInRangeText},
                             std::move(store), this);
-    dialog.setObjectName(kind_ == RegisterKind::Inspections ? QStringLiteral("frmDeleteIsp")
-                                                            : QStringLiteral("frmDeleteReg"));
+    dialog.setObjectName(kind_ == RegisterKind::Inspections ? QStringLiteral("TfrmDeleteIsp")
+                                                            : QStringLiteral("TfrmDeleteReg"));
     if (runDelete_)
         runDelete_(dialog);
     else

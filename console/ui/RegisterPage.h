@@ -27,7 +27,8 @@ using DeleteDialogRunner = std::function<void(DeleteDaysDialog&)>;
 // interventions, TfrmDeleteReg). An editable grid of dated lines stored
 // whole; the grid is never thrown away behind the user's back: a save that
 // is refused, a cancelled delete and a failed one all leave it as it was.
-// Form TfrmRegister.
+// Form TfrmRegister; its objectName is the form of the register shown
+// (TfrmIspezioni, TfrmOccasionale).
 class RegisterPage final : public QWidget, public UnsavedWork {
     Q_OBJECT
 public:

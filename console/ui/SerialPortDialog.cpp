@@ -2,6 +2,8 @@
 
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
+#include "common/link/NetworkPort.h"
+#include "common/link/OpenCommDevice.h"
 #include "common/link/PortMapping.h"
 #include "common/transfer/SerialPortText.h"
 #include "console/core/SettingsStore.h"
@@ -13,7 +15,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,6 +26,18 @@
 #include <QVBoxLayout>
 
 namespace talvo::console {
+
+namespace {
+
+// The device server's part of the dialog.
+constexpr int kNetworkPortText = 10740;   // the group's title, with the forms of an address
+constexpr int kTestText = 10741;          // the button
+constexpr int kLineAcceptedText = 10742;  // RFC 2217: the line was set
+constexpr int kRawConnectedText = 10743;  // raw TCP: the server's own line settings
+constexpr int kNotConnectedText = 10744;  // %1: why
+constexpr int kNotAnAddressText = 10745;  // %1: what is wrong with it
+
+}  // namespace
 
 SerialPortDialog::SerialPortDialog(ConsoleSettings& settings, const i18n::LanguageTable& texts,
                                    Dialogs& dialogs,
@@ -36,9 +52,13 @@ SerialPortDialog::SerialPortDialog(ConsoleSettings& settings, const i18n::Langua
       machineGroup_(new QGroupBox(this)),
       machinePortList_(new QTreeWidget(machineGroup_)),
       accessHint_(new QLabel(machineGroup_)),
+      networkGroup_(new QGroupBox(this)),
+      networkAddress_(new QLineEdit(networkGroup_)),
+      btnTest_(new QPushButton(networkGroup_)),
+      networkResult_(new QLabel(networkGroup_)),
       btnOk_(new QPushButton(this)),
       btnCancel_(new QPushButton(this)) {
-    setObjectName(QStringLiteral("frmSerial"));
+    setObjectName(QStringLiteral("TfrmSerial"));
     rgPorts_->setObjectName(QStringLiteral("rgPorts"));
     auto* grid = new QGridLayout(rgPorts_);
     for (int entry = 0; entry < kSerialPortEntries; ++entry) {
@@ -59,6 +79,21 @@ SerialPortDialog::SerialPortDialog(ConsoleSettings& settings, const i18n::Langua
     machineLayout->addWidget(accessHint_);
     connect(machinePortList_, &QTreeWidget::itemSelectionChanged, this,
             &SerialPortDialog::onMachinePortChosen);
+    networkGroup_->setObjectName(QStringLiteral("gbNetworkPort"));
+    networkAddress_->setObjectName(QStringLiteral("edNetworkAddress"));
+    networkAddress_->setPlaceholderText(QStringLiteral("rfc2217://192.168.1.50:7001"));
+    btnTest_->setObjectName(QStringLiteral("btnTest"));
+    networkResult_->setObjectName(QStringLiteral("lbNetworkResult"));
+    networkResult_->setWordWrap(true);
+    networkResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* networkLayout = new QVBoxLayout(networkGroup_);
+    auto* addressRow = new QHBoxLayout;
+    addressRow->addWidget(networkAddress_, 1);
+    addressRow->addWidget(btnTest_);
+    networkLayout->addLayout(addressRow);
+    networkLayout->addWidget(networkResult_);
+    connect(btnTest_, &QPushButton::clicked, this, &SerialPortDialog::onTestClicked);
+    connect(networkAddress_, &QLineEdit::textEdited, networkResult_, &QLabel::clear);
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnOk_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     btnOk_->setDefault(true);
@@ -76,11 +111,13 @@ SerialPortDialog::SerialPortDialog(ConsoleSettings& settings, const i18n::Langua
         chosenDevice_.clear();
         machinePortList_->clearSelection();
         updateCaptions();
+        showNetworkAddress();
     });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rgPorts_);
     layout->addWidget(machineGroup_);
+    layout->addWidget(networkGroup_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -108,8 +145,40 @@ void SerialPortDialog::fillForm() {
         ports_->setExclusive(true);
     }
     chosenDevice_.clear();
+    networkGroup_->setTitle(texts_.lookupText(kNetworkPortText));
+    btnTest_->setText(texts_.lookupText(kTestText));
+    showNetworkAddress();
     updateCaptions();
     updateOk();
+}
+
+void SerialPortDialog::showNetworkAddress() {
+    const std::optional<int> port = PortOfSerialEntry(ports_->checkedId());
+    const QString device = port ? devicePathOf(*port) : QString();
+    networkAddress_->setText(link::IsNetworkPortName(device) ? device : QString());
+    networkResult_->clear();
+}
+
+void SerialPortDialog::onTestClicked() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    SystemClock clock;
+    const link::NetworkPortCheck check =
+        link::CheckNetworkPort(networkAddress_->text().trimmed(), clock);
+    QGuiApplication::restoreOverrideCursor();
+    switch (check.result) {
+        case link::NetworkPortCheck::Result::LineAccepted:
+            networkResult_->setText(texts_.lookupText(kLineAcceptedText));
+            break;
+        case link::NetworkPortCheck::Result::Connected:
+            networkResult_->setText(texts_.lookupText(kRawConnectedText));
+            break;
+        case link::NetworkPortCheck::Result::NotAnAddress:
+            networkResult_->setText(texts_.lookupText(kNotAnAddressText).arg(check.reason));
+            break;
+        case link::NetworkPortCheck::Result::Failed:
+            networkResult_->setText(texts_.lookupText(kNotConnectedText).arg(check.reason));
+            break;
+    }
 }
 
 QString SerialPortDialog::devicePathOf(int port) const {
@@ -171,6 +240,17 @@ void SerialPortDialog::updateOk() {
 void SerialPortDialog::onOkClicked() {
     const std::optional<int> port = PortOfSerialEntry(ports_->checkedId());
     if (!port) return;
+    // An address typed for the marked COM is its device, unless a device
+    // of the list was chosen after it.
+    const QString address = networkAddress_->text().trimmed();
+    if (chosenDevice_.isEmpty() && !address.isEmpty() && address != devicePathOf(*port)) {
+        QString malformed;
+        if (!link::ParseNetworkPortName(address, &malformed)) {
+            networkResult_->setText(texts_.lookupText(kNotAnAddressText).arg(malformed));
+            return;
+        }
+        chosenDevice_ = address;
+    }
     settings_.LocalPort = *port;
     QString error;
     if (!SaveSettings(settings_, SettingsGroup::Port, &error) ||

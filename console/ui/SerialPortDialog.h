@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -18,8 +19,9 @@ namespace talvo::console {
 // Settings -> serial port: COM1..COM8, each with the device it means, and
 // the serial ports of this computer by name. OK stores LocalPort; a port
 // chosen from the computer's list is stored as the device of the marked COM
-// (Communication/Device<n>), by its stable by-id path when it has one.
-// Form TfrmSerial.
+// (Communication/Device<n>), by its stable by-id path when it has one. A
+// port on a device server is written as its address (rfc2217://host:port
+// or tcp://host:port) and can be tried before it is stored.
 class SerialPortDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
     [[nodiscard]] QButtonGroup* ports() const { return ports_; }
     [[nodiscard]] QTreeWidget* machinePorts() const { return machinePortList_; }
     [[nodiscard]] QLabel* accessHint() const { return accessHint_; }
+    [[nodiscard]] QLineEdit* networkAddress() const { return networkAddress_; }
+    [[nodiscard]] QPushButton* testButton() const { return btnTest_; }
+    [[nodiscard]] QLabel* networkResult() const { return networkResult_; }
     [[nodiscard]] QPushButton* okButton() const { return btnOk_; }
     [[nodiscard]] QPushButton* cancelButton() const { return btnCancel_; }
 
@@ -42,6 +47,9 @@ private:
     void updateCaptions();
     void onMachinePortChosen();
     void onOkClicked();
+    void onTestClicked();
+    // The marked COM's device when it is a network address.
+    void showNetworkAddress();
     void updateOk();
     [[nodiscard]] QString devicePathOf(int port) const;
 
@@ -56,6 +64,10 @@ private:
     QLabel* accessHint_;
     // The device chosen from the computer's list for the marked COM.
     QString chosenDevice_;
+    QGroupBox* networkGroup_;
+    QLineEdit* networkAddress_;
+    QPushButton* btnTest_;
+    QLabel* networkResult_;
     QPushButton* btnOk_;
     QPushButton* btnCancel_;
 };

@@ -19,7 +19,7 @@ SplashPage::SplashPage(const i18n::LanguageTable& texts, QWidget* parent, UrlOpe
       openUrl_(std::move(openUrl)),
       panel_(new QWidget(this)),
       lblLink_(new QLabel(panel_)) {
-    setObjectName(QStringLiteral("frmLogo"));
+    setObjectName(QStringLiteral("TfrmLogo"));
     if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     panel_->setObjectName(QStringLiteral("pnlLogo"));

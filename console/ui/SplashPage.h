@@ -16,7 +16,6 @@ inline constexpr auto kMakerWebAddress = "https://www.example.com/talvo";
 
 // The splash page: the product picture, the release, the maker and a web
 // link, centred in the page. Shown for every tree node without an editor.
-// Form TfrmLogo.
 class SplashPage final : public QWidget {
     Q_OBJECT
 public:

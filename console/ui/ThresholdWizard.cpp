@@ -74,7 +74,7 @@ ThresholdWizard::ThresholdWizard(const QString& zoneName, bool mixedCallPoints,
       texts_(texts),
       dialogs_(dialogs),
       readZone_(std::move(readZone)) {
-    setObjectName(QStringLiteral("frmWizard"));
+    setObjectName(QStringLiteral("TfrmWizard"));
     setWindowTitle(text(i18n::kWizardCaptionText));
     createControls(zoneName);
     showIdle();

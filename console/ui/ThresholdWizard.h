@@ -24,7 +24,6 @@ using ZoneReader = std::function<std::optional<ZoneReading>()>;
 // state in turn, the wizard reads it through the panel and proposes the
 // four thresholds. The set button accepts the dialog with proposals that
 // every threshold box can hold; closing it otherwise changes nothing.
-// Form TfrmWizard.
 class ThresholdWizard final : public QDialog {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "common/helpers/MessageBox.h"
 #include "common/i18n/ConsoleText.h"
 #include "console/ui/KeypadChoiceDialog.h"
+#include "console/ui/NumberBox.h"
 #include "console/ui/ThresholdWizard.h"
 #include "console/ui/logic/ThresholdWizardLogic.h"
 
@@ -69,13 +70,12 @@ constexpr int kNumberColumn = 0;
 constexpr int kBoardColumn = 1;
 constexpr int kNameColumn = 2;
 
+// Zone times are kept in units of 5 seconds.
+constexpr int kZoneTimeResolution = 5;
+
 QSpinBox* TimeSpin(QWidget* parent, const char* name) {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QString::fromLatin1(name));
+    QSpinBox* spin = NumberBox(parent, name, kZoneTimeSpinStep, kZoneTimeResolution);
     spin->setRange(0, kZoneTimeSpinMaximum);
-    spin->setSingleStep(kZoneTimeSpinStep);
-    // Only the arrows change the time, in whole steps.
-    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
     return spin;
 }
 
@@ -93,7 +93,7 @@ ZoneEditor::ZoneEditor(config::Tag_GlobalBuffer& image, const config::Tag_Client
           return KeypadChoiceDialog::choose(shown.Lcds, texts_, this);
       }),
       openHelp_(std::move(openHelp)) {
-    setObjectName(QStringLiteral("frmZone"));
+    setObjectName(QStringLiteral("TfrmZone"));
     createControls();
     applyTexts();
     showVisibleBoxes();

@@ -28,7 +28,6 @@ namespace talvo::console {
 // `run` (none: the buttons are off), on the 8/24-zone model together with
 // the zone names of the LCD keypads, and opens the help with `openHelp`.
 // The wizard button measures the selected zone's line through `run`.
-// Form TfrmZone.
 class ZoneEditor final : public QWidget {
     Q_OBJECT
 public:

@@ -71,7 +71,7 @@ bool IsDescriptionTable(const QString& relative) {
 }
 
 void ImportTable(const paradox::ParadoxTable& source, const db::StructureTable& described,
-                 const QString& dataFolder, TableImport& result) {
+                 const QString& dataFolder, bool replaceEarlierRows, TableImport& result) {
     result.headerCount = source.headerRecordCount();
     if (source.encrypted()) {
         result.problem = ImportProblem::Encrypted;
@@ -99,6 +99,8 @@ void ImportTable(const paradox::ParadoxTable& source, const db::StructureTable& 
         described.path.isEmpty() ? dataFolder : JoinPath(dataFolder, described.path),
         described.fileName);
     db::Transaction transaction(target);
+    if (replaceEarlierRows)
+        target.execute(QStringLiteral("DELETE FROM %1").arg(target.quotedName()), {});
     if (target.count() > 0) {
         result.problem = ImportProblem::TargetNotEmpty;
         return;
@@ -154,7 +156,7 @@ bool ImportReport::complete() const {
 ImportReport ImportParadoxTables(const QString& originalsFolder, const QStringList& originalTables,
                                  const QString& dataFolder,
                                  const db::StructureDescription& description,
-                                 db::StatusLabel* label) {
+                                 db::StatusLabel* label, const ImportOptions& options) {
     ImportReport report;
     report.originalsFolder = originalsFolder;
     QStringList unmatched = originalTables;
@@ -180,7 +182,8 @@ ImportReport ImportParadoxTables(const QString& originalsFolder, const QStringLi
             result.detail = source.error().message();
         } else {
             try {
-                ImportTable(source.value(), described, dataFolder, result);
+                ImportTable(source.value(), described, dataFolder, options.replaceEarlierRows,
+                            result);
             } catch (const db::DatabaseError& error) {
                 result.problem = ImportProblem::WriteFailed;
                 result.detail = error.text();
@@ -188,6 +191,7 @@ ImportReport ImportParadoxTables(const QString& originalsFolder, const QStringLi
             }
         }
         report.tables.push_back(std::move(result));
+        if (options.afterTable) options.afterTable(static_cast<int>(report.tables.size()));
     }
     for (const QString& table : unmatched)
         if (!IsDescriptionTable(table)) report.unknownTables.append(table);

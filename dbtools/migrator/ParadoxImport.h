@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace talvo::db {
@@ -47,10 +48,21 @@ struct ImportReport {
 // the SQLite table of the same name below `dataFolder`, which must exist.
 // Fields go by name; each table is one transaction, committed only when the
 // rows written equal the rows read. Never throws.
+struct ImportOptions {
+    // An import taken up again after a run that was killed or failed: the
+    // rows an earlier attempt committed are replaced in the table's own
+    // transaction (instead of refusing a table that is not empty).
+    bool replaceEarlierRows = false;
+    // Called after each table with the number of tables done so far; the
+    // tests stop a run there as a crash would.
+    std::function<void(int tablesDone)> afterTable;
+};
+
 [[nodiscard]] ImportReport ImportParadoxTables(const QString& originalsFolder,
                                                const QStringList& originalTables,
                                                const QString& dataFolder,
                                                const db::StructureDescription& description,
-                                               db::StatusLabel* label);
+                                               db::StatusLabel* label,
+                                               const ImportOptions& options = {});
 
 }  // namespace talvo::migrator

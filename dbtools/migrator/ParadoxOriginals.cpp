@@ -1,6 +1,7 @@
 #include "dbtools/migrator/ParadoxOriginals.h"
 
 #include "common/platform/NativePath.h"
+#include "common/platform/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -50,15 +51,6 @@ QStringList FamilyOf(const QFileInfo& table) {
     return members;
 }
 
-QString FreeOriginalsFolder(const QString& dataFolder, const QDate& date) {
-    const QString base = dataFolder + QLatin1Char('/') + kOriginalsPrefix +
-                         date.toString(QStringLiteral("yyyy-MM-dd"));
-    QString candidate = base;
-    for (int suffix = 2; QFileInfo::exists(candidate); ++suffix)
-        candidate = base + QLatin1Char('-') + QString::number(suffix);
-    return candidate;
-}
-
 // Only ever removes empty folders (rmdir refuses the others), deepest first.
 void RemoveEmptyFolders(const QString& folder) {
     QStringList folders{folder};
@@ -70,6 +62,15 @@ void RemoveEmptyFolders(const QString& folder) {
 }
 
 }  // namespace
+
+QString FreeOriginalsFolder(const QString& dataFolder, const QDate& date) {
+    const QString base = NativePath(dataFolder) + QLatin1Char('/') + kOriginalsPrefix +
+                         date.toString(QStringLiteral("yyyy-MM-dd"));
+    QString candidate = base;
+    for (int suffix = 2; QFileInfo::exists(candidate); ++suffix)
+        candidate = base + QLatin1Char('-') + QString::number(suffix);
+    return candidate;
+}
 
 QStringList FindParadoxTables(const QString& dataFolder) {
     const QString root = NativePath(dataFolder);
@@ -86,11 +87,11 @@ QStringList FindParadoxTables(const QString& dataFolder) {
     return tables;
 }
 
-MovedOriginals MoveParadoxTablesAside(const QString& dataFolder, const QDate& date) {
+MovedOriginals MoveParadoxTablesAside(const QString& dataFolder, const QString& folder) {
     const QString root = NativePath(dataFolder);
     const QDir rootDir(root);
     MovedOriginals result;
-    result.folder = FreeOriginalsFolder(root, date);
+    result.folder = folder;
     std::vector<std::pair<QString, QString>> moved;  // from, to
     for (const QString& table : FindParadoxTables(root)) {
         for (const QString& from : FamilyOf(QFileInfo(rootDir.absoluteFilePath(table)))) {
@@ -111,6 +112,59 @@ MovedOriginals MoveParadoxTablesAside(const QString& dataFolder, const QDate& da
     RemoveEmptyFolders(result.folder);  // what could not be put back stays there
     result.tables.clear();
     return result;
+}
+
+QStringList MoveStrayFamilyFiles(const QString& dataFolder, const QString& folder,
+                                 const QStringList& tables) {
+    const QDir rootDir(NativePath(dataFolder));
+    QStringList failed;
+    for (const QString& table : tables) {
+        const QFileInfo original(folder + QLatin1Char('/') + table);
+        const QFileInfo left(rootDir.absoluteFilePath(table));
+        if (!left.absoluteDir().exists()) continue;
+        for (const QFileInfo& file : left.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden)) {
+            // The .DB in the data folder is the new SQLite table by now.
+            if (file.completeBaseName().compare(left.completeBaseName(), Qt::CaseInsensitive) !=
+                    0 ||
+                !IsFamilyExtension(file.suffix()) ||
+                file.suffix().compare(QLatin1String("db"), Qt::CaseInsensitive) == 0)
+                continue;
+            const bool present = std::ranges::any_of(
+                original.absoluteDir().entryList(QDir::Files | QDir::Hidden),
+                [&](const QString& name) {
+                    return name.compare(file.fileName(), Qt::CaseInsensitive) == 0;
+                });
+            if (present) continue;
+            if (!QFile::rename(file.absoluteFilePath(),
+                               original.absoluteDir().filePath(file.fileName())))
+                failed.append(QDir::toNativeSeparators(file.absoluteFilePath()));
+        }
+    }
+    return failed;
+}
+
+bool WritePendingImport(const QString& dataFolder, const PendingImport& pending, QString* error) {
+    QStringList lines{QDir(NativePath(dataFolder)).relativeFilePath(pending.folder)};
+    lines += pending.tables;
+    return WriteTextLines(NativePath(dataFolder, kImportPendingMarker), lines, error);
+}
+
+std::optional<PendingImport> ReadPendingImport(const QString& dataFolder) {
+    const QString marker = NativePath(dataFolder, kImportPendingMarker);
+    if (!FileExists(marker)) return std::nullopt;
+    PendingImport pending;
+    const std::optional<QStringList> lines = ReadTextLines(marker);
+    if (!lines || lines->isEmpty() || lines->front().trimmed().isEmpty()) return pending;
+    pending.folder = QDir(NativePath(dataFolder)).absoluteFilePath(lines->front().trimmed());
+    for (qsizetype i = 1; i < lines->size(); ++i)
+        if (!lines->at(i).trimmed().isEmpty()) pending.tables.append(lines->at(i).trimmed());
+    return pending;
+}
+
+bool ClearPendingImport(const QString& dataFolder) {
+    const QString marker = NativePath(dataFolder, kImportPendingMarker);
+    QFile::remove(marker);
+    return !FileExists(marker);
 }
 
 }  // namespace talvo::migrator

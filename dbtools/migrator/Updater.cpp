@@ -22,6 +22,7 @@
 #include "common/platform/ProgressSink.h"
 #include "common/platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace talvo::migrator {
@@ -127,7 +128,8 @@ bool Updater::checkFolder() {
 }
 
 bool Updater::databaseIsCurrent() const {
-    return Markers(folders_.data).has(kCurrentMarker) && FindParadoxTables(folders_.data).isEmpty();
+    return Markers(folders_.data).has(kCurrentMarker) &&
+           FindParadoxTables(folders_.data).isEmpty() && !ReadPendingImport(folders_.data);
 }
 
 void Updater::reportNothingToImport() {
@@ -158,7 +160,10 @@ bool Updater::prepare() {
     }
     // Tables of the earlier programs are never opened as SQLite tables: they
     // are imported (asked, unless the command line chose it) or left alone.
-    if (FindParadoxTables(folders_.data).isEmpty()) {
+    // An import an earlier run began is finished without asking again.
+    if (ReadPendingImport(folders_.data)) {
+        importChosen_ = true;
+    } else if (FindParadoxTables(folders_.data).isEmpty()) {
         if (importRequested_) reportNothingToImport();
     } else if (!importRequested_ &&
                ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportQuestion),
@@ -223,18 +228,52 @@ void Updater::removeOldProgramGroups() {
     env_.view.processEvents();
 }
 
+bool Updater::failMove(const QString& what) {
+    failed_ = true;
+    ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportMoveFailed).arg(what),
+                   MessageKind::Error);
+    return false;
+}
+
 bool Updater::moveOriginalsAside() {
-    const Clock& clock = env_.clock ? *env_.clock : systemClock_;
-    const MovedOriginals moved =
-        MoveParadoxTablesAside(folders_.data, clock.currentDateTime().date());
-    if (!moved.error.isEmpty()) {
-        failed_ = true;
-        ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::ImportMoveFailed).arg(moved.error),
-                       MessageKind::Error);
-        return false;
+    const QString markerPath = NativePath(folders_.data, kImportPendingMarker);
+    PendingImport pending;
+    if (const std::optional<PendingImport> earlier = ReadPendingImport(folders_.data)) {
+        if (earlier->folder.isEmpty() || !FolderExists(earlier->folder))
+            return failMove(QDir::toNativeSeparators(markerPath));
+        pending = *earlier;
+        resuming_ = true;
+    } else {
+        const Clock& clock = env_.clock ? *env_.clock : systemClock_;
+        pending.folder = FreeOriginalsFolder(folders_.data, clock.currentDateTime().date());
+        pending.tables = FindParadoxTables(folders_.data);
     }
-    originalsFolder_ = moved.folder;
-    originalTables_ = moved.tables;
+    // From here until every table arrived the database is not current, and
+    // the marker says where the originals are before the first one moves.
+    const QString currentMarker = NativePath(folders_.data, kCurrentMarker);
+    QFile::remove(currentMarker);
+    if (FileExists(currentMarker)) return failMove(QDir::toNativeSeparators(currentMarker));
+    QString error;
+    if (!WritePendingImport(folders_.data, pending, &error)) return failMove(error);
+
+    const MovedOriginals moved = MoveParadoxTablesAside(folders_.data, pending.folder);
+    if (!moved.error.isEmpty()) {
+        // Every file back in place: nothing is pending.
+        if (!resuming_ && FindParadoxTables(folders_.data) == pending.tables)
+            ClearPendingImport(folders_.data);
+        return failMove(moved.error);
+    }
+    bool added = false;
+    for (const QString& table : moved.tables)
+        if (!pending.tables.contains(table, Qt::CaseInsensitive)) {
+            pending.tables.append(table);
+            added = true;
+        }
+    if (added && !WritePendingImport(folders_.data, pending, &error)) return failMove(error);
+    const QStringList stray = MoveStrayFamilyFiles(folders_.data, pending.folder, pending.tables);
+    if (!stray.isEmpty()) return failMove(stray.join(QStringLiteral(", ")));
+    originalsFolder_ = pending.folder;
+    originalTables_ = pending.tables;
     return true;
 }
 
@@ -245,7 +284,8 @@ void Updater::importOriginals(bool structureCurrent, UpdateReport& report) {
         try {
             TableLabel label(env_.view);
             imported = ImportParadoxTables(originalsFolder_, originalTables_, folders_.data,
-                                           db::ReadStructureTables(folders_.data), &label);
+                                           db::ReadStructureTables(folders_.data), &label,
+                                           {resuming_, env_.afterImportedTable});
         } catch (const db::DatabaseError& error) {
             ShowMessageBox(env_.dialogs, error.text(), MessageKind::Error);
             imported.tables.push_back({});  // nothing imported: the report says incomplete
@@ -258,6 +298,11 @@ void Updater::importOriginals(bool structureCurrent, UpdateReport& report) {
     }
     report.imported = imported.complete();
     if (!imported.complete()) failed_ = true;
+    // Until here a kill or a failure leaves the import pending for the next run.
+    if (report.imported && !ClearPendingImport(folders_.data)) {
+        report.imported = false;
+        failed_ = true;
+    }
     importReport_ = ImportReportLines(imported, texts_);
 
     const QString reportFile = NativePath(folders_.data, QStringLiteral("import-report.txt"));
@@ -307,10 +352,14 @@ UpdateReport Updater::run() {
         report.markers += {QStringLiteral("altflag.401"), QStringLiteral("altflag.303"),
                            QStringLiteral("altflag.20"), QStringLiteral("altflag.30"),
                            QStringLiteral("altflag.512")};
-    // A database whose structure update failed is not current: without the
-    // marker the console keeps refusing it and the next run tries again.
-    if (report.structureCurrent) {
+    // A database whose structure update failed, or whose import did not
+    // bring every row, is not current: without the marker the console keeps
+    // refusing it and the next run tries again.
+    const bool importPending = ReadPendingImport(folders_.data).has_value();
+    if (report.structureCurrent && !importPending) {
         report.markers.append(kCurrentMarker);
+    } else if (importPending) {
+        failed_ = true;  // the import report said what is missing
     } else {
         failed_ = true;
         ShowMessageBox(env_.dialogs, texts_.text(UpdaterText::StructureNotCurrent),

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace talvo {
 class Dialogs;
 class ProgressSink;
@@ -31,6 +33,9 @@ struct UpdaterEnvironment {
     // The progress window of the structure update, beside the table label;
     // none: the label alone.
     ProgressSink* progress = nullptr;
+    // Called after each imported table with the count so far (a test stops
+    // or kills the run there).
+    std::function<void(int tablesDone)> afterImportedTable = nullptr;
 };
 
 struct UpdateReport {
@@ -57,8 +62,8 @@ public:
 
     // False, after saying so, when the folder to update does not exist.
     bool checkFolder();
-    // altflag.540 in the data folder and no Paradox tables to import:
-    // nothing to do, no window.
+    // altflag.540 in the data folder, no Paradox tables to import and no
+    // import left unfinished by an earlier run: nothing to do, no window.
     [[nodiscard]] bool databaseIsCurrent() const;
     // --import-paradox was given.
     [[nodiscard]] bool importRequested() const { return importRequested_; }
@@ -83,8 +88,11 @@ private:
     void writeDefaults(bool freshDatabase, UpdateReport& report);
     void applyDataFixes(UpdateReport& report);
     void removeOldProgramGroups();
-    // Moves the Paradox tables aside; false (after saying so) when they stay.
+    // Records the import as pending, then moves the Paradox tables aside (or
+    // what an unfinished import left in the data folder into its originals
+    // folder); false (after saying so) when they stay.
     bool moveOriginalsAside();
+    bool failMove(const QString& what);
     void importOriginals(bool structureCurrent, UpdateReport& report);
 
     UpdaterEnvironment env_;
@@ -98,6 +106,7 @@ private:
     SystemClock systemClock_;
     bool importRequested_ = false;
     bool importChosen_ = false;
+    bool resuming_ = false;  // an earlier run's import is taken up again
     QString originalsFolder_;
     QStringList originalTables_;
     QStringList importReport_;

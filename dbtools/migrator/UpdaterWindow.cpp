@@ -38,6 +38,7 @@ UpdaterWindow::UpdaterWindow(QWidget* parent)
       tableLabel_(new QLabel(panel_)),
       ok_(new QPushButton(QStringLiteral("OK"), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(QStringLiteral("TfrmCreafile"));
     setWindowTitle(QStringLiteral("Update Database"));
     panel_->setFrameShape(QFrame::StyledPanel);
     auto* panelLayout = new QVBoxLayout(panel_);

@@ -14,7 +14,6 @@ class Updater;
 
 // The updater's window: a panel with two red labels and the database and
 // table labels. It runs the updater once, from a 100 ms timer, then closes.
-// Form TfrmCreafile.
 class UpdaterWindow final : public QWidget, public UpdaterView {
     Q_OBJECT
 public:

@@ -44,13 +44,14 @@ bool PortRefused(const PollSlot* slot) {
 }  // namespace
 
 LogViewer::LogViewer(const MonitorState& state, Poller& poller, const MonitorTexts& texts,
-                     QString programFolder, Dialogs& dialogs, QWidget* parent)
+                     QString programFolder, Dialogs& dialogs, const Clock& clock, QWidget* parent)
     : QDialog(parent),
       state_(state),
       poller_(poller),
       texts_(texts),
       programFolder_(std::move(programFolder)),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      clock_(clock) {
     using namespace log_text;
     setObjectName(QStringLiteral("TLogShow"));
     setModal(true);
@@ -162,8 +163,8 @@ void LogViewer::endReading(bool complete) {
 
 void LogViewer::archiveRows() {
     if (panel_ < 0) return;
-    const ViewerArchiveResult result =
-        ArchiveViewerRows(ArchiveFile::inProgramFolder(programFolder_), panel_, rows_.rows());
+    const ViewerArchiveResult result = ArchiveViewerRows(
+        ArchiveFile::inProgramFolder(programFolder_), panel_, rows_.rows(), clock_);
     if (!result.error.isEmpty()) {
         ShowMessageBox(dialogs_, texts_.text(log_text::kArchiveFailed).arg(result.error),
                        MessageKind::Error);

@@ -23,7 +23,8 @@ class LogViewer final : public QDialog {
     Q_OBJECT
 public:
     LogViewer(const MonitorState& state, Poller& poller, const MonitorTexts& texts,
-              QString programFolder, Dialogs& dialogs, QWidget* parent = nullptr);
+              QString programFolder, Dialogs& dialogs, const Clock& clock,
+              QWidget* parent = nullptr);
 
     // Empties the grid, asks the engine for `panel`'s ring and shows the
     // viewer.
@@ -60,6 +61,7 @@ private:
     const MonitorTexts& texts_;
     QString programFolder_;
     Dialogs& dialogs_;
+    const Clock& clock_;  // tells future-dated archive records apart
     int panel_ = -1;
     bool reading_ = false;
     LogViewerRows rows_;

@@ -1,10 +1,10 @@
 #include "monitor/ui/MailServerDialog.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/monitor/MonitorText.h"
 #include "monitor/mail/MailMessage.h"
 #include "monitor/ui/logic/LogWindowTexts.h"
 #include "monitor/ui/logic/MailNotifier.h"
-#include "monitor/ui/logic/MailTexts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

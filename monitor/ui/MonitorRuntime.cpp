@@ -16,7 +16,6 @@
 #include "monitor/ui/SettingsDialog.h"
 #include "monitor/ui/TrayIconPicture.h"
 #include "monitor/ui/logic/MailNotifier.h"
-#include "monitor/ui/logic/MailTexts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -79,7 +78,7 @@ MonitorRuntime::MonitorRuntime(MonitorState state, const i18n::LanguageTable& la
     connect(mimic_.get(), &MimicWindow::mapsRequested, this, &MonitorRuntime::openMap);
     reportProgress(40);
     logViewer_ = new LogViewer(session_->state(), session_->poller(), texts_, setup_.programFolder,
-                               *setup_.dialogs, mimic_.get());
+                               *setup_.dialogs, *setup_.clock, mimic_.get());
     archive_ = new ArchiveWindow(session_->state(), texts_, setup_.programFolder, *setup_.clock,
                                  *setup_.dialogs, mimic_.get());
     printSetup_ = new PrintSetupDialog(texts_, setup_.programFolder, *setup_.dialogs, mimic_.get());
@@ -199,14 +198,15 @@ void MonitorRuntime::linkChanged(int port, int panel, PortCondition before, Port
     if (panel < 0 || panel >= kPanelCount || !IsNews(before, after)) return;
     const QString name = state().panels[static_cast<std::size_t>(panel)].Name;
     if (LinkLost(after)) {
+        const QString address = session_->networkAddressOf(port);
         if (!LinkLost(before)) {
-            raiseAlert(BuildLinkLostAlert(panel, port, after, state(), texts_));
+            raiseAlert(BuildLinkLostAlert(panel, port, after, state(), texts_, address));
         }
         showNotice(
             texts_.text(alert_ui_text::kLinkLostLine, QStringLiteral("%1 (COM%2): link lost, %3"))
                 .arg(name)
                 .arg(port)
-                .arg(LinkFailureName(texts_, after)));
+                .arg(LinkFailureText(texts_, after, address)));
         return;
     }
     if (after == PortCondition::Answering)

@@ -9,6 +9,7 @@
 #include "common/config/ConfigJson.h"
 #include "common/config/ConfigReset.h"
 #include "common/panel/AddressMap.h"
+#include "common/platform/UserSettings.h"
 #include "panelsim/ConfigPortPersonality.h"
 
 #include <QJsonArray>
@@ -65,6 +66,7 @@ protected:
         env.out = out_;
         env.err = err_;
         env.portRoots = portRoots_;
+        env.settingsKeys = settingsKeys_;
         return RunCli(std::get<CliRequest>(parsed), env);
     }
 
@@ -117,6 +119,7 @@ protected:
     bool unplugged_ = false;
     std::vector<std::uint8_t> transcript_;
     link::SerialPortRoots portRoots_;
+    SettingsKeys settingsKeys_;
     std::unique_ptr<panelsim::SimulatedPanel> panel_;
     test::ScriptedDialogs dialogs_;
     NoProgress view_;
@@ -219,6 +222,35 @@ TEST_F(CliRunTest, PortsListsTheComputersPortsAsTextAndJson) {
     EXPECT_EQ(lines[2], QStringLiteral("ttyUSB0\tFTDI FT232R USB UART\t0403:6001\tA50285BI\t") +
                             machine.ftdiById);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("ttyS0\tT11118"))) << qPrintable(lines[1]);
+}
+
+TEST_F(CliRunTest, PortsListsTheNetworkPortsOfTheSettingsAfterTheLocalOnes) {
+    const test::TestFolder folder;
+    const test::FakeSerialMachine machine = test::MakeFakeSerialMachine(folder.path());
+    portRoots_ = {machine.sysRoot, machine.devRoot};
+    IniFile ini = UserSettings::open(QStringLiteral("Software\\Talvoi"));
+    ini.writeString(QStringLiteral("Communication"), QStringLiteral("Device1"),
+                    QStringLiteral("/dev/ttyUSB0"));
+    ini.writeString(QStringLiteral("Communication"), QStringLiteral("Device3"),
+                    QStringLiteral("rfc2217://10.1.2.3:7001"));
+    ini.writeString(QStringLiteral("Communication"), QStringLiteral("Device6"),
+                    QStringLiteral("tcp://panels.example:4001"));
+    ASSERT_TRUE(ini.save());
+    settingsKeys_ = {QStringLiteral("Software\\Talvoi"), {}};
+
+    EXPECT_EQ(run({QStringLiteral("ports")}), kExitDone);
+    const QStringList lines = contents(out_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[4], QStringLiteral("COM3\tT10746\t\t\trfc2217://10.1.2.3:7001"));
+    EXPECT_EQ(lines[5], QStringLiteral("COM6\tT10747\t\t\ttcp://panels.example:4001"));
+
+    EXPECT_EQ(run({QStringLiteral("ports"), QStringLiteral("--json")}), kExitDone);
+    const QJsonArray ports = QJsonDocument::fromJson(contents(out_).toUtf8()).array();
+    ASSERT_EQ(ports.size(), 6);
+    EXPECT_EQ(ports[4].toObject()[QStringLiteral("kind")].toString(), QStringLiteral("rfc2217"));
+    EXPECT_EQ(ports[5].toObject()[QStringLiteral("kind")].toString(), QStringLiteral("tcp"));
+    EXPECT_EQ(ports[5].toObject()[QStringLiteral("path")].toString(),
+              QStringLiteral("tcp://panels.example:4001"));
 }
 
 // Zone 3 renamed and its pre-alarm time changed in the file. The name

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/monitor/MonitorRecords.h"
+#include "common/monitor/MonitorText.h"
 #include "common/monitor/archive/ArchiveFile.h"
 #include "common/monitor/archive/LogRecord.h"
 #include "common/platform/Clock.h"
@@ -37,15 +38,6 @@ struct ArchiveNotice {
 
     friend bool operator==(const ArchiveNotice&, const ArchiveNotice&) = default;
 };
-
-namespace archive_text {
-// A record could not be written (or the archive not read): detail, the
-// system's reason with the file.
-inline constexpr int kWriteFailed = 6212;
-// The archive holds records of the panel dated later than now: detail, the
-// latest of them ("dd/mm/yyyy hh.mm").
-inline constexpr int kFutureRecords = 6213;
-}  // namespace archive_text
 
 // The notice as a line, from its text as the language file gives it.
 [[nodiscard]] QString ArchiveNoticeText(const ArchiveNotice& notice, const QString& format);

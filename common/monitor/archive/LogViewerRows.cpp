@@ -2,6 +2,7 @@
 
 #include "common/monitor/archive/ArchiveOperations.h"
 #include "common/monitor/archive/ArchiveTime.h"
+#include "common/monitor/archive/ArchiveWriter.h"
 #include "common/monitor/archive/EventTexts.h"
 
 #include <algorithm>
@@ -24,21 +25,27 @@ int ViewerGaugeValue(int fgNext, int fgEnd) {
 }
 
 ViewerArchiveResult ArchiveViewerRows(const ArchiveFile& archive, int panel,
-                                      std::span<const ViewerRow> rows) {
+                                      std::span<const ViewerRow> rows, const Clock& clock) {
     ViewerArchiveResult result;
     if (!archive.ensureExists(&result.error)) return result;
-    const ArchiveScan scan = ScanArchive(archive);
-    if (!scan.error.isEmpty()) return {0, scan.error};
+    ArchiveWriter writer(archive, clock);
+    if (!writer.rescan()) return {0, writer.lastError()};
     if (panel < 0 || panel >= kPanelCount) return result;
-
-    const std::int64_t latest = ArchiveMilliseconds(scan.newestArchived[panel]);
-    const auto first = std::find_if(rows.begin(), rows.end(), [&](const ViewerRow& row) {
-        return ArchiveMilliseconds(row.entry.time) > latest;
-    });
-    std::vector<LogRecord> entries;
-    for (auto row = first; row != rows.end(); ++row) entries.push_back(row->entry);
-    if (!archive.append(entries, &result.error)) return result;
-    result.appended = static_cast<int>(entries.size());
+    for (const ViewerRow& row : rows) {
+        LogRecord entry = row.entry;
+        entry.panel = panel;
+        switch (writer.append(entry)) {
+            case ArchiveAppend::Appended:
+                ++result.appended;
+                break;
+            case ArchiveAppend::Failed:
+                result.error = writer.lastError();
+                return result;
+            case ArchiveAppend::AlreadyArchived:
+            case ArchiveAppend::Unusable:
+                break;
+        }
+    }
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "common/monitor/MonitorRecords.h"
 #include "common/monitor/archive/ArchiveFile.h"
 #include "common/monitor/archive/LogRecord.h"
+#include "common/platform/Clock.h"
 
 #include <QString>
 
@@ -50,11 +51,16 @@ struct ViewerArchiveResult {
     QString error;
 };
 
-// The viewer's archive button: the rows shown, in row order, from the first
-// one later than the latest time the archive holds for `panel` (1 January
-// 2000 00:00 when it holds none), are appended. Archiving the same rows
-// again appends nothing. Creates the folder and the file when missing.
+// The viewer's archive button: the rows shown, in row order, go through the
+// rule of background archiving (ArchiveWriter): rows the archive already
+// holds for `panel` (older than its newest time, or of that very minute with
+// the same code and argument, or future-dated ones it holds) are skipped;
+// from the first row it lacks on, every row is appended. So archiving the
+// same rows again appends nothing, and an event of the newest archived
+// minute that is not in the archive yet is not lost. Creates the folder and
+// the file when missing.
 [[nodiscard]] ViewerArchiveResult ArchiveViewerRows(const ArchiveFile& archive, int panel,
-                                                    std::span<const ViewerRow> rows);
+                                                    std::span<const ViewerRow> rows,
+                                                    const Clock& clock);
 
 }  // namespace talvo::monitor

@@ -1,5 +1,8 @@
 #include "common/monitor/poll/Poller.h"
 
+#include "common/link/NetworkPort.h"
+#include "common/link/PortMapping.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -138,9 +141,11 @@ void Poller::stepOpen(PollSlot& slot) {
         slot.ok = false;
         markLinkFault(slot);
         setCondition(slot, ConditionOfOpenFailure(slot.comm.openFailure));
-        slot.nextOpen = setup_.clock->now() + kReopenInterval;
+        slot.nextOpen = setup_.clock->now() + reopenDelay(slot);
+        ++slot.failedOpens;
         return;
     }
+    slot.failedOpens = 0;
     slot.damagedReplies = 0;
     slot.resume = PortState::Idle;
     sendStatus(slot);
@@ -300,6 +305,7 @@ void Poller::noReply(PollSlot& slot) {
 void Poller::portLost(PollSlot& slot) {
     // Closed at once, so that the adapter plugged in again gets its old
     // name back; reopened every two seconds.
+    slot.lostReason = slot.comm.isOpen() ? slot.comm.handle->systemError() : QString();
     link::CommClose(slot.comm);
     slot.ok = false;
     failCommand(slot, poll_text::kCommandsFailed);
@@ -309,6 +315,16 @@ void Poller::portLost(PollSlot& slot) {
     setCondition(slot, PortCondition::Unplugged);
     slot.state = PortState::Open;
     slot.nextOpen = setup_.clock->now() + kReopenInterval;
+}
+
+Clock::Duration Poller::reopenDelay(const PollSlot& slot) const {
+    const bool network = link::IsNetworkPortName(
+        link::DevicePathForPort(slot.comm.portNumber, LayeredSettings(slot.comm.settingsKeys)));
+    if (!network) return kReopenInterval;
+    // 2, 4, 8, 16, 32 seconds: a device server that is back is found soon,
+    // one that is gone does not hold up the other ports on every pass.
+    const int doublings = std::min(slot.failedOpens, 4);
+    return std::min<Clock::Duration>(kReopenInterval * (1 << doublings), kMaxNetworkReopenInterval);
 }
 
 void Poller::setCondition(PollSlot& slot, PortCondition condition) {

@@ -63,6 +63,8 @@ struct PollSlot {
     int retryCount = 0;               // re-reads of the current record request
     int unservedRequests = 0;         // record requests the panel did not serve
     Clock::TimePoint nextOpen{};
+    int failedOpens = 0;                   // opens failed in a row, for a device server's back-off
+    QString lostReason;                    // the device's words when its line was lost
     std::optional<PanelCommand> inFlight;  // the command being sent
     // Status reads go between the steps of a log or command sequence: the
     // state the slot goes back to once the status exchange is over.
@@ -87,6 +89,9 @@ public:
     // Damaged status replies in a row that count as a lost link.
     static constexpr int kMaxDamagedReplies = 3;
     static constexpr Clock::Duration kReopenInterval = std::chrono::seconds(2);
+    // A port on a device server that cannot be reached is tried less and
+    // less often, up to this: each attempt may wait for the connection.
+    static constexpr Clock::Duration kMaxNetworkReopenInterval = std::chrono::seconds(32);
 
     Poller(const Panels& panels, ProgramFlag& flags, PollerSetup setup);
     ~Poller();
@@ -146,6 +151,8 @@ private:
     std::optional<std::vector<std::uint8_t>> awaitReply(PollSlot& slot, int waiting,
                                                         bool& timedOut);
     void portLost(PollSlot& slot);
+    // When a port that did not open is tried again.
+    [[nodiscard]] Clock::Duration reopenDelay(const PollSlot& slot) const;
     void noReply(PollSlot& slot);
     // Marks the slot's panel with a link fault; a new mark recolours it.
     void markLinkFault(const PollSlot& slot);

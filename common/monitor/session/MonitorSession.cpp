@@ -1,5 +1,8 @@
 #include "common/monitor/session/MonitorSession.h"
 
+#include "common/link/NetworkPort.h"
+#include "common/link/PortMapping.h"
+
 #include <cassert>
 
 namespace talvo::monitor {
@@ -58,11 +61,22 @@ void MonitorSession::reportConditions() {
         PortCondition& reported = reported_[static_cast<std::size_t>(port)];
         if (slot.condition == reported || slot.condition == PortCondition::Unknown) continue;
         const PortCondition before = std::exchange(reported, slot.condition);
-        // Why the port did not open, in the system's words.
-        const QString reason =
+        // Why the port did not open, in the system's words; for a device
+        // server, also why its connection went, with its address.
+        QString reason =
             slot.comm.openFailure != link::OpenFailure::None ? slot.comm.lastError : QString();
+        if (reason.isEmpty() && slot.condition == PortCondition::Unplugged) {
+            const QString address = networkAddressOf(port + 1);
+            if (!address.isEmpty()) reason = slot.lostReason.isEmpty() ? address : slot.lostReason;
+        }
         listener_.linkChanged(port + 1, slot.panel, before, slot.condition, reason);
     }
+}
+
+QString MonitorSession::networkAddressOf(int port) const {
+    const QString name =
+        link::DevicePathForPort(port, LayeredSettings(setup_.settingsKeys)).trimmed();
+    return link::IsNetworkPortName(name) ? name : QString();
 }
 
 void MonitorSession::archiveWrittenElsewhere() {

@@ -21,7 +21,8 @@ class MonitorListener {
 public:
     virtual ~MonitorListener() = default;
     // A port slot's condition changed (`port` 1..8, `panel` 0..7); `reason`
-    // says why the port did not open, when it did not. Every change comes
+    // says why the port did not open, when it did not, and for a port on a
+    // device server why its connection was lost. Every change comes
     // here, a panel's first answer too: IsNews(before, after) says which
     // ones the operator is to hear of.
     virtual void linkChanged(int port, int panel, PortCondition before, PortCondition after,
@@ -73,6 +74,9 @@ public:
     [[nodiscard]] const MonitorState& state() const { return state_; }
     [[nodiscard]] const PortAssignment& ports() const { return ports_; }
     [[nodiscard]] const Poller& poller() const { return *poller_; }
+    // The device server's address behind COM`port` (1..8), as the settings
+    // name it; empty for a local port.
+    [[nodiscard]] QString networkAddressOf(int port) const;
     // The windows change the selections and settings and give the poller
     // their keys and log reads; the session stays the one owner.
     [[nodiscard]] MonitorState& state() { return state_; }

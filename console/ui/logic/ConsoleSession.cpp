@@ -25,6 +25,7 @@ void ConsoleSession::start() {
 }
 
 void ConsoleSession::resetCustomer() {
+    openCustomerDeleted_ = false;
     config::ResetImage(working_, cliente_, resetSources());
     reference_ = working_;
     syncSettingsFromHeader();
@@ -68,6 +69,12 @@ bool ConsoleSession::deleteCustomer(int row) {
         DialogAnswer::Yes)
         return false;
     const bool deleted = store_.deleteCustomer(customer.serialCli);
+    if (deleted && customer.serialCli == cliente_.SerialCli) {
+        // The open customer is gone: from now on nothing is stored under its
+        // key (a save would store a new customer), until the window closes it.
+        cliente_.SerialCli = 0;
+        openCustomerDeleted_ = true;
+    }
     listCustomers(order_);
     return deleted;
 }
@@ -141,8 +148,11 @@ void ConsoleSession::refreshTitles() {
 }
 
 QString ConsoleSession::windowCaption() const {
+    // The customer first: the desktop adds the program's name to a title that
+    // does not end with it, and "Talvo Console - Rossi — Talvo Console"
+    // named the program twice.
     const QString title = QString::fromLatin1(kApplicationTitle);
-    return cliente_.Nome.isEmpty() ? title : title + QStringLiteral(" - ") + cliente_.Nome;
+    return cliente_.Nome.isEmpty() ? title : cliente_.Nome + QStringLiteral(" - ") + title;
 }
 
 QString ConsoleSession::modelName() const {

@@ -66,6 +66,9 @@ public:
     bool openCustomer(int row, Ask ask = Ask::First);
     // Asks, deletes and lists again; false when nothing was deleted.
     bool deleteCustomer(int row);
+    // The last delete removed the customer that is open: its key is gone
+    // from the header, and the window begins a new customer.
+    [[nodiscard]] bool openCustomerDeleted() const { return openCustomerDeleted_; }
     // File -> save configuration; true when the form stored the customer.
     bool saveConfiguration();
 
@@ -104,6 +107,8 @@ public:
     [[nodiscard]] bool unsavedChanges() const {
         return !config::ImageUnchanged(working_, reference_);
     }
+    // The main window's title: "Talvo Console", or the customer's name, " - "
+    // and "Talvo Console"; the desktop shows it as it is.
     [[nodiscard]] QString windowCaption() const;
     [[nodiscard]] QString modelName() const;
     // The header's panel type and firmware into the settings saved at exit.
@@ -128,6 +133,7 @@ private:
     PageTreeModel tree_;
     std::vector<CustomerRow> customers_;
     CustomerOrder order_ = CustomerOrder::Nome;
+    bool openCustomerDeleted_ = false;
 };
 
 using harbo32::ChooserCaption;

@@ -45,7 +45,9 @@ int DeviceListLogic::captionText() const {
         case DeviceList::PowerStations:
             break;
     }
-    return config::kStationNameText;
+    // The page is headed as its node of the tree, in the plural, not with the
+    // default name of one station.
+    return i18n::kPowerStationsTitleText;
 }
 
 QString DeviceListLogic::rowLabel(int row, const std::function<QString(int)>& text) const {

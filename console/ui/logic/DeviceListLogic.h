@@ -27,7 +27,7 @@ public:
     [[nodiscard]] int rows() const;
     // The section a read or send of this list moves.
     [[nodiscard]] transfer::Section section() const;
-    // Text of the page's caption.
+    // Text of the page's caption: the title of its node in the page tree.
     [[nodiscard]] int captionText() const;
     // The row's label, e.g. "LCD keypad 2".
     [[nodiscard]] QString rowLabel(int row, const std::function<QString(int)>& text) const;

@@ -1,5 +1,6 @@
 #include "console/ui/logic/LinkConfigTransfer.h"
 
+#include "common/helpers/ModelTable.h"
 #include "common/transfer/LinkFailureText.h"
 #include "common/transfer/operations/PanelOperations.h"
 
@@ -48,6 +49,9 @@ bool LinkConfigTransfer::withParams(const std::function<bool(link::LinkParams&)>
     params.flags = &session_.flags();
     params.text = [this](int number) { return session_.text(number); };
     params.wordFailure = transfer::LinkFailureWording(params.text);
+    params.modelName = [this](std::uint8_t model) {
+        return ModelName(session_.state().modelNames, model);
+    };
     // Every change the identity check makes is told here, and this is where
     // the header and the settings take it: once, as it is settled.
     params.refreshTitle = [&] {

@@ -26,10 +26,6 @@ std::uint8_t& PatternField(config::Tag_Uscite& uscite, PatternRow row) {
     return uscite.PatternRele;
 }
 
-std::uint8_t& Pattern(OutputBoxes& boxes, PatternRow row) {
-    return boxes.patterns.at(static_cast<std::size_t>(row));
-}
-
 }  // namespace
 
 bool OutputBoxes::step(PatternRow row, int step) const {
@@ -63,9 +59,10 @@ OutputBoxes OutputEditorLogic::show() const {
 }
 
 OutputBoxes OutputEditorLogic::store(OutputBoxes boxes) {
-    if (Pattern(boxes, PatternRow::AllNac1) == 0) boxes.setStep(PatternRow::AllNac1, 0, true);
-    if (!panel::FirmwareAtLeast(cliente_.Rel_firmware, panel::FirmwareLevel::Release1_1) &&
-        Pattern(boxes, PatternRow::AllNac2) == 0)
+    // Step 1 of the NAC1 alarm pattern is on whatever else is chosen (an
+    // alarm sounds from its first step), and below firmware 1.1 that of NAC2.
+    boxes.setStep(PatternRow::AllNac1, 0, true);
+    if (!panel::FirmwareAtLeast(cliente_.Rel_firmware, panel::FirmwareLevel::Release1_1))
         boxes.setStep(PatternRow::AllNac2, 0, true);
 
     config::Tag_Uscite& uscite = image_.Uscite;

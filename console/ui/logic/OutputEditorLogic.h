@@ -66,9 +66,10 @@ public:
     OutputEditorLogic(config::Tag_GlobalBuffer& image, const config::Tag_Cliente& cliente);
 
     [[nodiscard]] OutputBoxes show() const;
-    // Writes the boxes and gives what the page shows afterwards: an empty
-    // NAC1 alarm pattern (and below firmware 1.1 an empty NAC2 alarm
-    // pattern) becomes step 1, so that an alarm always sounds.
+    // Writes the boxes and gives what the page shows afterwards: step 1 of
+    // the NAC1 alarm pattern (and below firmware 1.1 of the NAC2 alarm
+    // pattern) is switched on in any case, so that an alarm always sounds
+    // from its first step.
     OutputBoxes store(OutputBoxes boxes);
 
 private:

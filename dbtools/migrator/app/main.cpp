@@ -21,6 +21,9 @@
 #include <QDir>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include <cstdio>
 
@@ -64,8 +67,18 @@ int main(int argc, char* argv[]) {
     talvo::ProgressModel progress(progressWindow, abortRequested, clock);
     progressWindow.attach(progress);
     progress.setStopEnabled(false);
+    // For the tests that kill the program in the middle of an import: after
+    // that many tables it says so on standard error and waits to be killed.
+    std::function<void(int)> holdAfterTables;
+    if (const int hold = qEnvironmentVariableIntValue("TALVO_MIGRATOR_HOLD_AFTER_TABLES"); hold > 0)
+        holdAfterTables = [hold](int tablesDone) {
+            if (tablesDone != hold) return;
+            std::fprintf(stderr, "talvo-migrator: held after %d tables\n", tablesDone);
+            std::fflush(stderr);
+            for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+        };
     talvo::migrator::Updater updater({arguments, talvo::CurrentFolder(), talvo::ResourceDir(),
-                                      dialogs, window, nullptr, &progress});
+                                      dialogs, window, nullptr, &progress, holdAfterTables});
     updaterOfTexts = &updater;
     if (!updater.checkFolder()) return 1;
     if (updater.databaseIsCurrent()) {

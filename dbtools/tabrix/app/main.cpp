@@ -55,6 +55,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QApplication app(argc, argv);
+    talvo::tabrix::NameTabrixApplication();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const QString screenshots = talvo::TakeScreenshotsArgument(arguments);
@@ -75,7 +76,8 @@ int main(int argc, char* argv[]) {
         startup.load(folder, talvo::ResourceDir(), settings.language, QStringLiteral("500"));
         talvo::ShowMessageBox(
             dialogs,
-            startup.text(4, QStringLiteral("No customer database in %1").arg(folder)) +
+            startup.text(
+                4, QStringLiteral("No customer database in %1").arg(talvo::ShownPath(folder))) +
                 QLatin1Char('\r') + startup.text(5) + QLatin1Char('\r') + QStringLiteral("Tabrix"),
             talvo::MessageKind::Information);
         return 1;
@@ -94,6 +96,8 @@ int main(int argc, char* argv[]) {
     talvo::ModelNameTable names;
     talvo::Personalisation personal;
     talvo::ReadPersonalisation(talvo::HelperBuild::Manager, folder, names, personal);
+    // The customers' models read as in the console that made them.
+    names = talvo::ConsoleModelNames(folder, names);
 
     talvo::SystemClock clock;
     talvo::tabrix::TabrixProgress progress(texts, clock);

@@ -73,7 +73,10 @@ report::Report CustomerListReport(const std::vector<ListedCustomer>& customers,
 }
 
 Tag_ImpStampa ReadTabrixPrintHeader() {
-    return ReadPrintHeader(LayeredSettings({kHeaderKey, {}}), UserPrintHeaderKeys());
+    // The installer sets the header in the console; a value in the manager's
+    // own key, where one was ever written, goes first.
+    return ReadPrintHeader(LayeredSettings({kHeaderKey, {}}), UserPrintHeaderKeys(),
+                           ReadConsolePrintHeader());
 }
 
 }  // namespace talvo::tabrix

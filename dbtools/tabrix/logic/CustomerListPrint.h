@@ -49,7 +49,8 @@ struct CustomerListPage {
                                                 const CustomerListCaptions& captions,
                                                 const CustomerListPage& page);
 
-// The print header of the manager: Software\Wendle, section User.
+// The print header of the manager: Software\Wendle, section User, and the
+// console's header (ReadConsolePrintHeader) for every value that lacks.
 [[nodiscard]] Tag_ImpStampa ReadTabrixPrintHeader();
 
 }  // namespace talvo::tabrix

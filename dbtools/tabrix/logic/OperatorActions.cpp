@@ -56,7 +56,7 @@ SaveResult SaveOperator(OperatorStore& store, const OperatorForm& form, Dialogs&
     const QString name = TrimSpaces(form.name);
     if (name.isEmpty()) return SaveResult::KeepOpen;
     if (form.password != form.confirmation) {
-        ShowMessageBox(dialogs, texts.text(TabrixText::WrongPassword), MessageKind::Error);
+        ShowMessageBox(dialogs, texts.text(TabrixText::PasswordsDiffer), MessageKind::Error);
         return SaveResult::KeepOpen;
     }
     try {

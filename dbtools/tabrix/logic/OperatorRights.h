@@ -5,15 +5,17 @@
 namespace talvo::tabrix {
 
 // The three rights masks of an operator in users.db. The manager checks
-// only the operator-control pair (Accesso2 bits 0 and 1); the others are
-// kept for the panel programs.
+// the two operator pairs of Accesso2: operator control (bits 0 read, 1
+// write) and the boxes captioned "Operator management" (bits 2 read, 3
+// write), which grant the same; the other masks are kept for the panel
+// programs.
 struct OperatorRights {
     int accesso1 = 0;
     int accesso2 = 0;
     int accesso3 = 0;
 
-    [[nodiscard]] bool mayReadOperators() const { return (accesso2 & 0x01) != 0; }
-    [[nodiscard]] bool mayWriteOperators() const { return (accesso2 & 0x02) != 0; }
+    [[nodiscard]] bool mayReadOperators() const { return (accesso2 & (0x01 | 0x04)) != 0; }
+    [[nodiscard]] bool mayWriteOperators() const { return (accesso2 & (0x02 | 0x08)) != 0; }
     friend bool operator==(const OperatorRights&, const OperatorRights&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include "common/db/TableFile.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/platform/NativePath.h"
 
 namespace talvo::tabrix {
 
@@ -18,9 +19,10 @@ bool UpdateDatabaseStructure(const QString& dataRoot, const QString& folder, Dia
         // The manager's texts are loaded at start, so text 12 is never the
         // empty text of a transfer window not yet opened; the folder says
         // which database it means.
-        ShowMessageBox(dialogs,
-                       texts.text(TabrixText::CreateDestination) + QLatin1Char(' ') + folder,
-                       MessageKind::Warning);
+        ShowMessageBox(
+            dialogs,
+            texts.text(TabrixText::CreateDestination) + QLatin1Char(' ') + ShownPath(folder),
+            MessageKind::Warning);
         return false;
     }
     const db::RestructureResult result =

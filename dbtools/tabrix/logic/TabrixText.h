@@ -109,6 +109,11 @@ enum class TabrixText : int {
     Printing = 111,
     StructureUpdated = 112,
     PrintFailed = 113,
+    PasswordsDiffer = 114,
+    NothingTransferred = 115,
+    // The operators in the report of a transfer run.
+    OperatorKept = 116,
+    OperatorAdded = 117,
 };
 
 }  // namespace talvo::tabrix

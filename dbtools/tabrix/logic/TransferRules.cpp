@@ -5,6 +5,8 @@
 #include "common/helpers/ModelTable.h"
 #include "common/helpers/TextHelpers.h"
 
+#include <QDateTime>
+
 namespace talvo::tabrix {
 namespace {
 
@@ -56,6 +58,12 @@ std::optional<QString> NameVariant(const QString& name, int counter) {
 bool KeepsOwnCustomerCode(const QString& fileName, int model, int tipo) {
     if (!Is(fileName, "N_COMUN.DB")) return false;
     return !((model == 1 || model == 2) && tipo == 2);
+}
+
+QString LastChangeShown(const QString& stored, const QLocale& locale) {
+    QDateTime when = QDateTime::fromString(stored, Qt::ISODateWithMs);
+    if (!when.isValid()) when = QDateTime::fromString(stored, Qt::ISODate);
+    return when.isValid() ? locale.toString(when, QLocale::ShortFormat) : stored;
 }
 
 }  // namespace talvo::tabrix

@@ -2,6 +2,7 @@
 
 #include "dbtools/tabrix/logic/TransferTypes.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -34,5 +35,10 @@ enum class TableRole {
 // N_COMUN.DB keeps its own CodiceCliente, except rows of Tipo 2 of models 1
 // and 2, which take the customer's code.
 [[nodiscard]] bool KeepsOwnCustomerCode(const QString& fileName, int model, int tipo);
+
+// A stored "last change" (ISO, as the table gives it) as the choice dialog
+// shows it: date and time in `locale`'s short format; a value that is no
+// date and time is shown as stored.
+[[nodiscard]] QString LastChangeShown(const QString& stored, const QLocale& locale = QLocale());
 
 }  // namespace talvo::tabrix

@@ -42,11 +42,12 @@ bool PrepareTransfer(const TransferFolders& folders, bool setLevel5, Dialogs& di
         return false;
     }
     if (db::TableExists(folders.destination, kCustomers)) return true;
-    const DialogAnswer create = ShowMessageBox(
-        dialogs,
-        texts.text(TabrixText::CreateDestination) + QLatin1Char(' ') + folders.destination +
-            QLatin1Char(' ') + texts.text(TabrixText::CreateDestinationEnd),
-        MessageKind::Warning, MessageButtons::YesNo);
+    const DialogAnswer create =
+        ShowMessageBox(dialogs,
+                       texts.text(TabrixText::CreateDestination) + QLatin1Char(' ') +
+                           ShownPath(folders.destination) + QLatin1Char(' ') +
+                           texts.text(TabrixText::CreateDestinationEnd),
+                       MessageKind::Warning, MessageButtons::YesNo);
     if (create != DialogAnswer::Yes) return false;
     const db::RestructureResult made =
         db::RestructureDatabase(folders.dataRoot, folders.destination, true, nullptr, setLevel5,

@@ -13,7 +13,6 @@ namespace talvo::tabrix {
 class TabrixTexts;
 
 // Asks for a database's access code; a wrong one keeps the box open.
-// Form TfrmPassword.
 class AccessCodeDialog final : public QDialog {
     Q_OBJECT
 public:

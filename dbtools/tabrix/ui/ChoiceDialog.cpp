@@ -1,6 +1,7 @@
 #include "dbtools/tabrix/ui/ChoiceDialog.h"
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/logic/TransferRules.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -34,7 +35,7 @@ ChoiceDialog::ChoiceDialog(const ChoiceQuestion& question, const TabrixTexts& te
         form->addRow(t(TabrixText::Town, "Town"), new QLabel(customer->town, panel));
         if (customer != &question.proposed)
             form->addRow(t(TabrixText::LastChange, "Last change"),
-                         new QLabel(customer->lastChange, panel));
+                         new QLabel(LastChangeShown(customer->lastChange), panel));
         panels->addWidget(panel);
     }
     layout->addLayout(panels);

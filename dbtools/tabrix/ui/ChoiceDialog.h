@@ -12,7 +12,6 @@ class TabrixTexts;
 
 // The customer-choice dialog: the origin's customer, the destination's and
 // the one to be written; keep, create or do not transfer; Cancel stops.
-// Form Tfrmchoose.
 class ChoiceDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -20,7 +20,7 @@ LoginDialog::LoginDialog(const OperatorStore& store, Dialogs& dialogs, const Tab
       texts_(texts),
       name_(new QLineEdit(this)),
       password_(new QLineEdit(this)) {
-    setObjectName(QStringLiteral("login"));
+    setObjectName(QStringLiteral("TfrmLogin"));
     setWindowTitle(texts.text(TabrixText::Login, QStringLiteral("Login")) +
                    QStringLiteral(" (master)"));
     password_->setEchoMode(QLineEdit::Password);

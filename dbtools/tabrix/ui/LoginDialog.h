@@ -17,7 +17,6 @@ class TabrixTexts;
 
 // The login box: operator name and password (at most 8, shown as '*').
 // OK looks the operator up and closes in every case.
-// Form TfrmLogin.
 class LoginDialog final : public QDialog {
     Q_OBJECT
 public:

@@ -8,16 +8,21 @@
 #include "common/helpers/TextHelpers.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace talvo::tabrix {
 
+void NameTabrixApplication() {
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTabrixTitle));
+}
+
 ManagerWindow::ManagerWindow(Services services, const QString& language, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)), language_(language) {
     setObjectName(QStringLiteral("TfrmMain"));
-    setWindowTitle(QStringLiteral("Tabrix"));
+    setWindowTitle(QString::fromLatin1(kTabrixTitle));
     const TabrixTexts& texts = services_.operators.texts;
     const auto t = [&](TabrixText number, const char* fallback) {
         return texts.text(number, QString::fromUtf8(fallback));
@@ -34,6 +39,9 @@ ManagerWindow::ManagerWindow(Services services, const QString& language, QWidget
     languageItem_ =
         menuBar()->addAction(services_.languageCaption.isEmpty() ? QStringLiteral("&Language")
                                                                  : services_.languageCaption);
+    // Help has no document in the manager: the item is there, as in the
+    // other programs' menus, and does nothing.
+    help_ = menuBar()->addAction(t(TabrixText::Help, "Help"));
     connect(export_, &QAction::triggered, this, [this] { services_.openTransfer(this); });
     connect(tools_, &QAction::triggered, this, [this] { services_.openTools(this); });
     connect(exit_, &QAction::triggered, this, &QWidget::close);
@@ -43,7 +51,7 @@ ManagerWindow::ManagerWindow(Services services, const QString& language, QWidget
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    auto* product = new QLabel(QStringLiteral("Tabrix"), central);
+    auto* product = new QLabel(QString::fromLatin1(kTabrixTitle), central);
     QFont big = product->font();
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);

@@ -11,9 +11,14 @@ class QLabel;
 
 namespace talvo::tabrix {
 
+// The program's name as its windows and message boxes show it.
+inline constexpr auto kTabrixTitle = "Tabrix";
+// Names the application "Tabrix" for the boxes' titles (they take the
+// application's display name, else the file name "tabrix").
+void NameTabrixApplication();
+
 // The manager's main window: its menu opens the operator windows and the
 // transfer window, and chooses the language.
-// Form TfrmMain.
 class ManagerWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -39,6 +44,7 @@ public:
     QAction* languageAction() const { return languageItem_; }
     QAction* exitAction() const { return exit_; }
     QAction* toolsAction() const { return tools_; }
+    QAction* helpAction() const { return help_; }
 
     void onSet();
     void onOperatorList();
@@ -53,6 +59,7 @@ private:
     QAction* set_;
     QAction* list_;
     QAction* languageItem_;
+    QAction* help_;
 };
 
 }  // namespace talvo::tabrix

@@ -33,7 +33,7 @@ OperatorDialog::OperatorDialog(OperatorStore& store, const OperatorForm& form, D
       name_(new QLineEdit(form.name, this)),
       password_(new QLineEdit(form.password, this)),
       confirmation_(new QLineEdit(form.confirmation, this)) {
-    setObjectName(QStringLiteral("operatorSettings"));
+    setObjectName(QStringLiteral("TfrmOperator"));
     const auto t = [&](TabrixText number, const char* fallback) {
         return texts.text(number, QString::fromUtf8(fallback));
     };

@@ -19,7 +19,6 @@ namespace talvo::tabrix {
 class TabrixTexts;
 
 // The operator settings dialog: name, password twice, the rights boxes.
-// Form TfrmOperator.
 class OperatorDialog final : public QDialog {
     Q_OBJECT
 public:

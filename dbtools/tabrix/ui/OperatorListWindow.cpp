@@ -17,7 +17,7 @@ namespace talvo::tabrix {
 
 OperatorListWindow::OperatorListWindow(const OperatorServices& services, QWidget* parent)
     : QDialog(parent), services_(services), list_(new QListWidget(this)) {
-    setObjectName(QStringLiteral("operatorList"));
+    setObjectName(QStringLiteral("TfrmOperatorList"));
     const TabrixTexts& texts = services.texts;
     setWindowTitle(texts.text(TabrixText::OperatorList, QStringLiteral("Operator list")));
     auto* layout = new QVBoxLayout(this);

@@ -10,7 +10,6 @@ class QPushButton;
 namespace talvo::tabrix {
 
 // The operator list: every name in index order, Modify and Delete.
-// Form TfrmOperatorList.
 class OperatorListWindow final : public QDialog {
     Q_OBJECT
 public:

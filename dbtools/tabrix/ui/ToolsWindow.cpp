@@ -2,14 +2,15 @@
 
 #include "dbtools/tabrix/logic/StructureUpdate.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/ui/FolderPicker.h"
 
 #include "common/db/TableFile.h"
 
 #include "common/helpers/TextHelpers.h"
+#include "common/platform/NativePath.h"
 #include "common/widgets/WaitCursor.h"
 
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ ToolsWindow::ToolsWindow(QString dataRoot, const QString& startFolder, Dialogs& 
       dialogs_(dialogs),
       texts_(texts),
       progress_(progress),
-      folder_(new QLineEdit(startFolder, this)) {
+      folder_(new QLineEdit(ShownPath(startFolder), this)) {
     setObjectName(QStringLiteral("TfrmTools"));
     setWindowTitle(StripMenuChars(texts.text(TabrixText::Tools, QStringLiteral("&Tools"))));
     auto* form = new QFormLayout(this);
@@ -43,7 +44,7 @@ ToolsWindow::ToolsWindow(QString dataRoot, const QString& startFolder, Dialogs& 
                        QDialogButtonBox::RejectRole);
     form->addRow(buttons);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, {}, folder_->text());
+        const QString chosen = ChooseDatabaseFolder(this, folder_->text());
         if (!chosen.isEmpty()) folder_->setText(chosen);
     });
     connect(folder_, &QLineEdit::textChanged, this, &ToolsWindow::refreshButtons);

@@ -16,7 +16,6 @@ class TabrixTexts;
 
 // The tools window: a database folder, Update structure and Reindex, both
 // enabled while the folder holds a customer table.
-// Form TfrmTools.
 class ToolsWindow final : public QDialog {
     Q_OBJECT
 public:

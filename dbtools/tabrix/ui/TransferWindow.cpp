@@ -2,18 +2,21 @@
 
 #include "dbtools/tabrix/logic/CustomerTransfer.h"
 #include "dbtools/tabrix/logic/DatabaseAccessCode.h"
+#include "dbtools/tabrix/logic/OperatorMerge.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 #include "dbtools/tabrix/logic/TransferSetup.h"
+#include "dbtools/tabrix/ui/FolderPicker.h"
 
 #include "common/db/DatabaseError.h"
 
 #include "common/helpers/MessageBox.h"
+#include "common/platform/NativePath.h"
 #include "common/platform/ProgressSink.h"
 #include "common/widgets/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,12 +36,12 @@ namespace {
 constexpr int kSerialRole = Qt::UserRole;
 
 QLineEdit* FolderField(const QString& start, QWidget* parent, QHBoxLayout* row) {
-    auto* edit = new QLineEdit(start, parent);
+    auto* edit = new QLineEdit(ShownPath(start), parent);
     auto* browse = new QPushButton(QStringLiteral("…"), parent);
     row->addWidget(edit);
     row->addWidget(browse);
     QObject::connect(browse, &QPushButton::clicked, parent, [edit, parent] {
-        const QString chosen = QFileDialog::getExistingDirectory(parent, {}, edit->text());
+        const QString chosen = ChooseDatabaseFolder(parent, edit->text());
         if (!chosen.isEmpty()) edit->setText(chosen);
     });
     return edit;
@@ -227,6 +230,19 @@ void TransferWindow::onExecute() {
             return;
         }
     }
+    try {
+        if (!AuthorizeOperatorMerge(
+                folders.origin, folders.destination,
+                [&] {
+                    return services_.originLogin ? services_.originLogin(folders.origin)
+                                                 : LoginGrant{};
+                },
+                services_.dialogs, services_.texts))
+            return;
+    } catch (const db::DatabaseError& error) {
+        ShowMessageBox(services_.dialogs, error.text(), MessageKind::Error);
+        return;
+    }
     std::vector<int> serials;
     std::vector<std::size_t> rows;
     for (std::size_t i = 0; i < customers_.size(); ++i)
@@ -255,14 +271,26 @@ void TransferWindow::onExecute() {
                             result.reason);
     }
     showCustomers();
+    QStringList operators;
+    for (const QString& name : report.operatorsKept)
+        operators.append(services_.texts.text(TabrixText::OperatorKept).arg(name));
+    for (const QString& name : report.operatorsAdded)
+        operators.append(services_.texts.text(TabrixText::OperatorAdded).arg(name));
+    const QString operatorLines =
+        operators.isEmpty() ? QString() : QLatin1Char('\n') + operators.join(QLatin1Char('\n'));
     if (!report.runFailure.isEmpty()) failures.append(report.runFailure);
     if (!failures.isEmpty())
         ShowMessageBox(services_.dialogs,
                        services_.texts.text(TabrixText::TransferFailures) + QLatin1Char('\n') +
-                           failures.join(QLatin1Char('\n')),
+                           failures.join(QLatin1Char('\n')) + operatorLines,
                        MessageKind::Warning);
+    else if (report.count(CustomerOutcome::Transferred) == 0)
+        ShowMessageBox(services_.dialogs,
+                       services_.texts.text(TabrixText::NothingTransferred) + operatorLines,
+                       MessageKind::Information);
     else
-        ShowMessageBox(services_.dialogs, services_.texts.text(TabrixText::TransferDone),
+        ShowMessageBox(services_.dialogs,
+                       services_.texts.text(TabrixText::TransferDone) + operatorLines,
                        MessageKind::Information);
 }
 

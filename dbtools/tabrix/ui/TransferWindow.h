@@ -28,7 +28,6 @@ class TabrixTexts;
 // The transfer window: origin and destination, the origin's customers with
 // their ticks, the product filter and the options; Execute copies the
 // ticked customers.
-// Form Tfrmtrasdati.
 class TransferWindow final : public QDialog {
     Q_OBJECT
 public:

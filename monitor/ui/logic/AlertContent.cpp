@@ -12,6 +12,11 @@ namespace {
 const QString kBlockStart = QStringLiteral("+++++");
 const QString kBlockEnd = QStringLiteral("-----");
 // Valve or pre-extinguishing active, in the status byte of either module.
+// A link lost on a device server: %1 its address; and any other link
+// failure there: %1 the failure, %2 the address.
+constexpr int kDeviceServerLost = 6840;
+constexpr int kOnDeviceServer = 6841;
+
 constexpr int kExtinguishingBytes[2] = {36, 38};
 constexpr std::uint8_t kExtinguishingActive = 0x03;
 
@@ -203,14 +208,28 @@ AlertContent BuildAlert(int panel, const NewEventFlags& events, const MonitorSta
     return alert;
 }
 
+QString LinkFailureText(const MonitorTexts& texts, PortCondition condition,
+                        const QString& networkAddress) {
+    if (networkAddress.isEmpty() || !LinkLost(condition)) return LinkFailureName(texts, condition);
+    // Nothing is unplugged on a device server: its connection is lost.
+    if (condition == PortCondition::Unplugged)
+        return texts
+            .text(kDeviceServerLost,
+                  QStringLiteral("the connection to the device server %1 was lost"))
+            .arg(networkAddress);
+    return texts.text(kOnDeviceServer, QStringLiteral("%1 (device server %2)"))
+        .arg(LinkFailureName(texts, condition), networkAddress);
+}
+
 AlertContent BuildLinkLostAlert(int panel, int port, PortCondition condition,
-                                const MonitorState& state, const MonitorTexts& texts) {
+                                const MonitorState& state, const MonitorTexts& texts,
+                                const QString& networkAddress) {
     AlertContent alert;
     if (panel < 0 || panel >= kPanelCount || !LinkLost(condition)) return alert;
     alert.panel = panel;
     alert.level = AlertLevel::LinkLost;
     alert.panelName = state.panels[static_cast<std::size_t>(panel)].Name;
-    const QString failure = LinkFailureName(texts, condition);
+    const QString failure = LinkFailureText(texts, condition, networkAddress);
     alert.firstEventName = LevelName(texts, AlertLevel::LinkLost) + QStringLiteral(": ") + failure;
     const QString line =
         texts.text(alert_ui_text::kLinkLostLine, QStringLiteral("%1 (COM%2): link lost, %3"))

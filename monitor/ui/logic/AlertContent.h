@@ -2,6 +2,7 @@
 
 #include "common/monitor/MailInfoFile.h"
 #include "common/monitor/MonitorState.h"
+#include "common/monitor/MonitorText.h"
 #include "common/monitor/poll/PanelStatus.h"
 #include "common/monitor/poll/PortCondition.h"
 #include "monitor/ui/logic/MonitorTexts.h"
@@ -77,9 +78,14 @@ struct AlertContent {
                                       const PanelStatus* status = nullptr);
 
 // The alert of a panel that stopped answering on COM`port`: mailed to
-// every destination flagged for any fault event of the panel.
+// every destination flagged for any fault event of the panel. A port on a
+// device server names its `networkAddress`.
 [[nodiscard]] AlertContent BuildLinkLostAlert(int panel, int port, PortCondition condition,
-                                              const MonitorState& state, const MonitorTexts& texts);
+                                              const MonitorState& state, const MonitorTexts& texts,
+                                              const QString& networkAddress = {});
+// What failed on the link, in words; on a device server with its address.
+[[nodiscard]] QString LinkFailureText(const MonitorTexts& texts, PortCondition condition,
+                                      const QString& networkAddress);
 
 // The alerts not yet acknowledged, the most serious first; alerts of one
 // level keep the order they came in.
@@ -135,33 +141,5 @@ struct TrayCondition {
 [[nodiscard]] TrayCondition SummariseConditions(const std::array<PanelWatch, kPanelCount>& panels,
                                                 const MonitorState& state,
                                                 const MonitorTexts& texts);
-
-// The texts of the alerts, the tray and the notices.
-namespace alert_ui_text {
-inline constexpr int kAlarm = 6801;
-inline constexpr int kPreAlarm = 6802;
-inline constexpr int kExtinguishing = 6803;
-inline constexpr int kFault = 6804;
-inline constexpr int kLinkLost = 6805;
-inline constexpr int kOther = 6806;
-inline constexpr int kNoReply = 6807;
-inline constexpr int kUnplugged = 6808;
-inline constexpr int kPortBusy = 6809;
-inline constexpr int kNoPermission = 6810;
-inline constexpr int kCannotOpen = 6811;
-inline constexpr int kNoRs485Mode = 6812;
-inline constexpr int kLinkLostLine = 6813;    // %1 panel, %2 port, %3 what failed
-inline constexpr int kAnswersAgain = 6814;    // %1 panel, %2 port
-inline constexpr int kNoticesMenu = 6815;     // the tray's entry
-inline constexpr int kNoticesTitle = 6816;    // the notices window
-inline constexpr int kAllAtRest = 6817;       // the tooltip with no panel to name
-inline constexpr int kSubject = 6818;         // %1 level, %2 panel, %3 event, %4 panel clock
-inline constexpr int kSubjectNoClock = 6819;  // %1 level, %2 panel, %3 event
-inline constexpr int kExitOnePanel = 6820;    // exit, one panel watched
-inline constexpr int kExitPanels = 6821;      // exit, %1 panels watched
-inline constexpr int kExitUnsaved = 6822;     // the settings changed: save, don't, cancel
-inline constexpr int kPendingAlerts = 6823;   // the popup's list, %1 alerts
-inline constexpr int kConditionLine = 6824;   // %1 panel, %2 its conditions
-}  // namespace alert_ui_text
 
 }  // namespace talvo::monitor

@@ -1,5 +1,7 @@
 #include "monitor/ui/logic/LedRules.h"
 
+#include "common/monitor/MonitorText.h"
+
 #include <array>
 
 namespace talvo::monitor {
@@ -76,42 +78,44 @@ std::vector<LedRule> ZoneFaultRules(int zone) {
 
 const std::vector<FrontLed>& StateColumnLeds() {
     static const std::vector<FrontLed> leds{
-        {100, {{20, Bit(3), kSteadyRed}}, R},               // alarm 1
-        {100, {{20, Bit(3), kSteadyRed}}, R},               // alarm 2
-        {101, {{20, Bit(4), kSteadyRed}}, R},               // pre-alarm
-        {102, {{22, Bit(6), kSteadyYellow}}, Y},            // test
-        {103, {{22, Bit(7), kSteadyYellow}}, Y},            // disabled
-        {104, {{21, Bit(2), kSteadyRed}}, R},               // warning device
-        {105, {{21, Bit(3), LedPattern::SteadyGreen}}, N},  // mains
+        {kAlarmLedText, {{20, Bit(3), kSteadyRed}}, R},               // alarm 1
+        {kAlarmLedText, {{20, Bit(3), kSteadyRed}}, R},               // alarm 2
+        {kPreAlarmLedText, {{20, Bit(4), kSteadyRed}}, R},            // pre-alarm
+        {kTestLedText, {{22, Bit(6), kSteadyYellow}}, Y},             // test
+        {kDisabledLedText, {{22, Bit(7), kSteadyYellow}}, Y},         // disabled
+        {kWarningDeviceLedText, {{21, Bit(2), kSteadyRed}}, R},       // warning device
+        {kMainsLedText, {{21, Bit(3), LedPattern::SteadyGreen}}, N},  // mains
     };
     return leds;
 }
 
 const std::vector<FrontLed>& FaultColumnLeds() {
     static const std::vector<FrontLed> leds{
-        {106, {{22, Bit(2), kSteadyYellow}, {22, Bit(3), kSlow}}, Y},                // fault
-        {107, {{22, Bit(5), kFlashing}, {22, Bit(4), kSlow}}, Y},                    // logic unit
-        {108, {{19, Bit(3) | Bit(4), kFlashing}, {29, Bit(3) | Bit(4), kSlow}}, Y},  // 24 V
-        {109, {{19, Bit(5), kFlashing}, {29, Bit(5), kSlow}}, Y},                    // battery
-        {110, {{19, Bit(2), kFlashing}, {29, Bit(2), kSlow}}, Y},                    // earth
-        {111, {{21, Bit(0), kFlashing}, {21, Bit(1), kSlow}}, Y},                    // device
-        {112, {{19, Bit(0), kFlashing}, {29, Bit(0), kSlow}}, Y},                    // mains
+        {kFaultLedText, {{22, Bit(2), kSteadyYellow}, {22, Bit(3), kSlow}}, Y},  // fault
+        {kLogicUnitLedText, {{22, Bit(5), kFlashing}, {22, Bit(4), kSlow}}, Y},  // logic unit
+        {kSupply24VLedText,
+         {{19, Bit(3) | Bit(4), kFlashing}, {29, Bit(3) | Bit(4), kSlow}},
+         Y},                                                                      // 24 V
+        {kBatteryLedText, {{19, Bit(5), kFlashing}, {29, Bit(5), kSlow}}, Y},     // battery
+        {kEarthLedText, {{19, Bit(2), kFlashing}, {29, Bit(2), kSlow}}, Y},       // earth
+        {kDeviceLedText, {{21, Bit(0), kFlashing}, {21, Bit(1), kSlow}}, Y},      // device
+        {kMainsFaultLedText, {{19, Bit(0), kFlashing}, {29, Bit(0), kSlow}}, Y},  // mains
     };
     return leds;
 }
 
 const std::vector<FrontLed>& IndicationLeds() {
     static const std::vector<FrontLed> leds{
-        {113, {{20, Bit(6), kSteadyYellow}}, Y},  // silenced
-        {114, {{20, Bit(5), kSteadyYellow}}, Y},  // night mode
-        {115, {{22, Bit(0), kSteadyYellow}}, Y},  // acknowledged
-        {117, {{21, Bit(4), kSteadyYellow}}, Y},  // reset
-        {116,
+        {kSilenceKeyText, {{20, Bit(6), kSteadyYellow}}, Y},      // silenced
+        {kNightModeKeyText, {{20, Bit(5), kSteadyYellow}}, Y},    // night mode
+        {kAcknowledgeKeyText, {{22, Bit(0), kSteadyYellow}}, Y},  // acknowledged
+        {kResetKeyText, {{21, Bit(4), kSteadyYellow}}, Y},        // reset
+        {kNacOffKeyText,
          {{21, Bit(7), kSteadyYellow},
           {19, Bit(6) | Bit(7), kFlashing},
           {29, Bit(6) | Bit(7), kSlow}},
          Y},  // NAC outputs disabled
-        {118,
+        {kWarningDevicesOffKeyText,
          {{21, Bit(6), kSteadyYellow}, {19, Bit(1), kFlashing}, {29, Bit(1), kSlow}},
          Y},  // warning-device output disabled
     };
@@ -129,7 +133,9 @@ std::vector<FrontLed> ExtinguishingLeds(int module) {
 }
 
 std::vector<FrontLed> PowerStationLeds(int station) {
-    static constexpr int kTexts[8] = {126, 127, 129, 128, 130, 131, 132, 133};
+    static constexpr int kTexts[8] = {kStationMainsText,   kStationLowText,     kStationOutputText,
+                                      kStationBatteryText, kStationChargerText, kStationSwitchText,
+                                      kStationOutput1Text, kStationOutput2Text};
     std::vector<FrontLed> leds;
     for (int bit = 0; bit < 8; ++bit)
         leds.push_back({kTexts[bit], {{31 + station, Bit(bit), kSteadyYellow}}, Y});

@@ -1,6 +1,6 @@
 #include "monitor/ui/logic/MailNotifier.h"
 
-#include "monitor/ui/logic/MailTexts.h"
+#include "common/monitor/MonitorText.h"
 
 namespace talvo::monitor {
 

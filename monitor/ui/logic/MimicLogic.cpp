@@ -10,6 +10,17 @@
 
 namespace talvo::monitor {
 
+namespace {
+// The panel clock in the status image: days since 1 Jan 2000, then minutes
+// of the day, two bytes each, high byte first.
+constexpr std::size_t kClockDaysByte = 39;
+constexpr std::size_t kClockMinutesByte = 41;
+// The key bytes: zones 1..24 in bytes 0..2, the same zones with the test
+// toggle in bytes 3..5, the panel keys in byte 6.
+constexpr int kTestZoneKeyBytes = 3;
+constexpr std::size_t kPanelKeyByte = 6;
+}  // namespace
+
 TreeColour TreeColourOf(const PanelStatus& status) {
     const auto conditions = status[status_byte::kConditions];
     if (conditions & status_byte::kAlarmBit) return TreeColour::Red;
@@ -19,9 +30,8 @@ TreeColour TreeColourOf(const PanelStatus& status) {
 }
 
 std::optional<QString> PanelClockText(const PanelStatus& status) {
-    // Both numbers come high byte first.
-    const int days = (status[39] << 8) | status[40];
-    const int minutes = (status[41] << 8) | status[42];
+    const int days = (status[kClockDaysByte] << 8) | status[kClockDaysByte + 1];
+    const int minutes = (status[kClockMinutesByte] << 8) | status[kClockMinutesByte + 1];
     if (minutes >= 24 * 60) return std::nullopt;
     const QDateTime time(QDate(2000, 1, 1).addDays(days), QTime(minutes / 60, minutes % 60));
     return time.toString(QStringLiteral("hh:mm dd/MM/yyyy"));
@@ -36,14 +46,14 @@ int LinkTextOf(bool ok, PortState state) {
 KeyBytes ZoneKey(int zone, bool testToggle) {
     KeyBytes keys{};
     if (zone < 1 || zone > 24) return keys;
-    const int byte = (zone - 1) / 8 + (testToggle ? 3 : 0);
+    const int byte = (zone - 1) / 8 + (testToggle ? kTestZoneKeyBytes : 0);
     keys[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(1u << ((zone - 1) % 8));
     return keys;
 }
 
 KeyBytes PanelKeyBytes(PanelKey key) {
     KeyBytes keys{};
-    keys[6] = static_cast<std::uint8_t>(1u << static_cast<int>(key));
+    keys[kPanelKeyByte] = static_cast<std::uint8_t>(1u << static_cast<int>(key));
     return keys;
 }
 
@@ -56,65 +66,65 @@ bool ZoneKeyDisables(const PanelStatus& status, int zone, bool testToggle) {
 
 QString DesignTimeCaption(int number) {
     static const std::pair<int, const char*> kCaptions[] = {
-        {100, "Alarm"},
-        {101, "Pre-alarm"},
-        {102, "Test"},
-        {103, "Disabled"},
-        {104, "Warning device"},
-        {105, "Mains"},
-        {106, "Fault"},
-        {107, "Logic unit"},
-        {108, "24 V"},
-        {109, "Battery"},
-        {110, "Earth"},
-        {111, "Device"},
-        {112, "Mains"},
-        {113, "Silence"},
-        {114, "Night mode"},
-        {115, "Acknowledge"},
-        {116, "NAC outputs off"},
-        {117, "Reset"},
-        {118, "Warning devices off"},
-        {119, "Polling"},
-        {120, "No link"},
-        {121, "Link"},
-        {122, "Zones"},
-        {126, "Mains"},
-        {127, "Low"},
-        {128, "Battery"},
-        {129, "Output"},
-        {130, "Charger"},
-        {131, "Switch"},
-        {132, "Output 1"},
-        {133, "Output 2"},
-        {134, "Disabled"},
-        {135, "Active"},
-        {136, "Fault"},
-        {137, "Valve"},
-        {138, "Pre-ext."},
-        {139, "Manual"},
-        {140, "Inhibit"},
-        {141, "Outputs"},
-        {142, "Manual"},
-        {143, "Automatic"},
-        {152, "Log"},
-        {159, "Settings"},
-        {164, "Monitor"},
-        {165, "Exit"},
-        {175, "Read event log"},
-        {179, "Language"},
-        {180, "Archive"},
-        {181, "Maps"},
-        {182, "Site maps"},
-        {183, "Save"},
-        {187, "Panel clock"},
-        {189, "Panels"},
-        {190, "--:--"},
-        {201, "Reading event log"},
-        {202, "Start the evacuation of the building?"},
-        {206, "Test"},
-        {207, "Spare"},
-        {1000, "Print settings"},
+        {kAlarmLedText, "Alarm"},
+        {kPreAlarmLedText, "Pre-alarm"},
+        {kTestLedText, "Test"},
+        {kDisabledLedText, "Disabled"},
+        {kWarningDeviceLedText, "Warning device"},
+        {kMainsLedText, "Mains"},
+        {kFaultLedText, "Fault"},
+        {kLogicUnitLedText, "Logic unit"},
+        {kSupply24VLedText, "24 V"},
+        {kBatteryLedText, "Battery"},
+        {kEarthLedText, "Earth"},
+        {kDeviceLedText, "Device"},
+        {kMainsFaultLedText, "Mains"},
+        {kSilenceKeyText, "Silence"},
+        {kNightModeKeyText, "Night mode"},
+        {kAcknowledgeKeyText, "Acknowledge"},
+        {kNacOffKeyText, "NAC outputs off"},
+        {kResetKeyText, "Reset"},
+        {kWarningDevicesOffKeyText, "Warning devices off"},
+        {kPollingText, "Polling"},
+        {kNoLinkText, "No link"},
+        {kLinkText, "Link"},
+        {kZonesText, "Zones"},
+        {kStationMainsText, "Mains"},
+        {kStationLowText, "Low"},
+        {kStationBatteryText, "Battery"},
+        {kStationOutputText, "Output"},
+        {kStationChargerText, "Charger"},
+        {kStationSwitchText, "Switch"},
+        {kStationOutput1Text, "Output 1"},
+        {kStationOutput2Text, "Output 2"},
+        {kDisabledRowText, "Disabled"},
+        {kActiveRowText, "Active"},
+        {kFaultRowText, "Fault"},
+        {kFirstExtinguishingColumnText, "Valve"},
+        {kFirstExtinguishingColumnText + 1, "Pre-ext."},
+        {kFirstExtinguishingColumnText + 2, "Manual"},
+        {kFirstExtinguishingColumnText + 3, "Inhibit"},
+        {kFirstOutputModeText, "Outputs"},
+        {kFirstOutputModeText + 1, "Manual"},
+        {kFirstOutputModeText + 2, "Automatic"},
+        {kLogMenuText, "Log"},
+        {kSettingsText, "Settings"},
+        {kMonitorText, "Monitor"},
+        {kExitText, "Exit"},
+        {kReadEventLogText, "Read event log"},
+        {kLanguageMenuText, "Language"},
+        {kArchiveMenuText, "Archive"},
+        {kMapsMenuText, "Maps"},
+        {kSiteMapsText, "Site maps"},
+        {kSaveText, "Save"},
+        {kPanelClockText, "Panel clock"},
+        {kPanelsText, "Panels"},
+        {kNoTimeText, "--:--"},
+        {kReadingEventLogText, "Reading event log"},
+        {kEvacuateQuestionText, "Start the evacuation of the building?"},
+        {kTestKeyText, "Test"},
+        {kSpareKeyText, "Spare"},
+        {kPrintSettingsText, "Print settings"},
     };
     for (const auto& [n, caption] : kCaptions)
         if (n == number) return QString::fromLatin1(caption);

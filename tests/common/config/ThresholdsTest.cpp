@@ -25,14 +25,17 @@ TEST(Thresholds, EveryRawValueReadsBackFromItsText) {
     }
 }
 
-TEST(Thresholds, TextIsReadWithACommaAndRefusedOutsideTheByte) {
+TEST(Thresholds, TextIsReadWithACommaOrAPointAndRefusedOutsideTheByte) {
     const std::pair<const char*, std::optional<std::uint8_t>> cases[] = {
         {"13,32", 114},
         {" 13,3 ", 114},
         {"26", 190},
         {"36,8", 255},
         {"-5,67", 0},
-        {"13.32", std::nullopt},
+        {"13.32", 114},
+        {" 2.82", 51},
+        {"1.234,5", std::nullopt},
+        {"1.2.3", std::nullopt},
         {"", std::nullopt},
         {"abc", std::nullopt},
         {"40", std::nullopt},

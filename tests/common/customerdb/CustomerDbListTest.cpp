@@ -49,7 +49,7 @@ TEST_F(CustomerDbList, MoreThanCapacityShowsTheMessageOnce) {
 }
 
 TEST_F(CustomerDbList, NextFreeCodeCountsEveryProductLine) {
-    EXPECT_EQ(database.NextFreeCustomerCode(), QStringLiteral("0000"));
+    EXPECT_EQ(database.NextFreeCustomerCode(), QStringLiteral("0001")) << "never 0000";
     addCustomerRow(QStringLiteral("a"), QStringLiteral("0000"), 10);
     addCustomerRow(QStringLiteral("b"), QStringLiteral("0001"), 51);
     addCustomerRow(QStringLiteral("c"), QStringLiteral("0003"), 3);

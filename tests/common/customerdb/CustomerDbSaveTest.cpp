@@ -18,8 +18,10 @@ TEST_F(CustomerDbSave, NewCustomerGetsTheNextKeyAndEverySection) {
     const auto row = db::Table::open(dataPath(), "Clienti").seek("SerialCli", 2);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->toString("Note"), QStringLiteral("a note"));
-    EXPECT_EQ(row->value("DataUltModifica").toDateTime(),
-              QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+    // The moment of the save, time and all, in the table and in the header.
+    EXPECT_EQ(row->value("DataUltModifica").toDateTime(), clock.currentDateTime());
+    EXPECT_NE(clock.currentDateTime().time(), QTime(0, 0));
+    EXPECT_EQ(header.DataUltModifica, clock.currentDateTime());
     struct Rows {
         const char* table;
         int count;
@@ -52,14 +54,15 @@ TEST_F(CustomerDbSave, DuplicateNameAndCodeCases) {
         const char* message;
         MessageKind kind;
     };
-    // The owner's model name is cut to 20 characters.
+    // The owner's model name is cut to 20 characters; the customer holding the
+    // code is named on the next line.
     const Case cases[] = {
         {"Rossi", "0007", 52, customerdb::SaveStatus::NameOfAnotherModel, "text 10201",
          MessageKind::Warning},
         {"Rossi", "0002", 51, customerdb::SaveStatus::CodeTaken,
-         "text 10202 \"Ostrev8L-Quessa8L-FC\"", MessageKind::Error},
+         "text 10202 \"Ostrev8L-Quessa8L-FC\":\nBianchi", MessageKind::Error},
         {"Verdi", "0002", 51, customerdb::SaveStatus::CodeTaken,
-         "text 10202 \"Ostrev8L-Quessa8L-FC\"", MessageKind::Error},
+         "text 10202 \"Ostrev8L-Quessa8L-FC\":\nBianchi", MessageKind::Error},
     };
     for (const Case& c : cases) {
         dialogs.clear();

@@ -59,6 +59,25 @@ TEST(ReadPersonalisation, FileWrittenForABuildIsValidForThatBuild) {
     }
 }
 
+TEST(ConsoleModelNames, TheConsolesNamesForItsModelsAndTheProgramsOwnForTheRest) {
+    test::TestFolder folder;
+    const ModelNameTable manager = DefaultModelNames(HelperBuild::Manager);
+    // No PERSONAL.INI: the console's defaults ("Talvo - 8/24", not "Talvo - 8").
+    ModelNameTable shown = ConsoleModelNames(folder.path(), manager);
+    EXPECT_EQ(manager[52], QStringLiteral("Talvo - 8"));
+    EXPECT_EQ(shown[52], QStringLiteral("Talvo - 8/24"));
+    EXPECT_EQ(shown[3], manager[3]) << "a model the console does not read keeps the own name";
+
+    // Personalised for the console: its names for the Talvo line.
+    ModelNameTable console = DefaultModelNames(HelperBuild::Console);
+    console[52] = QStringLiteral("Acme 8/24");
+    ASSERT_TRUE(WritePersonalisation(HelperBuild::Console, console, Branding(),
+                                     folder.file("PERSONAL.INI")));
+    shown = ConsoleModelNames(folder.path(), manager);
+    EXPECT_EQ(shown[52], QStringLiteral("Acme 8/24"));
+    EXPECT_EQ(shown[29], manager[29]);
+}
+
 TEST(ReadPersonalisation, RenamedSlot3IsValidForManagerAndUpdaterButNotConsole) {
     test::TestFolder folder;
     ModelNameTable names = DefaultModelNames(HelperBuild::Manager);

@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/link/SimulatedLine.h"
 
+#include "common/i18n/ConsoleText.h"
 #include "common/link/PanelIdentity.h"
 #include "common/link/TransferErrors.h"
 #include "common/platform/ProgressModel.h"
@@ -143,6 +144,22 @@ TEST(Identity, OtherModelAcceptedTakesTheModelOver) {
     EXPECT_EQ(r.dialogs.shown()[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(r.fixture.params.TipoCentrale, panel::PanelTypeByte(panel::PanelTypeCode::Talvo8_24));
     EXPECT_EQ(r.fixture.params.Rel_firmware, QStringLiteral("1.3"));
+}
+
+// Where the program names its models, the question names both.
+TEST(Identity, TheModelQuestionNamesBothModels) {
+    IdentityRun r(8, 0x13, panel::PanelTypeByte(panel::PanelTypeCode::Talvo4));
+    r.fixture.params.text = [](int number) {
+        return number == i18n::kModelsComparedText ? QStringLiteral("panel %1, here %2")
+                                                   : QStringLiteral("T%1").arg(number);
+    };
+    r.fixture.params.modelName = [](std::uint8_t model) {
+        return QStringLiteral("M%1").arg(model);
+    };
+    r.dialogs.answerNext(DialogAnswer::No);
+    EXPECT_FALSE(r.run());
+    ASSERT_EQ(r.dialogs.shown().size(), 1u);
+    EXPECT_EQ(r.dialogs.shown()[0].text, QStringLiteral("T10213\npanel M52, here M51"));
 }
 
 TEST(Identity, OtherModelRefusedAbandonsButKeepsTheRelease) {

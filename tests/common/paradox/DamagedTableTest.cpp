@@ -90,6 +90,23 @@ std::vector<Damage> Damages() {
          "Clienti.DB", "block 77"},
         {"last block cut short", [](TableFiles& f) { f.db.chop(100); }, "Clienti.DB",
          "holds 2 blocks"},
+        // The chain stops after two blocks and the header's row count was
+        // cut to the four rows they hold.
+        {"chain cut short with a row count that agrees",
+         [](TableFiles& f) {
+             PutU16(f.db, f.blockOffset(f.chain[1]), 0);
+             PutU32(f.db, 0x06, 4);
+         },
+         "Clienti.DB", "ends at block 2, but the header names block 3 as its last"},
+        // The same with the last block field mended and the third block cut off.
+        {"file cut at a block with the chain, count and last block mended",
+         [](TableFiles& f) {
+             PutU16(f.db, f.blockOffset(f.chain[1]), 0);
+             PutU32(f.db, 0x06, 4);
+             PutU16(f.db, 0x10, 2);
+             f.db.truncate(f.blockOffset(3));
+         },
+         "Clienti.DB", "the header counts 3 blocks, but the file holds 2 blocks"},
         {"memo pointer outside the memo file",
          [](TableFiles& f) {
              PutU32(f.db, RecordOffset(f, 1) + kMemoLocation, 0x00F00000u | 0xFF);

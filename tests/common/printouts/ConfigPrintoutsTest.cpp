@@ -1,9 +1,18 @@
 #include "common/printouts/ConfigPrintouts.h"
 
 #include "common/config/Thresholds.h"
+#include "common/i18n/LanguageTable.h"
 #include "common/panel/PanelModel.h"
+#include "common/report/TableReport.h"
+#include "common/report/TextMeasure.h"
+#include "tests/common/report/ReportTestApp.h"
+#include "tests/support/TestFolders.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace talvo::printouts {
 namespace {
@@ -103,6 +112,16 @@ TEST_F(ConfigPrintoutsTest, OutputPatternsAndPgmFunctions) {
                                     "T10613", "T10429", "20"}));
     EXPECT_EQ(table.lines[1], Line({"", "", "", "", "", "", "T10433", ""}));
     EXPECT_EQ(table.lines[2].join(QString()), QString());
+
+    // The "On alarm" column is the PGM output's alarm function, not whether
+    // the relay can be silenced.
+    EXPECT_EQ(table.columns[5].heading, QStringLiteral("T10429"));
+    image_.Uscite.FunzionePGM = 0x04;
+    image_.Uscite.TacitUscite = 1;
+    EXPECT_EQ(records(PrintSection::Outputs).lines[0][5], QStringLiteral("T10614"));
+    image_.Uscite.FunzionePGM = 0x01;
+    image_.Uscite.TacitUscite = 0;
+    EXPECT_EQ(records(PrintSection::Outputs).lines[0][5], QStringLiteral("T10613"));
 }
 
 TEST_F(ConfigPrintoutsTest, ModuleZonesModeAndInputs) {
@@ -116,6 +135,9 @@ TEST_F(ConfigPrintoutsTest, ModuleZonesModeAndInputs) {
     module.Opzioni_B = 0x02;  // pressure-switch confirmation
     const auto table = records(PrintSection::Modules);
     ASSERT_EQ(table.columns.size(), 8u);
+    // The inputs have a heading of their own, not a second "Activation".
+    EXPECT_EQ(table.columns[6].heading, QStringLiteral("T10453"));
+    EXPECT_EQ(table.columns[7].heading, QStringLiteral("T10676"));
     // Module 1: three input lines and the closing empty one; module 2: one.
     ASSERT_EQ(table.lines.size(), 5u);
     EXPECT_EQ(table.lines[0], Line({"T10613", "Server room", "0", "30", "T10613", " 17 24",
@@ -142,7 +164,8 @@ TEST_F(ConfigPrintoutsTest, EveryPowerStationAndRemoteModulePrints) {
     const auto remote = records(PrintSection::RemoteModules);
     ASSERT_EQ(remote.lines.size(), 8u);
     EXPECT_EQ(remote.lines[7], Line({"T10613", "Mimic 4"}));
-    EXPECT_EQ(records(PrintSection::Expansions).title, QStringLiteral("T10474"));
+    // Titled as the page and the tree ("Expansion boards").
+    EXPECT_EQ(records(PrintSection::Expansions).title, QStringLiteral("T10101"));
     EXPECT_EQ(records(PrintSection::Expansions).columns[0].width, 80);
 }
 
@@ -200,6 +223,61 @@ TEST_F(ConfigPrintoutsTest, FrameCarriesTheCustomerAndTrimmedInstallerLines) {
     EXPECT_EQ(frame.installerLines.at(0), QStringLiteral("Fire Ltd"));
     EXPECT_TRUE(frame.installerPicture.isNull());
     EXPECT_EQ(frame.pageFormat, QStringLiteral("T10607"));
+}
+
+// With the shipped texts of each language, no heading of any section of the
+// printout breaks inside a word, and every table still fits the page.
+TEST_F(ConfigPrintoutsTest, HeadingsBreakOnlyBetweenWordsAndFitThePage) {
+    test::ReportTestApplication();
+    report::ReportFrame frame;
+    frame.orientation = report::Orientation::Landscape;
+    const double bodyWidth = report::A4Page(frame.orientation).bodyWidth();
+    for (const char* language : {"English", "Italiano"}) {
+        i18n::LanguageTable texts;
+        const QString name = QString::fromLatin1(language);
+        ASSERT_TRUE(texts.loadFile(test::ResourcesFolder() + QStringLiteral("/language/") + name +
+                                   QLatin1Char('/') + name + QStringLiteral(".ln5")));
+        const TextLookup text = [&texts](int number) { return texts.lookupText(number); };
+        const report::Report printout =
+            ConfigurationReport(AllPrintSections(), cliente_, image_, frame, text, QLocale::c());
+        ASSERT_EQ(printout.sections.size(), AllPrintSections().size());
+        for (std::size_t k = 0; k < printout.sections.size(); ++k) {
+            const auto table =
+                SectionRecords(AllPrintSections()[k], cliente_, image_, text, QLocale::c());
+            const std::vector<report::TextItem>& headings = printout.sections[k].pageHeader.texts;
+            ASSERT_EQ(headings.size(), table.columns.size()) << table.title.toStdString();
+            for (std::size_t c = 0; c < headings.size(); ++c) {
+                // A word broken inside would join back with a blank in it; a
+                // line may end after a hyphen ("NAC1 output-" / "Alarm pattern").
+                const QString heading =
+                    report::StyleOfColumn(table.columns[c].heading).heading.simplified();
+                QString joined;
+                for (const QString& line : headings[c].lines)
+                    joined += (joined.isEmpty() || joined.endsWith(QLatin1Char('-'))
+                                   ? QString()
+                                   : QStringLiteral(" ")) +
+                              line;
+                EXPECT_EQ(joined, heading) << language << ": " << heading.toStdString();
+                EXPECT_LE(headings[c].box.right(), bodyWidth + 0.5)
+                    << language << ": " << heading.toStdString();
+            }
+        }
+    }
+}
+
+TEST(FitColumnsToHeadings, WidensNarrowColumnsAndTakesTheExcessFromWideOnes) {
+    test::ReportTestApplication();
+    const QFont font = report::HeadingFont();
+    const int word =
+        static_cast<int>(std::ceil(report::TextWidth(QStringLiteral("Investigation"), font)));
+    report::TableRecords table{
+        QString(), {{QStringLiteral("Investigation time"), 10}, {QStringLiteral("No"), 400}}, {}};
+    FitColumnsToHeadings(table, 1000);
+    EXPECT_GE(table.columns[0].width, word) << "as wide as its longest word";
+    EXPECT_EQ(table.columns[1].width, 400) << "room enough: the wide column keeps its width";
+    FitColumnsToHeadings(table, 300);
+    EXPECT_GE(table.columns[0].width, word);
+    EXPECT_LE(table.columns[0].width + report::kTableColumnGap + table.columns[1].width, 300);
 }
 
 }  // namespace

@@ -39,6 +39,19 @@ protected:
     test::ScriptedDialogs dialogs_;
 };
 
+// A landscape A4 page is wider than the window: the preview opens at the
+// zoom that shows the whole page.
+TEST_F(ReportPreviewTest, OpensWithTheWholePageInView) {
+    ReportPreview preview(ThreePages(), Texts(), dialogs_);
+    preview.resize(900, 700);
+    preview.show();
+    EXPECT_LT(preview.zoom(), 1.0);
+    EXPECT_LE(preview.pageViewSize().width(), preview.viewSize().width());
+    EXPECT_LE(preview.pageViewSize().height(), preview.viewSize().height());
+    EXPECT_GE(preview.pageViewSize().width() + 2, preview.viewSize().width())
+        << "as large as the view allows: the page's width is the limit";
+}
+
 TEST_F(ReportPreviewTest, NavigationStaysWithinThePages) {
     ReportPreview preview(ThreePages(), Texts(), dialogs_);
     ASSERT_EQ(preview.report().pageCount(), 3);

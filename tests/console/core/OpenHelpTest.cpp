@@ -1,5 +1,7 @@
 #include "console/core/OpenHelp.h"
 
+#include "common/platform/NativePath.h"
+
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TestFolders.h"
 
@@ -14,15 +16,19 @@ public:
         opened.push_back(nativePath);
         return succeeds;
     }
+    bool hasProgramFor(const QString& /*nativePath*/) override { return hasProgram; }
     std::vector<QString> opened;
     bool succeeds = true;
+    bool hasProgram = true;
 };
 
 class OpenHelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         inst_.write("Help/Englishtalvo.pdf", "%PDF");
-        inst_.write("texts.ln5", "10489=Cannot open help\r\n");
+        inst_.write("texts.ln5",
+                    "10489=Cannot open help\r\n10677=No such file\r\n10678=No PDF "
+                    "viewer\r\n10679=Not started\r\n");
         ASSERT_TRUE(texts_.loadFile(inst_.file("texts.ln5")));
         settings_.HelpFolder = inst_.path() + QStringLiteral("\\HELP");
         settings_.Language = QStringLiteral("English");
@@ -49,20 +55,35 @@ TEST_F(OpenHelpTest, NoLanguageDoesNothing) {
     EXPECT_TRUE(dialogs_.shown().empty());
 }
 
-TEST_F(OpenHelpTest, MissingDocumentOrFailedOpenerGivesTheErrorBox) {
-    settings_.Language = QStringLiteral("Italiano");
-    console::OpenHelp(settings_, texts_, opener_, dialogs_);
-    EXPECT_TRUE(opener_.opened.empty());
-
-    settings_.Language = QStringLiteral("English");
-    opener_.succeeds = false;
-    console::OpenHelp(settings_, texts_, opener_, dialogs_);
-    EXPECT_EQ(opener_.opened.size(), 1U);
-
-    ASSERT_EQ(dialogs_.shown().size(), 2U);
-    for (const auto& shown : dialogs_.shown()) {
-        EXPECT_EQ(shown.text, QStringLiteral("Cannot open help"));
-        EXPECT_EQ(shown.kind, MessageKind::Error);
+// The box names the file and why it did not open: no such file, no program
+// set for PDF documents, or a program that did not start.
+TEST_F(OpenHelpTest, AFailureNamesTheFileAndTheReason) {
+    struct Case {
+        const char* language;
+        bool hasProgram;
+        bool opens;
+        const char* reason;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"Italiano", true, true, "No such file", false},
+        {"English", false, true, "No PDF viewer", false},
+        {"English", true, false, "Not started", true},
+    };
+    for (const Case& c : cases) {
+        opener_.opened.clear();
+        dialogs_.clear();
+        settings_.Language = QString::fromLatin1(c.language);
+        opener_.hasProgram = c.hasProgram;
+        opener_.succeeds = c.opens;
+        console::OpenHelp(settings_, texts_, opener_, dialogs_);
+        EXPECT_EQ(opener_.opened.size(), c.opened ? 1U : 0U) << c.reason;
+        ASSERT_EQ(dialogs_.shown().size(), 1U) << c.reason;
+        EXPECT_EQ(dialogs_.lastText(), QStringLiteral("Cannot open help\n") +
+                                           NativePath(console::HelpDocumentPath(settings_)) +
+                                           QLatin1Char('\n') + QString::fromLatin1(c.reason))
+            << c.reason;
+        EXPECT_EQ(dialogs_.shown()[0].kind, MessageKind::Error);
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(ConsoleSessionTest, OpeningACustomerLoadsItAndTitlesTheWindow) {
     EXPECT_EQ(session.cliente().Nome, QStringLiteral("Zeta Srl"));
     EXPECT_EQ(session.working().Zone[0].Descrizione, QStringLiteral("Ingresso"));
     EXPECT_FALSE(session.unsavedChanges());
-    EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console - Zeta Srl"));
+    EXPECT_EQ(session.windowCaption(), QStringLiteral("Zeta Srl - Talvo Console"));
     EXPECT_EQ(session.tree().title(0), QStringLiteral("Talvo - 8/24 - 1.2"));
     EXPECT_EQ(state.settings.TipoCentrale, '4');
 
@@ -108,6 +108,23 @@ TEST_F(ConsoleSessionTest, DeleteAsksWithTheNameAndDeletesOnYes) {
     EXPECT_TRUE(session.deleteCustomer(1));
     ASSERT_EQ(session.customers().size(), 1u);
     EXPECT_EQ(store.stored.count(1), 0u);
+    EXPECT_FALSE(session.openCustomerDeleted()) << "another customer than the open one";
+}
+
+// Deleting the customer that is open takes its key from the header at once:
+// a later save stores a new customer, never rows under the deleted key.
+TEST_F(ConsoleSessionTest, DeletingTheOpenCustomerLeavesNoKeyToStoreUnder) {
+    const int deleted = 1;
+    store.stored[deleted].cliente.SerialCli = deleted;
+    ASSERT_TRUE(session.openCustomer(1, console::ConsoleSession::Ask::Already));  // Zeta Srl
+    ASSERT_EQ(session.cliente().SerialCli, deleted);
+    dialogs.answerNext(DialogAnswer::Yes);
+    ASSERT_TRUE(session.deleteCustomer(1));
+    EXPECT_TRUE(session.openCustomerDeleted());
+    EXPECT_EQ(session.cliente().SerialCli, 0);
+    EXPECT_EQ(store.stored.count(deleted), 0u);
+    session.newCustomer(console::ConsoleSession::Ask::Already);
+    EXPECT_FALSE(session.openCustomerDeleted());
 }
 
 // With a damaged configuration table the customer is stored only in part:
@@ -157,7 +174,7 @@ TEST_F(ConsoleSessionTest, SavingMakesTheWorkingImageTheReferenceAndListsAgain) 
     EXPECT_TRUE(session.saveConfiguration());
     EXPECT_FALSE(session.unsavedChanges());
     EXPECT_EQ(session.customers().size(), 3u);
-    EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console - Alfa"));
+    EXPECT_EQ(session.windowCaption(), QStringLiteral("Alfa - Talvo Console"));
 }
 
 TEST_F(ConsoleSessionTest, ChangingTheLanguageGoesThroughTheChooserBuffer) {

@@ -46,10 +46,10 @@ bool OpensItsPage(int position, QWidget* page) {
             return qobject_cast<console::EventLogPage*>(page) != nullptr;
         case 11:
             return qobject_cast<console::RegisterPage*>(page) != nullptr &&
-                   page->objectName() == QStringLiteral("frmIspezioni");
+                   page->objectName() == QStringLiteral("TfrmIspezioni");
         case 12:
             return qobject_cast<console::RegisterPage*>(page) != nullptr &&
-                   page->objectName() == QStringLiteral("frmOccasionale");
+                   page->objectName() == QStringLiteral("TfrmOccasionale");
         default:
             return qobject_cast<console::SplashPage*>(page) != nullptr;
     }

@@ -1,3 +1,4 @@
+#include "common/i18n/ConsoleText.h"
 #include "console/ui/DeviceListEditor.h"
 #include "console/ui/logic/DeviceListLogic.h"
 #include "tests/console/ui/EditorFixture.h"
@@ -39,15 +40,17 @@ TEST_F(DeviceListEditorTest, EachListHasItsRowsSectionAndModels) {
         bool onModel2;
         bool onModel3;
         bool onModel4;
+        int treePosition;  // the page's node: its heading is the node's title
     };
     const Case cases[] = {
-        {DeviceList::Expansions, 2, transfer::Section::Expansions, false, false, true},
-        {DeviceList::RemoteModules, 8, transfer::Section::RemoteDevices, false, false, true},
-        {DeviceList::PowerStations, 4, transfer::Section::PowerStations, false, false, true},
+        {DeviceList::Expansions, 2, transfer::Section::Expansions, false, false, true, 2},
+        {DeviceList::RemoteModules, 8, transfer::Section::RemoteDevices, false, false, true, 5},
+        {DeviceList::PowerStations, 4, transfer::Section::PowerStations, false, false, true, 4},
     };
     for (const Case& c : cases) {
         DeviceListLogic logic(c.list, image, cliente);
         EXPECT_EQ(logic.rows(), c.rows);
+        EXPECT_EQ(logic.captionText(), i18n::kFirstNodeTitleText + c.treePosition);
         EXPECT_EQ(logic.section(), c.section);
         const std::pair<panel::PanelTypeCode, bool> models[] = {
             {panel::PanelTypeCode::Talvo2, c.onModel2},

@@ -18,12 +18,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace talvo {
 namespace {
@@ -203,13 +206,16 @@ protected:
     config::Tag_GlobalBuffer image;
 };
 
-TEST_F(CustomerFormTest, AnEmptyNameStaysOpenAndStoresNothing) {
+TEST_F(CustomerFormTest, AnEmptyNameStaysOpenStoresNothingAndSaysWhy) {
     console::CustomerForm form(cliente, image, store, state.modelNames, state.texts);
+    form.setDialogs(dialogs);
     form.show();
     EXPECT_EQ(form.windowTitle(), state.texts.lookupText(10300));
     form.okButton->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(store.saves, 0);
+    ASSERT_EQ(dialogs.shown().size(), 1U);
+    EXPECT_EQ(dialogs.lastText(), state.texts.lookupText(i18n::kEmptyCustomerNameText));
 }
 
 TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
@@ -235,12 +241,24 @@ TEST_F(CustomerFormTest, TheBoxesRefuseWhatTheyDoNotTakeAndTheFreeCodeIsFilledIn
     form.txtNumTelCliente->insert(QStringLiteral("0382,1"));
     form.txtNumTelCliente->insert(QStringLiteral("x"));
     EXPECT_EQ(form.txtNumTelCliente->text(), QStringLiteral("0382,1"));
+    // The code is sought under the hourglass.
+    std::optional<Qt::CursorShape> cursorWhileSought;
+    store.onNextCode = [&] {
+        if (QApplication::overrideCursor() != nullptr)
+            cursorWhileSought = QApplication::overrideCursor()->shape();
+    };
     store.nextCode = QStringLiteral("0042");
     form.btnfindcode->click();
     EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("0042"));
+    EXPECT_EQ(cursorWhileSought, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Every code taken: the box keeps four characters and its code, and says so.
+    form.setDialogs(dialogs);
     store.nextCode = QStringLiteral("10000");
     form.btnfindcode->click();
-    EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("10000"));
+    EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("0042"));
+    EXPECT_EQ(form.txtCodiceCliente->maxLength(), 4);
+    EXPECT_EQ(dialogs.lastText(), state.texts.lookupText(i18n::kNoFreeCodeText));
 }
 
 }  // namespace

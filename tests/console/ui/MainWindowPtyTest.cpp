@@ -3,6 +3,7 @@
 // demo installation reaches it.
 
 #include "common/config/ConfigReset.h"
+#include "common/i18n/ConsoleText.h"
 #include "common/platform/UserSettings.h"
 #include "console/ui/ConsoleWiring.h"
 #include "console/ui/KeypadChoiceDialog.h"
@@ -72,7 +73,10 @@ TEST_F(MainWindowPtyTest, ReadsAndSendsTheWholeConfigurationThroughComOne) {
     dialogs.answerNext(DialogAnswer::Yes);
     window->run(console::Command::Read);
     ASSERT_EQ(dialogs.shown().size(), 1u) << dialogs.lastText().toStdString();
-    EXPECT_EQ(dialogs.shown()[0].text, state.texts.lookupText(10213));
+    EXPECT_EQ(dialogs.shown()[0].text,
+              state.texts.lookupText(10213) + QLatin1Char('\n') +
+                  state.texts.lookupText(i18n::kModelsComparedText)
+                      .arg(QStringLiteral("Talvo - 8/24"), QStringLiteral("Talvo - 4")));
     EXPECT_EQ(session->cliente().TipoCentrale, '4');
     EXPECT_EQ(window->nodeItem(0)->text(0), QStringLiteral("Talvo - 8/24 1.3"));
     EXPECT_TRUE(session->unsavedChanges());
@@ -125,7 +129,7 @@ TEST_F(MainWindowPtyTest, TheZonesPageReadKeepsItsPageItsCustomerAndTheWindowOpe
 
     EXPECT_TRUE(attempts.cameDuringOperation);
     EXPECT_FALSE(attempts.closeAccepted);
-    EXPECT_EQ(attempts.status, state.texts.lookupText(10230));
+    EXPECT_EQ(attempts.status, state.texts.lookupText(i18n::kPanelBusyText));
     ASSERT_EQ(dialogs.shown().size(), 1u) << dialogs.lastText().toStdString();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->currentPage(), page);

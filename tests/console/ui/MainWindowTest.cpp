@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -175,7 +176,7 @@ TEST_F(MainWindowTest, FirstShowListsCustomersByNameAndTitlesTheTree) {
 
 TEST_F(MainWindowTest, OpenReadSaveAndSendBack) {
     openCustomer(QStringLiteral("Rossi Logistica Srl"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Talvo Console - Rossi Logistica Srl"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Rossi Logistica Srl - Talvo Console"));
     EXPECT_EQ(session->working().Zone[0].Descrizione, QStringLiteral("Uffici"));
     EXPECT_EQ(window->nodeItem(0)->text(0), QStringLiteral("Talvo - 4 - 1.3"));
 
@@ -324,7 +325,7 @@ TEST_F(MainWindowTest, APagesReadKeepsItsPageItsCustomerAndTheWindowOpen) {
     EXPECT_TRUE(attempts.cameDuringOperation);
     EXPECT_GT(exchangesSeen, exchangesAtAttempt) << "the read went on after the attempts";
     EXPECT_FALSE(attempts.closeAccepted);
-    EXPECT_EQ(attempts.status, state.texts.lookupText(10230));
+    EXPECT_EQ(attempts.status, state.texts.lookupText(i18n::kPanelBusyText));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->currentPage(), page);
     EXPECT_EQ(window->shownPosition(), 6);
@@ -666,7 +667,7 @@ TEST_F(MainWindowTest, FilePrintPreviewsEverySectionThePopUpTheMarkedOnes) {
             if (page.contains(text)) return true;
         return false;
     };
-    for (int title : {10474, 10102, 10103, 10104, 10105, 10106, 10019})
+    for (int title : {10101, 10102, 10103, 10104, 10105, 10106, 10019})
         EXPECT_TRUE(printedAnywhere(state.texts.lookupText(title))) << title;
     EXPECT_TRUE(printedAnywhere(QStringLiteral("Last zone")));
     EXPECT_TRUE(printedAnywhere(QStringLiteral("Fourth station")));
@@ -708,10 +709,60 @@ TEST_F(MainWindowTest, TheLayoutMenuAndThePinShowAndHideTheLeftHalves) {
     EXPECT_FALSE(window->pageTree()->isVisible());
     window->pageButton()->click();
     EXPECT_TRUE(window->pageTree()->isVisible()) << "the tool-bar button brings the tree back";
+    // ... floating over the central panel, at its left edge and its height.
+    EXPECT_EQ(window->pageTree()->parentWidget(), window->centralPanel());
+    EXPECT_EQ(window->pageTree()->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(window->pageTree()->height(), window->centralPanel()->height());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window->pageTree(), &leave);
+    EXPECT_FALSE(window->pageTree()->isVisible()) << "leaving the floating tree folds it again";
+    window->pageButton()->click();
     window->onUnpinClicked();
     EXPECT_FALSE(window->folded());
     EXPECT_TRUE(pages->isChecked());
     EXPECT_TRUE(window->pageTree()->isVisible());
+    EXPECT_EQ(window->pageTree()->parentWidget(), window->pagesPanel()) << "back in its panel";
+}
+
+TEST_F(MainWindowTest, APageChangeGivesTheLeftPanelItsRememberedWidth) {
+    QSplitter* split = window->mainSplitter();
+    const int total = split->sizes().at(0) + split->sizes().at(1);
+    split->setSizes(
+        {window->rememberedLeftWidth() + 120, total - window->rememberedLeftWidth() - 120});
+    ASSERT_NE(split->sizes().at(0), window->rememberedLeftWidth());
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    EXPECT_EQ(window->shownPosition(), 6);
+    EXPECT_EQ(split->sizes().at(0), window->rememberedLeftWidth());
+}
+
+// The customer that is open is deleted: its page goes without asking about
+// its edits, a new customer is begun, and nothing more is stored for it.
+TEST_F(MainWindowTest, DeletingTheOpenCustomerClosesIt) {
+    openCustomer(QStringLiteral("Rossi Logistica Srl"));
+    const int deleted = session->cliente().SerialCli;
+    ASSERT_GT(deleted, 0);
+    realPages = console::EditorPageFactory(*session, dialogs, transfer, nullptr);
+    window->pageTree()->setCurrentItem(window->nodeItem(6));
+    auto* page = qobject_cast<console::ZoneEditor*>(window->currentPage());
+    ASSERT_NE(page, nullptr);
+    page->grid()->setCurrentCell(1, 2);
+    page->grid()->item(1, 2)->setText(QStringLiteral("Magazzino nord"));
+    ASSERT_TRUE(session->unsavedChanges());
+
+    dialogs.clear();
+    QTreeWidget* list = window->customerList();
+    list->setCurrentItem(list->topLevelItem(rowOf(QStringLiteral("Rossi Logistica Srl"))));
+    dialogs.answerNext(DialogAnswer::Yes);
+    window->run(console::Command::DeleteCustomer);
+    ASSERT_EQ(dialogs.shown().size(), 1U) << "only the delete's own question";
+    EXPECT_EQ(session->cliente().SerialCli, 0);
+    EXPECT_FALSE(session->unsavedChanges());
+    EXPECT_EQ(window->shownPosition(), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Talvo Console"));
+    EXPECT_EQ(rowOf(QStringLiteral("Rossi Logistica Srl")), -1);
+    config::Tag_Cliente cliente;
+    config::Tag_GlobalBuffer stored;
+    EXPECT_FALSE(store->loadCustomer(deleted, cliente, stored));
 }
 
 TEST_F(MainWindowTest, AReadThatFailsPartWayKeepsTheMarksAndSaysWhere) {

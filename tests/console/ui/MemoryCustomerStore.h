@@ -2,6 +2,7 @@
 
 #include "console/ui/logic/CustomerStore.h"
 
+#include <functional>
 #include <map>
 
 namespace talvo::test {
@@ -17,7 +18,10 @@ public:
     };
 
     std::vector<console::CustomerRow> listCustomers(console::CustomerOrder order) override;
-    QString nextFreeCustomerCode() override { return nextCode; }
+    QString nextFreeCustomerCode() override {
+        if (onNextCode) onNextCode();
+        return nextCode;
+    }
     bool loadCustomer(int serialCli, config::Tag_Cliente& cliente,
                       config::Tag_GlobalBuffer& image) override;
     bool saveCustomer(const QString& note, config::Tag_Cliente& cliente,
@@ -27,6 +31,7 @@ public:
 
     std::map<int, Stored> stored;
     QString nextCode = QStringLiteral("0000");
+    std::function<void()> onNextCode;  // runs as the code is sought
     bool refuseSaves = false;
     int saves = 0;
     int notesRead = 0;

@@ -31,11 +31,11 @@ void Click(QWidget* target, Qt::MouseButton button) {
 }
 
 TEST_F(OutputEditorTest, ShowAndStoreRoundTripEveryByte) {
-    image.Uscite = {0x81, 0x42, 0x24, 0x18, 0xFF, 120, 0xA5, 0xF9};
+    image.Uscite = {0x81, 0x42, 0x25, 0x18, 0xFF, 120, 0xA5, 0xF9};
     const config::Tag_GlobalBuffer before = image;
     OutputEditorLogic logic(image, cliente);
     const OutputBoxes boxes = logic.show();
-    EXPECT_EQ(boxes.patterns, (std::array<std::uint8_t, 5>{0x81, 0x24, 0x42, 0x18, 0xFF}));
+    EXPECT_EQ(boxes.patterns, (std::array<std::uint8_t, 5>{0x81, 0x25, 0x42, 0x18, 0xFF}));
     EXPECT_TRUE(boxes.step(PatternRow::PreNac1, 0));
     EXPECT_TRUE(boxes.step(PatternRow::PreNac1, 7));
     EXPECT_FALSE(boxes.step(PatternRow::PreNac1, 1));
@@ -51,7 +51,7 @@ TEST_F(OutputEditorTest, ShowAndStoreRoundTripEveryByte) {
     EXPECT_EQ(image, before) << "bits 4-7 of TacitUscite have no box and are kept";
 }
 
-TEST_F(OutputEditorTest, EmptyAlarmPatternsBecomeStepOne) {
+TEST_F(OutputEditorTest, AlarmPatternsKeepStepOneOn) {
     struct Case {
         const char* firmware;
         std::uint8_t allNac1;
@@ -63,8 +63,9 @@ TEST_F(OutputEditorTest, EmptyAlarmPatternsBecomeStepOne) {
         {"1.2", 0, 0, 1, 0},              // NAC2 may stay silent from 1.1
         {"1.1", 0, 0, 1, 0},              //
         {"1.0", 0, 0, 1, 1},              // below 1.1 neither may
-        {"1.0", 0x40, 0x02, 0x40, 0x02},  // a pattern of its own is kept as it is
-        {"1.2", 0xF0, 0, 0xF0, 0},
+        {"1.0", 0x40, 0x02, 0x41, 0x03},  // a pattern of its own gets step 1 too
+        {"1.2", 0xF0, 0x02, 0xF1, 0x02},  // NAC2's from 1.1 is kept as it is
+        {"1.2", 0xFF, 0, 0xFF, 0},
     };
     for (const Case& c : cases) {
         cliente.Rel_firmware = QString::fromLatin1(c.firmware);

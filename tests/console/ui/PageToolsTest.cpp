@@ -1,4 +1,5 @@
-// The Read / Send / Help tool bar every editor page opens with.
+// The Read / Send / Help tool bar every editor page opens with, and the
+// editors' number boxes.
 
 #include "common/i18n/ConsoleText.h"
 #include "console/ui/DeviceListEditor.h"
@@ -10,9 +11,14 @@
 #include "tests/console/ui/EditorFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace talvo {
@@ -139,6 +145,67 @@ TEST_F(EditorPageToolsTest, EveryPageHasTheBarEnabledByWhatItWasGiven) {
             built.help->trigger();
             EXPECT_EQ(helps, before + (given ? 1 : 0));
         }
+    }
+}
+
+// Digits typed into the editors' number boxes reach the image, as the
+// arrows' steps do.
+
+// Types `digits` over what the box holds, then presses Enter.
+void Type(QSpinBox* box, const QString& digits) {
+    box->findChild<QLineEdit*>()->selectAll();
+    for (const QChar digit : digits) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit.digitValue(), Qt::NoModifier,
+                        QString(digit));
+        QApplication::sendEvent(box, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+}
+
+using NumberBoxTest = test::EditorFixture;
+
+TEST_F(NumberBoxTest, TypedDigitsAreTakenAndShownAsStored) {
+    struct Case {
+        const char* page;
+        const char* box;
+        const char* typed;
+        int shown;
+        std::function<int(const config::Tag_GlobalBuffer&)> stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {"panel", "SpinEdit3", "12", 12,
+         [](const config::Tag_GlobalBuffer& i) { return int{i.Centrale.Riarmo_Spegnimento}; }, 12},
+        {"panel", "SpinEdit3", "99", 9,  // a digit that passes the limit (15) is refused
+         [](const config::Tag_GlobalBuffer& i) { return int{i.Centrale.Riarmo_Spegnimento}; }, 9},
+        {"panel", "SpinEdit1", "47", 45,  // kept in units of 5 s
+         [](const config::Tag_GlobalBuffer& i) { return int{i.Centrale.Finestra_Allarme}; }, 9},
+        {"panel", "SpinEdit5", "250", 250,
+         [](const config::Tag_GlobalBuffer& i) { return int{i.Centrale.Rit_Avviso}; }, 250},
+        {"zones", "spTePre", "95", 95,
+         [](const config::Tag_GlobalBuffer& i) { return int{i.Zone[0].TPreallarme}; }, 19},
+        {"outputs", "SpinEdit1", "600", 600,
+         [](const config::Tag_GlobalBuffer& i) { return int{i.Uscite.TempoRitardo}; }, 120},
+    };
+    for (const Case& c : cases) {
+        const QString page = QString::fromLatin1(c.page);
+        std::unique_ptr<QWidget> editor;
+        if (page == QLatin1String("panel"))
+            editor = std::make_unique<console::PanelSettingsEditor>(image, cliente, englishTexts(),
+                                                                    dialogs, clock);
+        else if (page == QLatin1String("zones"))
+            editor = std::make_unique<console::ZoneEditor>(image, cliente, false, englishTexts(),
+                                                           dialogs);
+        else
+            editor = std::make_unique<console::OutputEditor>(image, cliente, false, englishTexts(),
+                                                             dialogs);
+        editor->show();
+        auto* box = editor->findChild<QSpinBox*>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr) << c.page << " " << c.box;
+        Type(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->value(), c.shown) << c.page << " " << c.box << " " << c.typed;
+        EXPECT_EQ(c.stored(image), c.expected) << c.page << " " << c.box << " " << c.typed;
     }
 }
 

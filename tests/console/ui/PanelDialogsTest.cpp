@@ -170,6 +170,11 @@ TEST_F(PanelDialogsTest, TheKeypadChoiceOffersOnlyFittedKeypads) {
             keypads.at(k).Descrizione = QStringLiteral("Keypad %1").arg(k + 1);
         }
         console::KeypadChoiceDialog dialog(keypads, state.texts);
+        // The caption names a keypad; the dialog asks its question too.
+        EXPECT_EQ(dialog.windowTitle(), state.texts.lookupText(i18n::kKeypadChoiceCaptionText));
+        EXPECT_EQ(dialog.question()->text(),
+                  state.texts.lookupText(i18n::kKeypadChoiceQuestionText));
+        EXPECT_FALSE(dialog.question()->text().isEmpty());
         for (int k = 0; k < 4; ++k) {
             EXPECT_EQ(dialog.keypadButton(k)->isEnabled(),
                       c.fitted.at(static_cast<std::size_t>(k)) != 0);

@@ -8,6 +8,7 @@
 #include "tests/support/TestFolders.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,18 @@ namespace {
 
 using console::PrintSetupLogic;
 using printouts::PrintSection;
+
+// The picture dialog offers every format Qt reads here, not bitmaps alone,
+// in the shipped wording of each language.
+TEST(PrintSetupPictureFilter, OffersEveryFormatQtReads) {
+    const QString filter = console::PictureFileFilter(QStringLiteral("Pictures (%1)"));
+    ASSERT_TRUE(filter.startsWith(QStringLiteral("Pictures (*.")));
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        EXPECT_TRUE(filter.contains(QStringLiteral("*.") + QString::fromLatin1(format)))
+            << format.constData();
+    for (const char* common : {"*.bmp", "*.png", "*.jpg"})
+        EXPECT_TRUE(filter.contains(QLatin1String(common))) << common;
+}
 
 TEST(PrintSetupLogicTest, PreviewKeepsTheShapeWithTheLongerSideAt90) {
     EXPECT_EQ(PrintSetupLogic::PreviewSizeOf(QSize(180, 90)), QSize(90, 45));

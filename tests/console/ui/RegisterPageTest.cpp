@@ -204,8 +204,8 @@ TEST_P(RegisterPageTest, DeleteAsksToSaveFirstAndCancelKeepsTheLines) {
     dialogs.clear();
     action = [&](console::DeleteDaysDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), GetParam() == RegisterKind::Inspections
-                                           ? QStringLiteral("frmDeleteIsp")
-                                           : QStringLiteral("frmDeleteReg"));
+                                           ? QStringLiteral("TfrmDeleteIsp")
+                                           : QStringLiteral("TfrmDeleteReg"));
         EXPECT_EQ(dialog.windowTitle(),
                   state.texts.lookupText(GetParam() == RegisterKind::Inspections ? 10655 : 10656));
         dialog.setDates(Date(day), day.addDays(1).toString(Qt::ISODate));

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace talvo::migrator {
@@ -61,19 +62,58 @@ protected:
     }
 
     // The updater as the command line runs it with --import-paradox.
-    bool runImport(UpdateReport* report = nullptr) {
+    bool runImport(UpdateReport* report = nullptr, std::function<void(int)> afterTable = nullptr) {
         Updater updater({{kImportParadoxOption, folder.path()},
                          folder.path(),
                          talvo::test::ResourcesFolder(),
                          dialogs,
                          view,
-                         &clock});
+                         &clock,
+                         nullptr,
+                         std::move(afterTable)});
         EXPECT_FALSE(updater.databaseIsCurrent());
         EXPECT_TRUE(updater.prepare());
         const UpdateReport result = updater.run();
         if (report) *report = result;
         reportLines = updater.importReport();
         return !updater.failed();
+    }
+
+    // Each table holds exactly the rows of its original (those the updater
+    // adds its defaults to hold more), and the database is marked current.
+    void expectEveryRow(const OldStyleRowCounts& expected) const {
+        const QStringList tablesWithDefaults{"QUESSA/AVTEL.DB", "QUESSA/RICTONI.DB"};
+        for (const auto& [table, rows] : expected) {
+            const QString path = QFileInfo(data() + "/" + table).path();
+            const qint64 stored = db::Table::open(path, QFileInfo(table).fileName()).count();
+            if (tablesWithDefaults.contains(table))
+                EXPECT_GT(stored, rows) << table.toStdString();
+            else
+                EXPECT_EQ(stored, rows) << table.toStdString();
+        }
+        EXPECT_TRUE(QFile::exists(data() + "/altflag.540"));
+        EXPECT_FALSE(QFile::exists(data() + "/import-pending"));
+        EXPECT_TRUE(FindParadoxTables(data()).isEmpty());
+    }
+
+    // What a run stopped or failed half-way must leave: the import pending,
+    // the database not current.
+    void expectPendingAndNotCurrent() {
+        EXPECT_FALSE(QFile::exists(data() + "/altflag.540"));
+        EXPECT_TRUE(QFile::exists(data() + "/import-pending"));
+        Updater next({{kImportParadoxOption, folder.path()},
+                      folder.path(),
+                      talvo::test::ResourcesFolder(),
+                      dialogs,
+                      view,
+                      &clock});
+        EXPECT_FALSE(next.databaseIsCurrent());
+    }
+
+    QProcessEnvironment offscreen() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
     }
 
     talvo::test::TestFolder folder;
@@ -202,6 +242,83 @@ TEST_F(ParadoxImportTest, DamagedAndEncryptedTablesAreReportedWhileTheOthersImpo
     EXPECT_EQ(db::Table::open(data(), "Clienti").count(), expected.at("Clienti.DB"));
     EXPECT_EQ(db::Table::open(data() + "/Talvo", "Logger").count(), expected.at("Talvo/Logger.DB"));
     EXPECT_TRUE(QFile::exists(data() + "/import-report.txt"));
+}
+
+// A run that stops after some tables (as a crash would: the hook throws out
+// of the updater) leaves the import pending; the next run imports every table
+// again from the originals folder, replacing what the first had committed.
+TEST_F(ParadoxImportTest, ARunStoppedAfterSomeTablesIsFinishedByTheNextWithEveryRow) {
+    struct Stopped {};
+    const OldStyleRowCounts expected = writeOldFolder(6);
+    for (const int stopAfter : {1, 4}) {
+        SCOPED_TRACE(stopAfter);
+        EXPECT_THROW(runImport(nullptr,
+                               [stopAfter](int done) {
+                                   if (done == stopAfter) throw Stopped{};
+                               }),
+                     Stopped);
+        expectPendingAndNotCurrent();
+        EXPECT_TRUE(FindParadoxTables(data()).isEmpty()) << "the originals were moved aside";
+    }
+    EXPECT_EQ(db::Table::open(data(), "Clienti").count(), expected.at("Clienti.DB"))
+        << "the first tables arrived before the stop";
+
+    ASSERT_TRUE(runImport()) << reportLines.join('\n').toStdString();
+    EXPECT_TRUE(reportLines.join('\n').contains("Every row of every table arrived."));
+    expectEveryRow(expected);
+    EXPECT_FALSE(QFileInfo::exists(data() + "/paradox-original-2026-03-14-2"))
+        << "one originals folder";
+}
+
+// A memo file missing at the first run: the table is refused, the database
+// stays not current; once the file is back in the data folder the next run
+// moves it beside its table and brings every row.
+TEST_F(ParadoxImportTest, AFailedImportIsFinishedOnceTheMissingMemoFileIsBack) {
+    const OldStyleRowCounts expected = writeOldFolder(5);
+    const QString memo = data() + "/Clienti.MB";
+    const QString kept = folder.file("Clienti.MB.kept");
+    ASSERT_TRUE(QFile::rename(memo, kept));
+
+    EXPECT_FALSE(runImport());
+    EXPECT_TRUE(reportLines.join('\n').contains("Clienti.MB"))
+        << reportLines.join('\n').toStdString();
+    expectPendingAndNotCurrent();
+    EXPECT_EQ(db::Table::open(data(), "Clienti").count(), 0);
+
+    ASSERT_TRUE(QFile::rename(kept, memo));
+    ASSERT_TRUE(runImport()) << reportLines.join('\n').toStdString();
+    expectEveryRow(expected);
+    EXPECT_TRUE(QFile::exists(originals() + "/Clienti.MB"));
+}
+
+// The program itself killed with SIGKILL after some tables, then run again.
+TEST_F(ParadoxImportTest, AProgramKilledMidImportIsFinishedByTheNextRun) {
+    const OldStyleRowCounts expected = writeOldFolder(20);
+    QProcess killed;
+    QProcessEnvironment environment = offscreen();
+    environment.insert(QStringLiteral("TALVO_MIGRATOR_HOLD_AFTER_TABLES"), QStringLiteral("5"));
+    killed.setProcessEnvironment(environment);
+    killed.setReadChannel(QProcess::StandardError);
+    killed.start(QStringLiteral(TALVO_MIGRATOR_PROGRAM), {kImportParadoxOption, folder.path()});
+    QByteArray said;
+    while (!said.contains("held after 5 tables") && killed.waitForReadyRead(60000))
+        said += killed.readAllStandardError();
+    killed.kill();  // SIGKILL
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    ASSERT_TRUE(said.contains("held after 5 tables")) << said.toStdString();
+    EXPECT_EQ(killed.exitStatus(), QProcess::CrashExit);
+    expectPendingAndNotCurrent();
+
+    QProcess rerun;
+    rerun.setProcessEnvironment(offscreen());
+    rerun.start(QStringLiteral(TALVO_MIGRATOR_PROGRAM), {kImportParadoxOption, folder.path()});
+    ASSERT_TRUE(rerun.waitForFinished(120000));
+    const QByteArray out = rerun.readAllStandardOutput();
+    EXPECT_EQ(rerun.exitCode(), 0)
+        << out.toStdString() << rerun.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains("Every row of every table arrived.")) << out.toStdString();
+    EXPECT_FALSE(out.contains("nothing to import"));
+    expectEveryRow(expected);
 }
 
 // Without the option the window asks; declined, nothing is touched.

@@ -39,7 +39,9 @@ TEST_F(OperatorActionsTest, DifferentConfirmationIsRefusedWithTheDialogOpen) {
     form.password = QStringLiteral("ab");
     form.confirmation = QStringLiteral("ac");
     EXPECT_EQ(tabrix::SaveOperator(store, form, dialogs, texts), SaveResult::KeepOpen);
-    EXPECT_EQ(dialogs.lastText(), text(TabrixText::WrongPassword));
+    // Not the login's "Wrong password.": the two fields disagree.
+    EXPECT_EQ(dialogs.lastText(), text(TabrixText::PasswordsDiffer));
+    EXPECT_EQ(dialogs.lastText(), QStringLiteral("The two passwords differ."));
     EXPECT_FALSE(store.find(QStringLiteral("anna")));
 }
 

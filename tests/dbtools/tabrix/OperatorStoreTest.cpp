@@ -54,6 +54,28 @@ TEST_F(OperatorStoreTest, LoginGrantsTheOperatorControlPair) {
     EXPECT_TRUE(writer.mayWrite);
 }
 
+// The boxes captioned "Operator management: read/write" (Accesso2 bits 2
+// and 3) grant what the operator-control pair grants.
+TEST_F(OperatorStoreTest, LoginGrantsTheOperatorManagementBoxesAsWell) {
+    struct Case {
+        int accesso2;
+        bool mayRead;
+        bool mayWrite;
+    };
+    const Case cases[] = {{0x00, false, false}, {0x01, true, false}, {0x02, false, true},
+                          {0x04, true, false},  {0x08, false, true}, {0x0C, true, true},
+                          {0xF0, false, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("op%1").arg(++n);
+        add(name, QStringLiteral("pw"), {0, c.accesso2, 0});
+        const tabrix::LoginGrant grant = store.login(name, QStringLiteral("pw")).grant;
+        EXPECT_TRUE(grant.loggedIn) << c.accesso2;
+        EXPECT_EQ(grant.mayRead, c.mayRead) << c.accesso2;
+        EXPECT_EQ(grant.mayWrite, c.mayWrite) << c.accesso2;
+    }
+}
+
 TEST_F(OperatorStoreTest, PasswordsOfEveryLengthSurviveTheStoredForm) {
     for (const QString& password : {QStringLiteral("ABCDefgh"), QStringLiteral("a1"), QString()}) {
         const QString name = QStringLiteral("op") + QString::number(password.size());

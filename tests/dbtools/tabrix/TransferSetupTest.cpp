@@ -2,12 +2,14 @@
 
 #include "dbtools/tabrix/logic/CustomerListing.h"
 #include "dbtools/tabrix/logic/DatabaseAccessCode.h"
+#include "dbtools/tabrix/logic/TransferRules.h"
 #include "dbtools/tabrix/logic/TransferSetup.h"
 
 #include "common/db/AccessCode.h"
 #include "common/db/Table.h"
 #include "common/db/TableFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -50,6 +52,35 @@ TEST_F(TransferSetupTest, AMissingDestinationIsCreatedOnlyWhenTheUserSaysYes) {
         AddTestCustomer(origin, {QStringLiteral("Alpha"), QStringLiteral("0001"), 50, 2, 1});
     destination = fresh;
     EXPECT_EQ(run({serial}).count(tabrix::CustomerOutcome::Transferred), 1);
+}
+
+TEST_F(TransferSetupTest, TheCreateQuestionNamesTheFolderWithTheSystemsSeparators) {
+    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/Fresh")));
+    dialogs.answerNext(DialogAnswer::No);
+    // The programs' own notation, as the data root is derived.
+    EXPECT_FALSE(prepare(origin, folder.path() + QStringLiteral("\\Fresh\\")));
+    EXPECT_TRUE(dialogs.lastText().contains(
+        QDir::toNativeSeparators(folder.path() + QStringLiteral("/Fresh/"))))
+        << dialogs.lastText().toStdString();
+    EXPECT_FALSE(dialogs.lastText().contains(QLatin1Char('\\')));
+}
+
+TEST(TransferRulesTest, TheLastChangeIsShownInTheLocalesShortFormat) {
+    const QDateTime midnight(QDate(2026, 12, 13), QTime(0, 0));
+    const QDateTime morning(QDate(2026, 12, 13), QTime(8, 30));
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const QString shown =
+            tabrix::LastChangeShown(QStringLiteral("2026-12-13T00:00:00.000"), locale);
+        EXPECT_EQ(shown, locale.toString(midnight, QLocale::ShortFormat));
+        EXPECT_FALSE(shown.contains(QLatin1String("T00"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String(".000"))) << shown.toStdString();
+        EXPECT_EQ(tabrix::LastChangeShown(QStringLiteral("2026-12-13T08:30:00"), locale),
+                  locale.toString(morning, QLocale::ShortFormat));
+    }
+    EXPECT_EQ(tabrix::LastChangeShown(QString(), QLocale::c()), QString());
+    EXPECT_EQ(tabrix::LastChangeShown(QStringLiteral("yesterday"), QLocale::c()),
+              QStringLiteral("yesterday"));
 }
 
 TEST_F(TransferSetupTest, ADestinationThatCannotBeCreatedGetsNothing) {

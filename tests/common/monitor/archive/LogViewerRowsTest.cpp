@@ -3,7 +3,11 @@
 #include "tests/common/monitor/archive/ArchiveTestRecords.h"
 #include "tests/support/TestFolders.h"
 
+#include "common/platform/Clock.h"
+
 #include <QFileInfo>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,7 @@ protected:
     MonitoredPanel description;
     i18n::LanguageTable texts;
     LogViewerRows rows;
+    VirtualClock clock{QDateTime(QDate(2025, 1, 12), QTime(8, 0))};
 };
 
 TEST_F(LogViewer, ShowsEventsAndSkipsEmptySlots) {
@@ -62,30 +67,30 @@ TEST_F(LogViewer, ShowsEventsAndSkipsEmptySlots) {
 
 TEST_F(LogViewer, ArchivingTwiceAppendsNothingTheSecondTime) {
     FeedRing(10);
-    const ViewerArchiveResult first = ArchiveViewerRows(archive, kPanel, rows.rows());
+    const ViewerArchiveResult first = ArchiveViewerRows(archive, kPanel, rows.rows(), clock);
     EXPECT_TRUE(first.error.isEmpty());
     EXPECT_EQ(first.appended, 10);
-    EXPECT_EQ(ArchiveViewerRows(archive, kPanel, rows.rows()).appended, 0);
+    EXPECT_EQ(ArchiveViewerRows(archive, kPanel, rows.rows(), clock).appended, 0);
     EXPECT_EQ(test::AllRecords(archive).size(), 10u);
 
     // The panel logged one more event since: only that one is new.
     rows.clear();
     FeedRing(11);
-    EXPECT_EQ(ArchiveViewerRows(archive, kPanel, rows.rows()).appended, 1);
+    EXPECT_EQ(ArchiveViewerRows(archive, kPanel, rows.rows(), clock).appended, 1);
     EXPECT_EQ(test::AllRecords(archive).back(),
               (LogRecord{PanelEventTime(kDay, 610), kPanel, 0, 4}));
 }
 
 TEST_F(LogViewer, ArchiveStartsAfterThePanelsLatestArchivedTime) {
     const std::vector<LogRecord> archived = {
-        {PanelEventTime(kDay, 603), kPanel, 0, 0},
+        {PanelEventTime(kDay, 603), kPanel, 0, 4},       // the ring's event of 603
         {PanelEventTime(kDay, 601), kPanel, 0, 0},       // the latest is 603, not the last
         {PanelEventTime(kDay + 1, 0), kPanel + 1, 0, 0}  // another panel's time does not count
     };
     ASSERT_TRUE(archive.append(archived));
     FeedRing(6);  // minutes 600..605
 
-    const ViewerArchiveResult result = ArchiveViewerRows(archive, kPanel, rows.rows());
+    const ViewerArchiveResult result = ArchiveViewerRows(archive, kPanel, rows.rows(), clock);
     EXPECT_EQ(result.appended, 2);
     const std::vector<LogRecord> all = test::AllRecords(archive);
     ASSERT_EQ(all.size(), 5u);
@@ -93,8 +98,45 @@ TEST_F(LogViewer, ArchiveStartsAfterThePanelsLatestArchivedTime) {
     EXPECT_EQ(all[4].time, PanelEventTime(kDay, 605));
 }
 
+// "Already archived" goes by time, code and argument, as background
+// archiving decides it: a second event of the newest archived minute is new,
+// and a future-dated record (a panel clock once set ahead) holds nothing back.
+TEST_F(LogViewer, ArchiveTellsSameMinuteEventsApartAndIgnoresFutureRecords) {
+    struct Case {
+        const char* what;
+        std::vector<LogRecord> archived;
+        int expectedAppended;
+    };
+    const Case cases[] = {
+        {"same minute, other event", {{PanelEventTime(kDay, 601), kPanel, 0, 4}}, 2},
+        {"same minute, same event twice",
+         {{PanelEventTime(kDay, 601), kPanel, 0, 4}, {PanelEventTime(kDay, 601), kPanel, 1, 7}},
+         1},
+        {"future-dated record", {{PanelEventTime(kDay + 2000, 0), kPanel, 0, 4}}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        talvo::test::TestFolder here;
+        const ArchiveFile file = ArchiveFile::inProgramFolder(here.path());
+        ASSERT_TRUE(file.append(c.archived));
+        rows.clear();
+        for (const auto& [minute, code, argument] : {std::tuple{600, 0, 4}, std::tuple{601, 0, 4},
+                                                     std::tuple{601, 1, 7}, std::tuple{602, 0, 4}})
+            rows.add(kPanel,
+                     Event(static_cast<std::uint16_t>(minute), static_cast<std::uint8_t>(code),
+                           static_cast<std::uint8_t>(argument), 0),
+                     description, texts);
+        ASSERT_EQ(rows.rows().size(), 4u);
+        const ViewerArchiveResult result = ArchiveViewerRows(file, kPanel, rows.rows(), clock);
+        EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+        EXPECT_EQ(result.appended, c.expectedAppended);
+        EXPECT_EQ(test::AllRecords(file).size(), c.archived.size() + c.expectedAppended);
+        EXPECT_EQ(ArchiveViewerRows(file, kPanel, rows.rows(), clock).appended, 0);
+    }
+}
+
 TEST_F(LogViewer, ArchiveCreatesDataAndTheFileEvenWithNoRows) {
-    EXPECT_TRUE(ArchiveViewerRows(archive, kPanel, {}).error.isEmpty());
+    EXPECT_TRUE(ArchiveViewerRows(archive, kPanel, {}, clock).error.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(archive.path()));
 }
 

@@ -51,9 +51,10 @@ inline bool InForegroundRead(const monitor::PollSlot& slot) {
 // pace in virtual time. Background archiving goes to `archive` unless another sink
 // is given.
 struct PollFixture {
-    explicit PollFixture(monitor::NewRecordSink* sink = nullptr) {
+    explicit PollFixture(monitor::NewRecordSink* sink = nullptr, SettingsKeys settingsKeys = {}) {
         monitor::PollerSetup setup;
         setup.clock = &clock;
+        setup.settingsKeys = std::move(settingsKeys);
         setup.archive = sink != nullptr ? sink : &archive;
         setup.opener = [this](link::TComm& port, QString*) {
             return panelOn(port.portNumber).open(&port.openFailure);

@@ -1,4 +1,8 @@
 #include "tests/common/monitor/poll/PollFixture.h"
+#include "tests/support/TestFolders.h"
+
+#include "common/platform/IniFile.h"
+#include "common/platform/UserSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +212,56 @@ TEST(PollerLink, ALostPortIsClosedAtOnceAndReopenedEveryTwoSeconds) {
     EXPECT_TRUE(fixture.poller->slot(0).ok);
     EXPECT_EQ(fixture.noticesWith(poll_text::kAnswering), 1);
     EXPECT_EQ(fixture.panels[0].Com, 1);
+}
+
+TEST(PollerLink, APortOnADeviceServerIsTriedLessAndLessOftenUntilItAnswers) {
+    const test::TestFolder folder;
+    IniFile ini = UserSettings::open(QStringLiteral("Software\\Talvoi"));
+    ini.writeString(QStringLiteral("Communication"), QStringLiteral("Device1"),
+                    QStringLiteral("rfc2217://10.0.0.7:7001"));
+    ASSERT_TRUE(ini.save());
+    PollFixture fixture(nullptr, {QStringLiteral("Software\\Talvoi"), {}});
+    FakeRs485Panel& panel = fixture.monitor(0, 1);
+    panel.unplugged = true;
+    const auto attemptTimes = [&](Clock::Duration span) {
+        std::vector<Clock::TimePoint> times;
+        const int ticks = fixture.ticksIn(span);
+        for (int i = 0; i < ticks; ++i) {
+            const int before = panel.opens();
+            const Clock::TimePoint now = fixture.clock.now();
+            fixture.ticks(1);
+            if (panel.opens() != before) times.push_back(now);
+        }
+        return times;
+    };
+    const std::vector<Clock::TimePoint> times = attemptTimes(std::chrono::seconds(100));
+    std::vector<long long> gaps;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        gaps.push_back(
+            std::chrono::duration_cast<std::chrono::milliseconds>(times[i] - times[i - 1]).count());
+    ASSERT_GE(gaps.size(), 6u);
+    const std::vector<long long> doubling{2000, 4000, 8000, 16000, 32000, 32000};
+    for (std::size_t i = 0; i < doubling.size(); ++i) {
+        // Within one tick of the delay: the poller looks once per tick.
+        EXPECT_GE(gaps[i], doubling[i]) << "attempt " << i + 2;
+        EXPECT_LT(
+            gaps[i],
+            doubling[i] +
+                2 * std::chrono::duration_cast<std::chrono::milliseconds>(fixture.tick).count())
+            << "attempt " << i + 2;
+    }
+    EXPECT_EQ(fixture.noticesWith(poll_text::kUnplugged), 1);
+
+    panel.unplugged = false;
+    ASSERT_GE(fixture.ticksUntil([&] { return fixture.poller->slot(0).ok; },
+                                 fixture.ticksIn(std::chrono::seconds(34))),
+              0);
+    // Lost again: the back-off starts over.
+    panel.unplugged = true;
+    fixture.ticks(1);
+    const int opensWhenLost = panel.opens();
+    fixture.ticks(fixture.ticksIn(std::chrono::milliseconds(2400)));
+    EXPECT_EQ(panel.opens(), opensWhenLost + 1);
 }
 
 TEST(PollerLink, ARemovedPanelsPortIsClosed) {

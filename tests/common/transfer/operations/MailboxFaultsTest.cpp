@@ -367,7 +367,7 @@ TEST(KeypadLanguage, MoreLinesThanTextNumbersIsRefusedBeforeAnythingMoves) {
     for (int n = 0; n < 258; ++n) lines << QStringLiteral("L16Text %1").arg(n);
     EXPECT_FALSE(transfer::SendKeypadLanguageLines(f.link.port, lines, f.image, f.link.params));
     EXPECT_TRUE(f.exchanges().empty());
-    EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10217"));
+    EXPECT_EQ(f.dialogs.lastText(), QStringLiteral("T10673"));
     lines.removeLast();
     lines.removeLast();
     EXPECT_TRUE(transfer::SendKeypadLanguageLines(f.link.port, lines, f.image, f.link.params));

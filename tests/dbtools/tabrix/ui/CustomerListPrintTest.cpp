@@ -1,6 +1,7 @@
 #include "dbtools/tabrix/logic/CustomerListPrint.h"
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
+#include "common/platform/LayeredSettings.h"
 #include "common/platform/UserSettings.h"
 
 #include "tests/support/TestFolders.h"
@@ -123,6 +124,29 @@ TEST(TabrixPrintHeader, ReadFromTheUserSectionOfItsKeyWithPicturesKeptInBounds) 
     EXPECT_EQ(header.BitMap.Path, QStringLiteral("x.bmp"));
     EXPECT_EQ(header.BitMap.H, 80);
     EXPECT_EQ(header.BitMap.W, 0);
+}
+
+TEST(TabrixPrintHeader, TheHeaderSetInTheConsoleHeadsTheListUnlessTheManagerHasItsOwn) {
+    TestFolder folder;  // redirects the per-user settings
+    {
+        // What the console's print set-up stores.
+        IniFile console = UserSettings::open(QString::fromLatin1(kConsoleSettingsKey));
+        console.writeString(QStringLiteral("User"), QStringLiteral("Name"),
+                            QStringLiteral("Fire & Co"));
+        console.writeString(QStringLiteral("User"), QStringLiteral("Tel"), QStringLiteral("0123"));
+        ASSERT_TRUE(console.save());
+    }
+    Tag_ImpStampa header = tabrix::ReadTabrixPrintHeader();
+    EXPECT_EQ(header.Name, QStringLiteral("Fire & Co"));
+    EXPECT_EQ(header.Tel, QStringLiteral("0123"));
+    {
+        IniFile own = UserSettings::open(QStringLiteral("Software\\Wendle"));
+        own.writeString(QStringLiteral("User"), QStringLiteral("Name"), QStringLiteral("Rossi"));
+        ASSERT_TRUE(own.save());
+    }
+    header = tabrix::ReadTabrixPrintHeader();
+    EXPECT_EQ(header.Name, QStringLiteral("Rossi"));
+    EXPECT_EQ(header.Tel, QStringLiteral("0123"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/dbtools/tabrix/OperatorFixture.h"
 
 #include "dbtools/tabrix/logic/TabrixTexts.h"
+#include "dbtools/tabrix/ui/FolderPicker.h"
 #include "dbtools/tabrix/ui/LoginDialog.h"
 #include "dbtools/tabrix/ui/LoginPrompt.h"
 #include "dbtools/tabrix/ui/ManagerWindow.h"
@@ -13,10 +14,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <functional>
@@ -149,6 +154,29 @@ TEST_F(OperatorWindowsTest, TheLoginBoxGrantsOrSaysWhy) {
     EXPECT_TRUE(box.windowTitle().endsWith(QLatin1String(" (master)")));
 }
 
+TEST_F(OperatorWindowsTest, TheOperatorManagementReadBoxOpensOperatorsReadOnly) {
+    // Ticked in the settings dialog as "Operator management: read" only.
+    add(QStringLiteral("gino"), QStringLiteral("pw"), {0, 0x04, 0});
+    login.grant = store.login(QStringLiteral("gino"), QStringLiteral("pw")).grant;
+    tabrix::OperatorListWindow list(services());
+    list.list()->setCurrentRow(0);  // anna
+    onOperatorDialog([](tabrix::OperatorDialog& dialog) {
+        EXPECT_EQ(dialog.nameEdit()->text(), QStringLiteral("anna"));
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+    });
+    list.onModify();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_NE(dialogs.lastText(), text(TabrixText::NoRight));
+}
+
+TEST_F(OperatorWindowsTest, BoxesAndTheMainWindowAreTitledTabrix) {
+    tabrix::NameTabrixApplication();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Tabrix"));
+    tabrix::ManagerWindow window({services(), folder.path(), QString(), QString(), {}, {}, {}},
+                                 QStringLiteral("English"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Tabrix"));
+}
+
 TEST_F(OperatorWindowsTest, TheChosenLanguageIsKeptInTabrixIni) {
     tabrix::ManagerWindow window({services(),
                                   folder.path(),
@@ -181,6 +209,46 @@ TEST(TabrixToolsTest, UpdateStructureGivesTheDatabaseItsMasterOperator) {
     EXPECT_TRUE(store.login(QStringLiteral("master"), db::DefaultMasterPassword()).grant.mayWrite);
     tools.folderEdit()->setText(folder.path() + QStringLiteral("/Talvo"));
     EXPECT_FALSE(tools.updateButton()->isEnabled());
+}
+
+TEST(TabrixToolsTest, FolderPickersHideTheProductFolders) {
+    TestFolder data;
+    data.write("Fendra/Zone.DB", "x");     // a product line with its marker table
+    data.write("Quessa/quessa.db", "x");   // another one
+    data.write("Shop/Clienti.DB", "x");    // a database of its own
+    data.write("Wendle/readme.txt", "x");  // a product's name without its marker
+    QStandardItemModel folders;
+    for (const char* name : {"Fendra", "Quessa", "Shop", "Wendle"}) {
+        auto* item = new QStandardItem(QString::fromLatin1(name));
+        item->setData(data.path() + QLatin1Char('/') + QString::fromLatin1(name),
+                      QFileSystemModel::FilePathRole);
+        folders.appendRow(item);
+    }
+    tabrix::ProductFolderFilter filter;
+    filter.setSourceModel(&folders);
+    QStringList shown;
+    for (int row = 0; row < filter.rowCount(); ++row)
+        shown.append(filter.index(row, 0).data().toString());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Shop"), QStringLiteral("Wendle")}));
+}
+
+TEST_F(OperatorWindowsTest, TheMainMenuHasItsHelpItem) {
+    tabrix::ManagerWindow window({services(), folder.path(), QString(), QString(), {}, {}, {}},
+                                 QStringLiteral("English"));
+    ASSERT_NE(window.helpAction(), nullptr);
+    EXPECT_EQ(window.helpAction()->text(), text(TabrixText::Help));
+    window.helpAction()->trigger();  // nothing to open, nothing shown
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST(TabrixToolsTest, TheFolderIsShownWithTheSystemsSeparators) {
+    TestFolder folder;
+    ScriptedDialogs dialogs;
+    tabrix::TabrixTexts texts;
+    tabrix::ToolsWindow tools(folder.path(), folder.path() + QStringLiteral("\\Data\\"), dialogs,
+                              texts);
+    EXPECT_EQ(tools.folderEdit()->text(),
+              QDir::toNativeSeparators(folder.path() + QStringLiteral("/Data/")));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +85,50 @@ TEST_F(TransferWindowTest, FilterSortSelectAndExecuteCopyTheTickedCustomers) {
     EXPECT_EQ(window.customerList()->topLevelItem(0)->checkState(0), Qt::Unchecked);  // alpha
     EXPECT_EQ(window.customerList()->topLevelItem(1)->checkState(0), Qt::Checked);    // Bravo
     EXPECT_EQ(dialogs.lastText(), text(TabrixText::TransferDone));
+}
+
+TEST_F(TransferWindowTest, ARunThatMovedNothingSaysSo) {
+    AddTestCustomer(origin, {QStringLiteral("Bravo"), QStringLiteral("0001"), 1, 1, 0});
+    AddTestCustomer(destination, {QStringLiteral("Bravo"), QStringLiteral("0009"), 1, 1, 0});
+    tabrix::TransferWindow window(services());
+    window.destinationEdit()->setText(destination);
+    window.onSelect();
+    ASSERT_EQ(window.customerList()->topLevelItem(0)->checkState(0), Qt::Checked);
+    choices.script = {tabrix::TransferChoice::Skip};  // "Do not transfer"
+    window.onExecute();
+    EXPECT_EQ(choices.asked.size(), 1U);
+    EXPECT_EQ(dialogs.lastText(), text(TabrixText::NothingTransferred));
+    EXPECT_NE(dialogs.lastText(), text(TabrixText::TransferDone));
+}
+
+TEST_F(TransferWindowTest, FoldersAreShownWithTheSystemsSeparators) {
+    auto withRoot = services();
+    withRoot.dataRoot = origin + QStringLiteral("\\");  // as the start-up derives it
+    tabrix::TransferWindow window(std::move(withRoot));
+    for (const QLineEdit* edit : {window.originEdit(), window.destinationEdit()}) {
+        EXPECT_EQ(edit->text(), QDir::toNativeSeparators(origin + QLatin1Char('/')));
+        EXPECT_FALSE(edit->text().contains(QLatin1Char('\\')));
+    }
+}
+
+TEST_F(TransferWindowTest, TheChoiceDialogShowsTheLastChangeInTheLocale) {
+    const tabrix::ChoiceQuestion question{{QStringLiteral("0001"),
+                                           QStringLiteral("A"),
+                                           {},
+                                           QStringLiteral("2026-12-13T00:00:00.000")},
+                                          {QStringLiteral("0001"),
+                                           QStringLiteral("B"),
+                                           {},
+                                           QStringLiteral("2026-12-14T09:15:00.000")},
+                                          {QStringLiteral("0002"), QStringLiteral("A"), {}, {}}};
+    tabrix::ChoiceDialog dialog(question, texts);
+    QStringList shown;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) shown.append(label->text());
+    EXPECT_TRUE(shown.contains(
+        QLocale().toString(QDateTime(QDate(2026, 12, 13), QTime(0, 0)), QLocale::ShortFormat)));
+    EXPECT_TRUE(shown.contains(
+        QLocale().toString(QDateTime(QDate(2026, 12, 14), QTime(9, 15)), QLocale::ShortFormat)));
+    for (const QString& text : shown) EXPECT_FALSE(text.contains(QLatin1String("T00:00")));
 }
 
 TEST_F(TransferWindowTest, TheAccessCodeIsAskedOnceAndCancelKeepsTheWindowClosed) {
