@@ -39,10 +39,6 @@ QJsonObject AsJson(const link::SerialPortEntry& port) {
             {QStringLiteral("group"), port.owningGroup}};
 }
 
-// The device server texts of the port lists.
-constexpr int kRfc2217PortText = 10746;  // a port reached through RFC 2217
-constexpr int kRawTcpPortText = 10747;   // a port reached as raw TCP
-
 bool IsRfc2217(const link::ConfiguredNetworkPort& port) {
     const auto address = link::ParseNetworkPortName(port.address);
     return !address || address->kind == link::NetworkAddress::Kind::Rfc2217;
@@ -73,9 +69,10 @@ QString FormatSerialPorts(const std::vector<link::SerialPortEntry>& ports,
         lines += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     for (const link::ConfiguredNetworkPort& port : network) {
-        const QStringList fields{QStringLiteral("COM%1").arg(port.portNumber),
-                                 text(IsRfc2217(port) ? kRfc2217PortText : kRawTcpPortText),
-                                 QString(), QString(), port.address};
+        const QStringList fields{
+            QStringLiteral("COM%1").arg(port.portNumber),
+            text(IsRfc2217(port) ? i18n::kRfc2217PortText : i18n::kRawTcpPortText), QString(),
+            QString(), port.address};
         lines += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return lines;

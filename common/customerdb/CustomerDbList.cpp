@@ -54,8 +54,10 @@ void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) c
 QString CustomerDb::NextFreeCustomerCode() const {
     try {
         const db::Table customers = db::Table::open(dataPath_, kCustomers);
-        // With every code taken the console still offers the next number.
-        return db::LowestFreeCustomerCode(customers).value_or(QStringLiteral("10000"));
+        // "0000" reads as no code at all, so the console never offers it (a
+        // stored "0000" stays valid). With every code taken it still offers
+        // the next number, which the form refuses.
+        return db::LowestFreeCustomerCode(customers, 1).value_or(QStringLiteral("10000"));
     } catch (const db::DatabaseError& error) {
         showError(error.text());
         return {};

@@ -6,11 +6,12 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <bitset>
 
 namespace talvo::db {
 
-std::optional<QString> LowestFreeCustomerCode(const Table& customers) {
+std::optional<QString> LowestFreeCustomerCode(const Table& customers, int first) {
     std::bitset<kCustomerCodeCount> taken;
     customers.select(
         QStringLiteral("SELECT DISTINCT CodiceCliente FROM %1 WHERE length(CodiceCliente) = 4")
@@ -24,9 +25,7 @@ std::optional<QString> LowestFreeCustomerCode(const Table& customers) {
                 taken.set(static_cast<std::size_t>(n));
             return true;
         });
-    // "0000" reads as no code at all, so it is never handed out; a stored
-    // "0000" stays valid.
-    for (int n = 1; n < kCustomerCodeCount; ++n)
+    for (int n = std::max(first, 0); n < kCustomerCodeCount; ++n)
         if (!taken.test(static_cast<std::size_t>(n)))
             return PadLeft(QString::number(n), 4, QLatin1Char('0'));
     return std::nullopt;

@@ -370,6 +370,18 @@ enum ConsoleText : int {
 
     // After kModelDiffersText: %1 the panel's model, %2 the configuration's
     kModelsComparedText = 10682,
+
+    // A port on a serial device server: the serial-port dialog's group, its
+    // Test button and what the test found (%1 why not); the port lists'
+    // kinds of connection
+    kNetworkPortText = 10740,
+    kNetworkTestText = 10741,
+    kNetworkLineAcceptedText = 10742,
+    kNetworkRawConnectedText = 10743,
+    kNetworkNotConnectedText = 10744,
+    kNotANetworkAddressText = 10745,
+    kRfc2217PortText = 10746,
+    kRawTcpPortText = 10747,
 };
 
 }  // namespace talvo::i18n

@@ -32,12 +32,20 @@ bool CommOpen(TComm& port) {
     port.lastError.clear();
     port.openFailure = OpenFailure::None;
     QString reason;
-    port.handle = port.opener ? port.opener(port, &reason) : OpenMappedCommDevice(port, &reason);
+    std::unique_ptr<CommDevice> device =
+        port.opener ? port.opener(port, &reason) : OpenMappedCommDevice(port, &reason);
+    return CommAdopt(port, std::move(device), reason);
+}
+
+bool CommAdopt(TComm& port, std::unique_ptr<CommDevice> device, const QString& systemReason) {
+    if (port.isOpen()) CommClose(port);
+    port.lastError.clear();
+    port.handle = std::move(device);
     if (!port.handle) {
         // Openers that know the cause have set it.
         if (port.openFailure == OpenFailure::None) port.openFailure = OpenFailure::Other;
         port.lastError = QString::fromLatin1(kInvalidDeviceText);
-        if (!reason.isEmpty()) port.lastError += QStringLiteral(" (%1)").arg(reason);
+        if (!systemReason.isEmpty()) port.lastError += QStringLiteral(" (%1)").arg(systemReason);
         return false;
     }
     port.openFailure = OpenFailure::None;

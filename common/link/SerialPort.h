@@ -59,6 +59,11 @@ inline constexpr const char* kCannotCloseText = "can't close the comm !!";
 // wants them (the system raises both on open). In RS-485 mode RTS is left to
 // the driver, which drives the transmitter with it.
 bool CommOpen(TComm& port);
+// The second half of CommOpen, for a device opened elsewhere (off the
+// caller's thread): takes `device` into the closed record, or, when null,
+// records the failure with the opener's `systemReason`. The opener's
+// `openFailure` and `rs485` are set on `port` beforehand.
+bool CommAdopt(TComm& port, std::unique_ptr<CommDevice> device, const QString& systemReason);
 // Drops DTR, and RTS unless the driver drives it. Devices without modem
 // lines (pseudo-terminals) refuse and are taken as they are.
 void HoldModemLinesInactive(TComm& port);

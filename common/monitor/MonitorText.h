@@ -205,6 +205,10 @@ inline constexpr int kExitPanels = 6821;      // exit, %1 panels watched
 inline constexpr int kExitUnsaved = 6822;     // the settings changed: save, don't, cancel
 inline constexpr int kPendingAlerts = 6823;   // the popup's list, %1 alerts
 inline constexpr int kConditionLine = 6824;   // %1 panel, %2 its conditions
+// A link lost on a serial device server: %1 its address; and any other link
+// failure there: %1 the failure, %2 the address.
+inline constexpr int kDeviceServerLost = 6840;
+inline constexpr int kOnDeviceServer = 6841;
 }  // namespace alert_ui_text
 
 // The log viewer, the archive window, its printout and the print set-up.

@@ -164,6 +164,9 @@ QStringList WrapText(const QString& text, const QFont& font, double width, bool 
                 place(word);
                 continue;
             }
+            // Too wide for any line: it starts a line of its own and breaks
+            // between graphemes.
+            if (!line.isEmpty()) finish();
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
             qsizetype from = 0;
             for (qsizetype to = graphemes.toNextBoundary(); to != -1;

@@ -27,18 +27,6 @@
 
 namespace talvo::console {
 
-namespace {
-
-// The device server's part of the dialog.
-constexpr int kNetworkPortText = 10740;   // the group's title, with the forms of an address
-constexpr int kTestText = 10741;          // the button
-constexpr int kLineAcceptedText = 10742;  // RFC 2217: the line was set
-constexpr int kRawConnectedText = 10743;  // raw TCP: the server's own line settings
-constexpr int kNotConnectedText = 10744;  // %1: why
-constexpr int kNotAnAddressText = 10745;  // %1: what is wrong with it
-
-}  // namespace
-
 SerialPortDialog::SerialPortDialog(ConsoleSettings& settings, const i18n::LanguageTable& texts,
                                    Dialogs& dialogs,
                                    std::vector<link::SerialPortEntry> machinePorts, QWidget* parent)
@@ -145,8 +133,8 @@ void SerialPortDialog::fillForm() {
         ports_->setExclusive(true);
     }
     chosenDevice_.clear();
-    networkGroup_->setTitle(texts_.lookupText(kNetworkPortText));
-    btnTest_->setText(texts_.lookupText(kTestText));
+    networkGroup_->setTitle(texts_.lookupText(i18n::kNetworkPortText));
+    btnTest_->setText(texts_.lookupText(i18n::kNetworkTestText));
     showNetworkAddress();
     updateCaptions();
     updateOk();
@@ -167,16 +155,18 @@ void SerialPortDialog::onTestClicked() {
     QGuiApplication::restoreOverrideCursor();
     switch (check.result) {
         case link::NetworkPortCheck::Result::LineAccepted:
-            networkResult_->setText(texts_.lookupText(kLineAcceptedText));
+            networkResult_->setText(texts_.lookupText(i18n::kNetworkLineAcceptedText));
             break;
         case link::NetworkPortCheck::Result::Connected:
-            networkResult_->setText(texts_.lookupText(kRawConnectedText));
+            networkResult_->setText(texts_.lookupText(i18n::kNetworkRawConnectedText));
             break;
         case link::NetworkPortCheck::Result::NotAnAddress:
-            networkResult_->setText(texts_.lookupText(kNotAnAddressText).arg(check.reason));
+            networkResult_->setText(
+                texts_.lookupText(i18n::kNotANetworkAddressText).arg(check.reason));
             break;
         case link::NetworkPortCheck::Result::Failed:
-            networkResult_->setText(texts_.lookupText(kNotConnectedText).arg(check.reason));
+            networkResult_->setText(
+                texts_.lookupText(i18n::kNetworkNotConnectedText).arg(check.reason));
             break;
     }
 }
@@ -246,7 +236,8 @@ void SerialPortDialog::onOkClicked() {
     if (chosenDevice_.isEmpty() && !address.isEmpty() && address != devicePathOf(*port)) {
         QString malformed;
         if (!link::ParseNetworkPortName(address, &malformed)) {
-            networkResult_->setText(texts_.lookupText(kNotAnAddressText).arg(malformed));
+            networkResult_->setText(
+                texts_.lookupText(i18n::kNotANetworkAddressText).arg(malformed));
             return;
         }
         chosenDevice_ = address;

@@ -1,6 +1,7 @@
 #include "common/monitor/poll/Poller.h"
 
 #include "common/link/NetworkPort.h"
+#include "common/link/OpenCommDevice.h"
 #include "common/link/PortMapping.h"
 
 #include <algorithm>
@@ -21,7 +22,15 @@ Poller::Poller(const Panels& panels, ProgramFlag& flags, PollerSetup setup)
 }
 
 Poller::~Poller() {
-    for (PollSlot& slot : slots_) link::CommClose(slot.comm);
+    for (PollSlot& slot : slots_) {
+        // An open under way is waited for rather than left running: its
+        // opener uses the clock and whatever else the caller handed in,
+        // which go away with the poller. A device server's connection gives
+        // up within its own time-out.
+        if (slot.openThread.joinable()) slot.openThread.join();
+        if (slot.pendingOpen && slot.pendingOpen->device) (void)slot.pendingOpen->device->close();
+        link::CommClose(slot.comm);
+    }
 }
 
 void Poller::assignPorts(const PortAssignment& assignment) {
@@ -36,6 +45,7 @@ void Poller::assignPorts(const PortAssignment& assignment) {
         if (panel != slot.panel) {
             // The port must not stay held for a panel that left it.
             link::CommClose(slot.comm);
+            ++slot.openEpoch;
             failCommand(slot, poll_text::kCommandsFailed);
             slot.panel = panel;
             slot.ok = false;
@@ -51,6 +61,7 @@ void Poller::reopen(int index) {
     if (slot.panel == kNoPanel) return;
     slot.state = PortState::Open;
     slot.nextOpen = setup_.clock->now();
+    ++slot.openEpoch;
 }
 
 int Poller::ticksOf(Clock::Duration duration) const {
@@ -88,6 +99,11 @@ void Poller::tick() {
 
 void Poller::step(int index) {
     PollSlot& slot = slots_[static_cast<std::size_t>(index)];
+    if (slot.pendingOpen) {
+        // The slot counts as unopened until its open is over.
+        takeBackgroundOpen(slot);
+        return;
+    }
     if (slot.state == PortState::NoPanel) return;
     if (slot.state == PortState::Open) {
         stepOpen(slot);
@@ -135,7 +151,63 @@ void Poller::stepOpen(PollSlot& slot) {
     if (slot.inFlight) failCommand(slot, poll_text::kCommandsFailed);
     link::CommClose(slot.comm);
     slot.errorCount = 0;
-    if (!link::CommOpen(slot.comm)) {
+    if (opensInBackground(slot)) {
+        startBackgroundOpen(slot);
+        return;
+    }
+    opened(slot, link::CommOpen(slot.comm));
+}
+
+bool Poller::isNetworkPort(const link::TComm& comm) {
+    return link::IsNetworkPortName(
+        link::DevicePathForPort(comm.portNumber, LayeredSettings(comm.settingsKeys)));
+}
+
+bool Poller::opensInBackground(const PollSlot& slot) const {
+    return setup_.opensInBackground ? setup_.opensInBackground(slot.comm.portNumber)
+                                    : isNetworkPort(slot.comm);
+}
+
+void Poller::startBackgroundOpen(PollSlot& slot) {
+    // The thread works on a record of its own and hands back only the
+    // device: the slot's record stays with the polling thread.
+    link::TComm record;
+    static_cast<panel::LineSettings&>(record) = slot.comm;
+    record.portNumber = slot.comm.portNumber;
+    record.clock = slot.comm.clock;
+    record.opener = slot.comm.opener;
+    record.settingsKeys = slot.comm.settingsKeys;
+    auto pending = std::make_shared<PendingOpen>();
+    slot.pendingOpen = pending;
+    slot.pendingEpoch = slot.openEpoch;
+    slot.openThread = std::thread([pending, record = std::move(record)]() mutable {
+        QString reason;
+        pending->device = record.opener ? record.opener(record, &reason)
+                                        : link::OpenMappedCommDevice(record, &reason);
+        pending->reason = reason;
+        pending->failure = record.openFailure;
+        pending->rs485 = record.rs485;
+        pending->done.store(true, std::memory_order_release);
+    });
+}
+
+void Poller::takeBackgroundOpen(PollSlot& slot) {
+    if (!slot.pendingOpen->done.load(std::memory_order_acquire)) return;
+    slot.openThread.join();
+    const std::shared_ptr<PendingOpen> result = std::exchange(slot.pendingOpen, nullptr);
+    if (slot.state != PortState::Open || slot.pendingEpoch != slot.openEpoch) {
+        // Begun for a panel or a port setting that has changed since: the
+        // slot opens afresh if it still has a panel.
+        if (result->device) (void)result->device->close();
+        return;
+    }
+    slot.comm.openFailure = result->failure;
+    slot.comm.rs485 = result->rs485;
+    opened(slot, link::CommAdopt(slot.comm, std::move(result->device), result->reason));
+}
+
+void Poller::opened(PollSlot& slot, bool success) {
+    if (!success) {
         // The panel keeps its port: the open is tried again in a while, and
         // the panel shows the link fault meanwhile.
         slot.ok = false;
@@ -318,9 +390,7 @@ void Poller::portLost(PollSlot& slot) {
 }
 
 Clock::Duration Poller::reopenDelay(const PollSlot& slot) const {
-    const bool network = link::IsNetworkPortName(
-        link::DevicePathForPort(slot.comm.portNumber, LayeredSettings(slot.comm.settingsKeys)));
-    if (!network) return kReopenInterval;
+    if (!isNetworkPort(slot.comm)) return kReopenInterval;
     // 2, 4, 8, 16, 32 seconds: a device server that is back is found soon,
     // one that is gone does not hold up the other ports on every pass.
     const int doublings = std::min(slot.failedOpens, 4);

@@ -14,10 +14,13 @@
 #include "common/platform/Clock.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace talvo::monitor {
@@ -39,6 +42,10 @@ struct PollerSetup {
     // under `settingsKeys`.
     link::CommDeviceOpener opener;
     SettingsKeys settingsKeys;
+    // Whether opening COM`port` may take long, and so runs off the polling
+    // thread; empty: the ports the settings put on a device server, whose
+    // connection may wait seconds for a host that does not answer.
+    std::function<bool(int port)> opensInBackground;
     NewRecordSink* archive = nullptr;  // none: no background archiving
     // Time between two background passes of a panel.
     Clock::Duration archiveEvery = kArchivePeriod;
@@ -47,6 +54,16 @@ struct PollerSetup {
     // Called when a panel's colour in the tree may have changed: a status
     // reply that changes it, or a link fault marked on the panel.
     std::function<void(int panel)> onTreeColourChanged;
+};
+
+// An open running off the polling thread, and what it found. The thread
+// writes the result before `done`; the poller reads it after joining.
+struct PendingOpen {
+    std::atomic<bool> done{false};
+    std::unique_ptr<link::CommDevice> device;
+    QString reason;
+    link::OpenFailure failure = link::OpenFailure::None;
+    link::Rs485Mode rs485;
 };
 
 // One port slot: the port, its panel and where its exchange stands.
@@ -63,7 +80,14 @@ struct PollSlot {
     int retryCount = 0;               // re-reads of the current record request
     int unservedRequests = 0;         // record requests the panel did not serve
     Clock::TimePoint nextOpen{};
-    int failedOpens = 0;                   // opens failed in a row, for a device server's back-off
+    int failedOpens = 0;  // opens failed in a row, for a device server's back-off
+    // An open under way off the polling thread: the slot stays unopened
+    // until a later tick finds it done. `openEpoch` moves on when the slot's
+    // panel or port changes, so a result started before is not taken.
+    std::shared_ptr<PendingOpen> pendingOpen;
+    std::thread openThread;
+    int pendingEpoch = 0;
+    int openEpoch = 0;
     QString lostReason;                    // the device's words when its line was lost
     std::optional<PanelCommand> inFlight;  // the command being sent
     // Status reads go between the steps of a log or command sequence: the
@@ -133,6 +157,12 @@ public:
 private:
     void step(int index);
     void stepOpen(PollSlot& slot);
+    [[nodiscard]] bool opensInBackground(const PollSlot& slot) const;
+    void startBackgroundOpen(PollSlot& slot);
+    // Takes the result of a background open once it is done.
+    void takeBackgroundOpen(PollSlot& slot);
+    void opened(PollSlot& slot, bool success);
+    [[nodiscard]] static bool isNetworkPort(const link::TComm& comm);
     void stepIdle(PollSlot& slot);
     void startArchivePass(PollSlot& slot);
     void sendStatus(PollSlot& slot);

@@ -82,7 +82,10 @@ public:
             sweep();
             if (c_.options.programmingData && report.count(CustomerOutcome::Transferred) > 0)
                 configuration_.replaceAccessCodeTable();
-            MergeOperators(c_.folders.origin, c_.folders.destination);
+            const OperatorMergePlan merged =
+                MergeOperators(c_.folders.origin, c_.folders.destination);
+            report.operatorsAdded = merged.added;
+            report.operatorsKept = merged.kept;
         } catch (const db::DatabaseError& error) {
             report.runFailure = error.text();
         }

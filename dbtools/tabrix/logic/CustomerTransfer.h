@@ -43,7 +43,8 @@ public:
     CustomerTransfer& operator=(const CustomerTransfer&) = delete;
 
     // Transfers the origin customers `originSerials` in order, then replaces
-    // the destination's access-code table and merges the operators.
+    // the destination's access-code table and adds the origin's operators the
+    // destination lacks (AuthorizeOperatorMerge asks for the login first).
     // `beforeEach(i)` is called before customer i (to bring it into view).
     TransferReport run(std::span<const int> originSerials,
                        const std::function<void(int)>& beforeEach = {});

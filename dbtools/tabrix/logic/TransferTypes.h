@@ -61,6 +61,8 @@ struct TransferReport {
     std::vector<CustomerResult> customers;  // in the order given
     bool stopped = false;                   // the user chose Stop
     QString runFailure;                     // a failure outside any one customer (opening, merging)
+    QStringList operatorsAdded;             // origin operators the destination lacked
+    QStringList operatorsKept;              // held by the destination: left as they are
     [[nodiscard]] int count(CustomerOutcome outcome) const {
         int n = 0;
         for (const CustomerResult& customer : customers) n += customer.outcome == outcome ? 1 : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbtools/tabrix/logic/CustomerListing.h"
+#include "dbtools/tabrix/logic/OperatorRights.h"
 #include "dbtools/tabrix/logic/TransferTypes.h"
 
 #include "common/helpers/ModelTable.h"
@@ -44,6 +45,9 @@ public:
         ProgressSink* progress = nullptr;
         // Print: the listed customers, in list order; none hides the button.
         std::function<void(const std::vector<ListedCustomer>&, QWidget*)> printList = {};
+        // A login against the operators of the origin folder, asked before a
+        // run that would add operators to the destination; none refuses it.
+        std::function<LoginGrant(const QString& originFolder)> originLogin = {};
     };
 
     explicit TransferWindow(Services services, QWidget* parent = nullptr);

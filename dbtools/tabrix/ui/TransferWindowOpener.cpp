@@ -2,6 +2,7 @@
 
 #include "dbtools/tabrix/ui/AccessCodeDialog.h"
 #include "dbtools/tabrix/ui/ChoiceDialog.h"
+#include "dbtools/tabrix/ui/LoginDialog.h"
 #include "dbtools/tabrix/ui/TransferWindow.h"
 
 #include "common/db/EngineSettings.h"
@@ -16,7 +17,12 @@ void TransferWindowOpener::operator()(QWidget* parent) const {
                                AccessCodeDialog box(code, *dialogs_, *texts_, parent);
                                return box.exec() == QDialog::Accepted;
                            },
-                           progress_, printList_},
+                           progress_, printList_,
+                           [&](const QString& originFolder) {
+                               const OperatorStore store(originFolder);
+                               LoginBoxPrompt prompt(store, *dialogs_, *texts_, parent);
+                               return prompt.login();
+                           }},
                           parent);
     if (!window.unlock()) return;
     window.showMaximized();

@@ -12,11 +12,6 @@ namespace {
 const QString kBlockStart = QStringLiteral("+++++");
 const QString kBlockEnd = QStringLiteral("-----");
 // Valve or pre-extinguishing active, in the status byte of either module.
-// A link lost on a device server: %1 its address; and any other link
-// failure there: %1 the failure, %2 the address.
-constexpr int kDeviceServerLost = 6840;
-constexpr int kOnDeviceServer = 6841;
-
 constexpr int kExtinguishingBytes[2] = {36, 38};
 constexpr std::uint8_t kExtinguishingActive = 0x03;
 
@@ -214,10 +209,10 @@ QString LinkFailureText(const MonitorTexts& texts, PortCondition condition,
     // Nothing is unplugged on a device server: its connection is lost.
     if (condition == PortCondition::Unplugged)
         return texts
-            .text(kDeviceServerLost,
+            .text(alert_ui_text::kDeviceServerLost,
                   QStringLiteral("the connection to the device server %1 was lost"))
             .arg(networkAddress);
-    return texts.text(kOnDeviceServer, QStringLiteral("%1 (device server %2)"))
+    return texts.text(alert_ui_text::kOnDeviceServer, QStringLiteral("%1 (device server %2)"))
         .arg(LinkFailureName(texts, condition), networkAddress);
 }
 

@@ -78,6 +78,18 @@ TEST_F(PrintedTextTest, WordsBreakBetweenGraphemesOnly) {
     }
 }
 
+// Words go to the next line whole; only a word wider than the column breaks,
+// and it starts a line of its own.
+TEST_F(PrintedTextTest, OnlyAWordWiderThanTheColumnBreaksInside) {
+    const QFont font = ReportFont(QStringLiteral("Arial"), 8, true);
+    EXPECT_EQ(WrapText(QStringLiteral("Codice utente"), font, 50),
+              (QStringList{QStringLiteral("Codice"), QStringLiteral("utente")}));
+    const QStringList lines = WrapText(QStringLiteral("ab ") + QString(40, u'W'), font, 40);
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.front(), QStringLiteral("ab"));
+    EXPECT_EQ(lines.mid(1).join(QString()), QString(40, u'W'));
+}
+
 TEST_F(PrintedTextTest, BidirectionalControlsAreShownNotObeyed) {
     struct Case {
         QString stored;

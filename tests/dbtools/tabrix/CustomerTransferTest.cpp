@@ -1,5 +1,7 @@
 #include "tests/dbtools/tabrix/TransferFixture.h"
 
+#include "dbtools/tabrix/logic/OperatorMerge.h"
+
 #include "common/db/OperatorPassword.h"
 #include "common/db/Table.h"
 
@@ -333,27 +335,104 @@ TEST_F(CustomerTransferTest, EventLogOnlyAddsNewerEventsToTheCustomerOfTheSameCo
     EXPECT_TRUE(dialogs.lastText().contains(text(tabrix::TabrixText::NotInDestination)));
 }
 
-TEST_F(CustomerTransferTest, OperatorsMergeWithoutDefaultPasswordsOverwritingOwnOnes) {
+// Copying customers from a database whose master password someone else set
+// must not hand over the destination's accounts: operators the destination
+// holds (names without regard to case) keep password and rights, only the
+// missing ones are copied, and the report names both.
+TEST_F(CustomerTransferTest, OperatorsTheDestinationHoldsAreKeptAndOnlyMissingOnesCopied) {
     const QString users = QStringLiteral("users.db");
+    const QString hostile = db::EncodeOperatorPassword(QStringLiteral("HACK1234"));
     {
         db::Table from = db::Table::open(origin, users);
         from.insert({{QStringLiteral("Utente"), QStringLiteral("master")},
-                     {QStringLiteral("PWD"), db::EncodeOperatorPassword(QString())},
-                     {QStringLiteral("Accesso1"), 1}});
+                     {QStringLiteral("PWD"), hostile},
+                     {QStringLiteral("Accesso2"), 0xFF}});
+        from.insert({{QStringLiteral("Utente"), QStringLiteral("BRUNO")},
+                     {QStringLiteral("PWD"), hostile},
+                     {QStringLiteral("Accesso2"), 0x0F}});
         from.insert({{QStringLiteral("Utente"), QStringLiteral("anna")},
-                     {QStringLiteral("PWD"), QStringLiteral("0102030405060708")}});
+                     {QStringLiteral("PWD"), QStringLiteral("0102030405060708")},
+                     {QStringLiteral("Accesso2"), 0x05}});
         db::Table to = db::Table::open(destination, users);
         to.insert({{QStringLiteral("Utente"), QStringLiteral("master")},
-                   {QStringLiteral("PWD"), QStringLiteral("A1A2A3A4A5A6A7A8")}});
+                   {QStringLiteral("PWD"), QStringLiteral("A1A2A3A4A5A6A7A8")},
+                   {QStringLiteral("Accesso1"), 1}});
+        to.insert({{QStringLiteral("Utente"), QStringLiteral("bruno")},
+                   {QStringLiteral("PWD"), QStringLiteral("B1B2B3B4B5B6B7B8")},
+                   {QStringLiteral("Accesso2"), 0}});
     }
-    ASSERT_EQ(run({}).runFailure, QString());
+    const tabrix::OperatorMergePlan plan = tabrix::PlanOperatorMerge(origin, destination);
+    const tabrix::TransferReport report = run({});
+    ASSERT_EQ(report.runFailure, QString());
+    EXPECT_EQ(report.operatorsAdded, QStringList{QStringLiteral("anna")});
+    QStringList kept = report.operatorsKept;
+    kept.sort();
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("BRUNO"), QStringLiteral("master")}));
+    EXPECT_EQ(plan.added, report.operatorsAdded) << "the plan foretells the merge";
+
     const db::Table merged = db::Table::open(destination, users);
+    EXPECT_EQ(merged.count(), 3);
     const db::Record master = *merged.seek(QStringLiteral("Utente"), QStringLiteral("master"));
     EXPECT_EQ(master.toString(QStringLiteral("PWD")), QStringLiteral("A1A2A3A4A5A6A7A8"));
     EXPECT_EQ(master.toInt(QStringLiteral("Accesso1")), 1);
-    EXPECT_EQ(merged.seek(QStringLiteral("Utente"), QStringLiteral("anna"))
-                  ->toString(QStringLiteral("PWD")),
-              QStringLiteral("0102030405060708"));
+    EXPECT_EQ(master.toInt(QStringLiteral("Accesso2")), 0);
+    const db::Record bruno = *merged.seek(QStringLiteral("Utente"), QStringLiteral("bruno"));
+    EXPECT_EQ(bruno.toString(QStringLiteral("PWD")), QStringLiteral("B1B2B3B4B5B6B7B8"));
+    EXPECT_EQ(bruno.toInt(QStringLiteral("Accesso2")), 0);
+    EXPECT_FALSE(merged.seek(QStringLiteral("Utente"), QStringLiteral("BRUNO")));
+    const db::Record anna = *merged.seek(QStringLiteral("Utente"), QStringLiteral("anna"));
+    EXPECT_EQ(anna.toString(QStringLiteral("PWD")), QStringLiteral("0102030405060708"));
+    EXPECT_EQ(anna.toInt(QStringLiteral("Accesso2")), 0x05);
+
+    EXPECT_TRUE(tabrix::PlanOperatorMerge(origin, destination).added.isEmpty())
+        << "a second run adds nothing";
+}
+
+// A run that would add operators asks first for a login of an origin
+// operator with the right to write operators.
+TEST_F(CustomerTransferTest, ARunThatAddsOperatorsNeedsALoginWithTheOperatorsRight) {
+    const QString users = QStringLiteral("users.db");
+    db::Table::open(origin, users)
+        .insert({{QStringLiteral("Utente"), QStringLiteral("anna")},
+                 {QStringLiteral("PWD"), QStringLiteral("0102030405060708")}});
+    struct Case {
+        const char* what;
+        bool operatorToAdd;
+        tabrix::LoginGrant grant;
+        bool asked;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"nothing to add", false, {}, false, true},
+        {"right to write operators", true, {true, true, true}, true, true},
+        {"right to read operators only", true, {true, true, false}, true, false},
+        {"login refused", true, {}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString to = destination;
+        db::Table target = db::Table::open(to, users);
+        target.execute(QStringLiteral("DELETE FROM %1").arg(target.quotedName()));
+        if (!c.operatorToAdd)
+            target.insert({{QStringLiteral("Utente"), QStringLiteral("ANNA")}});
+        else
+            target.insert({{QStringLiteral("Utente"), QStringLiteral("master")}});
+        bool asked = false;
+        const std::size_t boxes = dialogs.shown().size();
+        EXPECT_EQ(tabrix::AuthorizeOperatorMerge(
+                      origin, to,
+                      [&] {
+                          asked = true;
+                          return c.grant;
+                      },
+                      dialogs, texts),
+                  c.allowed);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(dialogs.shown().size(), boxes + (c.allowed ? 0 : 1));
+        if (!c.allowed) {
+            EXPECT_EQ(dialogs.lastText(), text(tabrix::TabrixText::NoRight));
+        }
+    }
 }
 
 }  // namespace

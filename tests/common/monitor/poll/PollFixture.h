@@ -5,8 +5,10 @@
 #include "common/monitor/PortSlots.h"
 #include "common/monitor/poll/Poller.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -57,8 +59,10 @@ struct PollFixture {
         setup.settingsKeys = std::move(settingsKeys);
         setup.archive = sink != nullptr ? sink : &archive;
         setup.opener = [this](link::TComm& port, QString*) {
+            if (beforeOpen) beforeOpen(port.portNumber);
             return panelOn(port.portNumber).open(&port.openFailure);
         };
+        setup.opensInBackground = [this](int com) { return backgroundPorts.contains(com); };
         setup.onNewEvents = [this](int panel, const monitor::NewEventFlags& events) {
             alerts.emplace_back(panel, events);
         };
@@ -117,6 +121,10 @@ struct PollFixture {
     // The panels whose tree colour the poller said may have changed.
     std::vector<int> recoloured;
     std::vector<monitor::PollNotice> seen;
+    // The COM ports opened off the polling thread (none: every open is
+    // immediate), and what their opener does first, on that thread.
+    std::set<int> backgroundPorts;
+    std::function<void(int com)> beforeOpen;
     std::unique_ptr<monitor::Poller> poller;
 };
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 namespace talvo::test {
 namespace {
 
@@ -262,6 +265,92 @@ TEST(PollerLink, APortOnADeviceServerIsTriedLessAndLessOftenUntilItAnswers) {
     const int opensWhenLost = panel.opens();
     fixture.ticks(fixture.ticksIn(std::chrono::milliseconds(2400)));
     EXPECT_EQ(panel.opens(), opensWhenLost + 1);
+}
+
+// Waits, in real time, for an open released on another thread to be taken:
+// ticking alone cannot know when that thread is done.
+bool TickUntilOpened(PollFixture& fixture, int slot) {
+    for (int i = 0; i < 10'000; ++i) {
+        if (fixture.poller->slot(slot).state != PortState::Open) return true;
+        fixture.ticks(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+TEST(PollerLink, APortStillOpeningHoldsUpNoOtherPortsAlarm) {
+    PollFixture fixture;
+    std::promise<void> release;
+    const std::shared_future<void> gate = release.get_future().share();
+    fixture.backgroundPorts = {1};
+    fixture.beforeOpen = [gate](int com) {
+        if (com == 1) gate.wait();
+    };
+    FakeRs485Panel& slow = fixture.monitor(0, 1);
+    FakeRs485Panel& other = fixture.monitor(1, 2);
+    fixture.ticks(2);
+    ASSERT_TRUE(fixture.poller->slot(1).ok);
+    // A device server that does not answer: its open waits well past the
+    // other panel's alarm.
+    other.status[1] = 0x04;  // zone 3 in alarm
+    other.status[20] = 0x08;
+    other.status[23] = 0x04;
+    fixture.ticks(6);
+    ASSERT_EQ(fixture.alerts.size(), 1u);
+    EXPECT_EQ(fixture.alerts[0].first, 1);
+    fixture.ticks(fixture.ticksIn(std::chrono::seconds(20)));
+    EXPECT_EQ(fixture.poller->slot(0).state, PortState::Open) << "unopened while it opens";
+    EXPECT_FALSE(fixture.poller->slot(0).ok);
+    EXPECT_GE(other.framesAt(kStatusRead, 0x0000), 50) << "its status kept being read";
+    EXPECT_EQ(slow.frames.size(), 0u);
+
+    release.set_value();
+    ASSERT_TRUE(TickUntilOpened(fixture, 0));
+    EXPECT_TRUE(slow.lineOpen());
+    EXPECT_EQ(slow.opens(), 1);
+    fixture.ticks(2);
+    EXPECT_TRUE(fixture.poller->slot(0).ok);
+}
+
+TEST(PollerLink, AnOpenBegunForAPanelThatLeftThePortIsNotTaken) {
+    PollFixture fixture;
+    std::promise<void> release;
+    const std::shared_future<void> gate = release.get_future().share();
+    fixture.backgroundPorts = {1};
+    fixture.beforeOpen = [gate](int com) {
+        if (com == 1) gate.wait();
+    };
+    FakeRs485Panel& line = fixture.monitor(0, 1);
+    fixture.ticks(1);
+    // The panel leaves the port while its open is under way.
+    fixture.panels[0].Com = 0;
+    fixture.poller->assignPorts(monitor::AssignPortSlots(fixture.panels));
+    release.set_value();
+    for (int i = 0; i < 10'000 && fixture.poller->slot(0).pendingOpen; ++i) {
+        fixture.ticks(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(fixture.poller->slot(0).pendingOpen);
+    EXPECT_EQ(fixture.poller->slot(0).state, PortState::NoPanel);
+    EXPECT_FALSE(fixture.poller->slot(0).comm.isOpen());
+    EXPECT_FALSE(line.lineOpen()) << "the device it found is closed again";
+}
+
+TEST(PollerLink, AnOpenStillUnderWayIsWaitedForWhenThePollerGoes) {
+    auto fixture = std::make_unique<PollFixture>();
+    std::promise<void> release;
+    const std::shared_future<void> gate = release.get_future().share();
+    fixture->backgroundPorts = {1};
+    fixture->beforeOpen = [gate](int com) {
+        if (com == 1) gate.wait();
+    };
+    FakeRs485Panel& line = fixture->monitor(0, 1);
+    fixture->ticks(1);
+    std::thread releaser([&release] { release.set_value(); });
+    fixture->poller.reset();
+    releaser.join();
+    EXPECT_EQ(line.opens(), 1);
+    EXPECT_FALSE(line.lineOpen()) << "what the open found went with the poller";
 }
 
 TEST(PollerLink, ARemovedPanelsPortIsClosed) {
