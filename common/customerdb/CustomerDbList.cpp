@@ -14,21 +14,19 @@
 namespace talvo::customerdb {
 namespace {
 
-const QString kCustomers = QStringLiteral("Clienti.DB");
-
 bool IsConsoleModel(int tipoCentrale) { return tipoCentrale >= 50 && tipoCentrale <= 52; }
 
 }  // namespace
 
 void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) const {
-    if (!db::TableExists(dataPath_, QStringLiteral("Clienti.db"))) return;
+    if (!db::TableExists(dataPath_, kCustomersTable)) return;
     list = CustomerList{};
     const QString order =
         orderColumn.compare(QLatin1String("Codicecliente"), Qt::CaseInsensitive) == 0
             ? QStringLiteral("CodiceCliente")
             : QStringLiteral("Nome");
     try {
-        const db::Table customers = db::Table::open(dataPath_, kCustomers);
+        const db::Table customers = db::Table::open(dataPath_, kCustomersTable);
         customers.select(
             QStringLiteral(
                 "SELECT SerialCli, Nome, CodiceCliente, TipoCentrale FROM %1 ORDER BY %2, rowid")
@@ -53,7 +51,7 @@ void CustomerDb::ListCustomers(const QString& orderColumn, CustomerList& list) c
 
 QString CustomerDb::NextFreeCustomerCode() const {
     try {
-        const db::Table customers = db::Table::open(dataPath_, kCustomers);
+        const db::Table customers = db::Table::open(dataPath_, kCustomersTable);
         // "0000" reads as no code at all, so the console never offers it (a
         // stored "0000" stays valid). With every code taken it still offers
         // the next number, which the form refuses.

@@ -25,8 +25,6 @@ namespace {
 
 using rfc2217::Setting;
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 int millisecondsUntil(Clock& clock, Clock::TimePoint deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock.now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
@@ -90,11 +88,6 @@ int connectTo(const addrinfo& entry, Clock& clock, Clock::TimePoint deadline, in
     return fd;
 }
 
-int byteMicrosecondsFor(const TComm& port) {
-    const int rate = BaudRateOfIndex(port.baudIndex);
-    return rate > 0 ? (11 * 1000000 + rate - 1) / rate : 1000;
-}
-
 }  // namespace
 
 NetworkCommDevice::NetworkCommDevice(int fd, NetworkAddress address, int byteMicroseconds,
@@ -112,7 +105,7 @@ void NetworkCommDevice::lose(const QString& why) {
     lineLost_ = true;
 }
 
-void NetworkCommDevice::loseErrno(int error) { lose(errnoText(error)); }
+void NetworkCommDevice::loseErrno(int error) { lose(SystemErrorText(error)); }
 
 bool NetworkCommDevice::pump(int waitMs) {
     if (lineLost_ || fd_ < 0) return false;
@@ -284,7 +277,7 @@ std::uint32_t NetworkCommDevice::takeLineErrors() {
 bool NetworkCommDevice::close() {
     if (fd_ < 0) return true;
     if (::close(fd_) != 0 && errno != EINTR) {
-        systemError_ = errnoText(errno);
+        systemError_ = SystemErrorText(errno);
         return false;
     }
     fd_ = -1;
@@ -400,10 +393,9 @@ std::unique_ptr<CommDevice> OpenNetworkCommDevice(const NetworkAddress& address,
     if (fd < 0)
         return fail(isConnectionLoss(error) || error == ECONNREFUSED ? OpenFailure::NotFound
                                                                      : OpenFailure::Other,
-                    QStringLiteral("%1: %2").arg(address.text(), errnoText(error)));
+                    QStringLiteral("%1: %2").arg(address.text(), SystemErrorText(error)));
     watchConnection(fd);
-    auto device =
-        std::make_unique<NetworkCommDevice>(fd, address, byteMicrosecondsFor(port), clock);
+    auto device = std::make_unique<NetworkCommDevice>(fd, address, ByteMicrosecondsOf(port), clock);
     QString why;
     if (!device->negotiate(port, &why))
         return fail(device->lineLost() ? OpenFailure::NotFound : OpenFailure::Other, why);

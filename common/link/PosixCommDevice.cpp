@@ -23,11 +23,9 @@ namespace talvo::link {
 
 namespace {
 
-QString errnoText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // Explains a failed open in the user's terms.
 QString openFailureReason(const QString& path, int error) {
-    QString reason = QStringLiteral("%1: %2").arg(path, errnoText(error));
+    QString reason = QStringLiteral("%1: %2").arg(path, SystemErrorText(error));
     if (error == EACCES || error == EPERM) {
         struct stat info {};
         QString groupName = QStringLiteral("dialout");
@@ -49,12 +47,6 @@ bool isPseudoTerminal(int fd) {
     return ::fstat(fd, &info) == 0 && major(info.st_rdev) >= 136 && major(info.st_rdev) <= 143;
 }
 
-int byteMicrosecondsFor(const TComm& port) {
-    const int rate = BaudRateOfIndex(port.baudIndex);
-    // Start bit, data bits, parity, stop bits: 11 bits at most.
-    return rate > 0 ? (11 * 1000000 + rate - 1) / rate : 1000;
-}
-
 }  // namespace
 
 struct PosixCommDevice::Counters {
@@ -74,7 +66,7 @@ PosixCommDevice::~PosixCommDevice() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-void PosixCommDevice::noteSystemError() { systemError_ = errnoText(errno); }
+void PosixCommDevice::noteSystemError() { systemError_ = SystemErrorText(errno); }
 
 void PosixCommDevice::noteLostIf(int error) {
     // EIO after a hang-up, ENXIO/ENODEV once the adapter has gone.
@@ -246,14 +238,14 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
         const int error = errno;
         port.openFailure = OpenFailureOfErrno(error);
         return fail(error == EWOULDBLOCK ? QStringLiteral("another program is using the port")
-                                         : errnoText(error));
+                                         : SystemErrorText(error));
     }
     markedExclusive = ::ioctl(fd, TIOCEXCL) == 0;
     // The descriptor stays non-blocking: reads return what is waiting and
     // writes wait a bounded time (see write()).
 
     termios settings{};
-    if (::tcgetattr(fd, &settings) != 0) return fail(errnoText(errno));
+    if (::tcgetattr(fd, &settings) != 0) return fail(SystemErrorText(errno));
     if (!ApplyLineSettings(settings, port))
         return fail(LineErrorText(LineError::ModeUnsupported).trimmed());
     // A pseudo-terminal has no parity: the kernel drops PARENB on the first
@@ -263,7 +255,7 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
         settings.c_iflag &= ~static_cast<tcflag_t>(INPCK);
     }
     // Every setting in one call, and nothing read back to compare.
-    if (::tcsetattr(fd, TCSANOW, &settings) != 0) return fail(errnoText(errno));
+    if (::tcsetattr(fd, TCSANOW, &settings) != 0) return fail(SystemErrorText(errno));
     if (port.rs485.enabled) {
         // RTS drives the adapter's transmitter while the frame goes out.
         serial_rs485 rs485{};
@@ -273,10 +265,10 @@ std::unique_ptr<CommDevice> OpenPosixCommDevicePath(const QString& path, TComm& 
         if (::ioctl(fd, TIOCSRS485, &rs485) != 0) {
             port.openFailure = OpenFailure::Rs485Unsupported;
             return fail(QStringLiteral("the adapter's driver has no RS-485 mode (%1)")
-                            .arg(errnoText(errno)));
+                            .arg(SystemErrorText(errno)));
         }
     }
-    return std::make_unique<PosixCommDevice>(fd, byteMicrosecondsFor(port), port.timeSource());
+    return std::make_unique<PosixCommDevice>(fd, ByteMicrosecondsOf(port), port.timeSource());
 }
 
 }  // namespace talvo::link

@@ -3,6 +3,7 @@
 #include "common/link/SerialPort.h"
 
 #include <array>
+#include <cstring>
 
 namespace talvo::link {
 
@@ -34,6 +35,13 @@ constexpr std::array<BaudEntry, 13> kBaudTable{{
 int BaudRateOfIndex(std::uint8_t baudIndex) {
     return baudIndex < kBaudTable.size() ? kBaudTable[baudIndex].rate : 0;
 }
+
+int ByteMicrosecondsOf(const TComm& port) {
+    const int rate = BaudRateOfIndex(port.baudIndex);
+    return rate > 0 ? (11 * 1000000 + rate - 1) / rate : 1000;
+}
+
+QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 bool ApplyLineSettings(termios& t, const TComm& port) {
     bool expressible = true;

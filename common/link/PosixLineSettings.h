@@ -6,6 +6,8 @@
 
 #include <termios.h>
 
+#include <QString>
+
 #include <cstdint>
 
 namespace talvo::link {
@@ -14,6 +16,13 @@ struct TComm;
 
 // Rate of a baud index (0 = 110 ... 12 = 256000); 0 above the table.
 [[nodiscard]] int BaudRateOfIndex(std::uint8_t baudIndex);
+
+// Time one byte takes on the line at the record's rate (start bit, data,
+// parity and stop bits: 11 bits at most), rounded up; 1 ms without a rate.
+[[nodiscard]] int ByteMicrosecondsOf(const TComm& port);
+
+// The system's words for an errno value.
+[[nodiscard]] QString SystemErrorText(int error);
 
 // Applies the port record's line settings to `settings`: raw binary mode,
 // parity checking on, no flow control, modem lines left alone. Indexes above

@@ -1,5 +1,7 @@
 #include "dbtools/tabrix/logic/ConfigurationCopy.h"
 
+#include "dbtools/tabrix/logic/TabrixTables.h"
+
 #include "dbtools/tabrix/logic/TransferRules.h"
 
 #include "common/db/DefaultRows.h"
@@ -10,12 +12,7 @@
 
 namespace talvo::tabrix {
 
-namespace {
-
-const QString kSerial = QStringLiteral("SerialCli");
-const QString kCode = QStringLiteral("CodiceCliente");
-
-}  // namespace
+namespace {}  // namespace
 
 db::Table& ConfigurationCopy::writing(db::Table& table) {
     std::unique_ptr<db::Transaction>& write = writes_[table.filePath()];
@@ -36,8 +33,8 @@ void ConfigurationCopy::commit() {
 void ConfigurationCopy::copy(const db::StructureTable& table, int originSerial, qint64 serial,
                              const QString& code, int model, QString& dialSet) {
     db::Table* from = tables_.origin(table);
-    if (!from || !tables_.originHas(*from, kSerial)) return;
-    const std::vector<db::Record> rows = from->rowsWhere(kSerial, originSerial);
+    if (!from || !tables_.originHas(*from, kCustomerSerialColumn)) return;
+    const std::vector<db::Record> rows = from->rowsWhere(kCustomerSerialColumn, originSerial);
     if (rows.empty()) return;
     db::Table* to = tables_.destination(table);
     if (!to) tables_.missingTable(table);
@@ -59,10 +56,10 @@ void ConfigurationCopy::copy(const db::StructureTable& table, int originSerial, 
             if (!shape.has(field) || field.compare(shape.autoIncrement, Qt::CaseInsensitive) == 0)
                 continue;
             QVariant written = value;
-            if (field.compare(kSerial, Qt::CaseInsensitive) == 0 ||
+            if (field.compare(kCustomerSerialColumn, Qt::CaseInsensitive) == 0 ||
                 field.compare(QLatin1String("SerialLogger"), Qt::CaseInsensitive) == 0)
                 written = serial;
-            else if (field.compare(kCode, Qt::CaseInsensitive) == 0) {
+            else if (field.compare(kCustomerCodeColumn, Qt::CaseInsensitive) == 0) {
                 if (!KeepsOwnCustomerCode(table.fileName, model, row.toInt(QStringLiteral("Tipo"))))
                     written = code;
             } else if (field.compare(QLatin1String("AssCodice"), Qt::CaseInsensitive) == 0)

@@ -1,5 +1,7 @@
 #include "dbtools/tabrix/logic/CustomerLogCopy.h"
 
+#include "dbtools/tabrix/logic/TabrixTables.h"
+
 #include "dbtools/tabrix/logic/TransferRules.h"
 
 #include "common/db/SqlIdentifier.h"
@@ -15,11 +17,7 @@
 
 namespace talvo::tabrix {
 
-namespace {
-
-const QString kCode = QStringLiteral("CodiceCliente");
-
-}  // namespace
+namespace {}  // namespace
 
 void CustomerLogCopy::attach() {
     db::Table& customers = tables_.destCustomers();
@@ -147,8 +145,8 @@ void CustomerLogCopy::appendEventsOnly(int model, int originSerial, qint64 seria
 void CustomerLogCopy::copyTestLog(const db::StructureTable& table, const QString& originCode,
                                   const QString& code) {
     db::Table* from = tables_.origin(table);
-    if (!from || !tables_.originHas(*from, kCode)) return;
-    const std::vector<db::Record> rows = from->rowsWhere(kCode, originCode);
+    if (!from || !tables_.originHas(*from, kCustomerCodeColumn)) return;
+    const std::vector<db::Record> rows = from->rowsWhere(kCustomerCodeColumn, originCode);
     if (rows.empty()) return;
     const TableShape* log = attached(table);
     if (!log) tables_.missingTable(table);
@@ -158,7 +156,9 @@ void CustomerLogCopy::copyTestLog(const db::StructureTable& table, const QString
         for (const auto& [field, value] : row.fields())
             if (log->has(field) && field.compare(log->autoIncrement, Qt::CaseInsensitive) != 0)
                 out.set(log->field(field),
-                        field.compare(kCode, Qt::CaseInsensitive) == 0 ? QVariant(code) : value);
+                        field.compare(kCustomerCodeColumn, Qt::CaseInsensitive) == 0
+                            ? QVariant(code)
+                            : value);
         QStringList tests;
         QVariantList params;
         for (const auto& [field, value] : out.fields()) {

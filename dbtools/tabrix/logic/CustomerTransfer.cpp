@@ -1,5 +1,7 @@
 #include "dbtools/tabrix/logic/CustomerTransfer.h"
 
+#include "dbtools/tabrix/logic/TabrixTables.h"
+
 #include "dbtools/tabrix/logic/ConfigurationCopy.h"
 #include "dbtools/tabrix/logic/CustomerLogCopy.h"
 #include "dbtools/tabrix/logic/OperatorMerge.h"
@@ -22,13 +24,11 @@
 namespace talvo::tabrix {
 namespace {
 
-const QString kSerial = QStringLiteral("SerialCli");
-const QString kCode = QStringLiteral("CodiceCliente");
-const QString kName = QStringLiteral("Nome");
 const QString kModel = QStringLiteral("TipoCentrale");
 
 CustomerSummary Summary(const db::Record& row) {
-    return {row.toString(kCode), row.toString(kName), row.toString(QStringLiteral("Comune")),
+    return {row.toString(kCustomerCodeColumn), row.toString(kCustomerNameColumn),
+            row.toString(QStringLiteral("Comune")),
             row.toString(QStringLiteral("DataUltModifica"))};
 }
 
@@ -102,7 +102,9 @@ private:
         for (const db::StructureTable& table : tables_.structure()) {
             if (!HoldsCustomerRows(table.fileName)) continue;
             if (const TableShape* log = logs_.attached(table)) {
-                const QString key = log->has(kSerial) ? kSerial : QStringLiteral("SerialLogger");
+                const QString key = log->has(kCustomerSerialColumn)
+                                        ? kCustomerSerialColumn
+                                        : QStringLiteral("SerialLogger");
                 if (!log->has(key)) continue;
                 customers_.execute(QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN "
                                                   "(SELECT SerialCli FROM main.%3)")
@@ -112,7 +114,9 @@ private:
             }
             db::Table* dest = tables_.destination(table);
             if (!dest) continue;
-            const QString key = dest->hasField(kSerial) ? kSerial : QStringLiteral("SerialLogger");
+            const QString key = dest->hasField(kCustomerSerialColumn)
+                                    ? kCustomerSerialColumn
+                                    : QStringLiteral("SerialLogger");
             if (!dest->hasField(key)) continue;
             dest->execute(QStringLiteral("ATTACH DATABASE ? AS customers"), {customersFile});
             try {
@@ -167,10 +171,10 @@ private:
     TransferChoice transferOne(CustomerResult& result) {
         try {
             const std::optional<db::Record> origin =
-                tables_.originCustomers().seek(kSerial, result.originSerial);
+                tables_.originCustomers().seek(kCustomerSerialColumn, result.originSerial);
             if (!origin) throw CustomerFailure{QStringLiteral("customer not found in the origin")};
-            result.code = origin->toString(kCode);
-            result.name = origin->toString(kName);
+            result.code = origin->toString(kCustomerCodeColumn);
+            result.name = origin->toString(kCustomerNameColumn);
             beginBatch();
             const TransferChoice choice = decide(*origin, result);
             if (choice == TransferChoice::Skip) result.outcome = CustomerOutcome::Skipped;
@@ -186,15 +190,16 @@ private:
     }
 
     TransferChoice decide(const db::Record& origin, CustomerResult& result) {
-        const QString code = origin.toString(kCode);
-        const QString name = origin.toString(kName);
-        const std::optional<db::Record> byName = customerWhere(kName, name);
-        if (byName && byName->toString(kCode) == code) {
-            copy(origin, byName->toString(kCode), byName->toString(kName), byName);
+        const QString code = origin.toString(kCustomerCodeColumn);
+        const QString name = origin.toString(kCustomerNameColumn);
+        const std::optional<db::Record> byName = customerWhere(kCustomerNameColumn, name);
+        if (byName && byName->toString(kCustomerCodeColumn) == code) {
+            copy(origin, byName->toString(kCustomerCodeColumn),
+                 byName->toString(kCustomerNameColumn), byName);
             result.outcome = CustomerOutcome::Transferred;
             return TransferChoice::Keep;
         }
-        const std::optional<db::Record> byCode = customerWhere(kCode, code);
+        const std::optional<db::Record> byCode = customerWhere(kCustomerCodeColumn, code);
         if (!byName && !byCode) {
             copy(origin, code, name, std::nullopt);
             result.outcome = CustomerOutcome::Transferred;
@@ -217,7 +222,8 @@ private:
             beginBatch();
         }
         if (choice == TransferChoice::Keep)
-            copy(origin, found.toString(kCode), found.toString(kName), found);
+            copy(origin, found.toString(kCustomerCodeColumn), found.toString(kCustomerNameColumn),
+                 found);
         else if (choice == TransferChoice::Create)
             copy(origin, newCode, newName, std::nullopt);
         else
@@ -236,7 +242,7 @@ private:
         for (int counter = 0;; ++counter) {
             const std::optional<QString> variant = NameVariant(name, counter);
             if (!variant) throw CustomerFailure{c_.texts.text(TabrixText::NoFreeCode)};
-            if (!customerWhere(kName, *variant)) return *variant;
+            if (!customerWhere(kCustomerNameColumn, *variant)) return *variant;
         }
     }
 
@@ -246,12 +252,12 @@ private:
         const TransferOptions& options = c_.options;
         if (!options.programmingData && !options.eventLog) return;
         const int model = origin.toInt(kModel);
-        const int originSerial = origin.toInt(kSerial);
+        const int originSerial = origin.toInt(kCustomerSerialColumn);
         if (!options.programmingData) {
             appendEventsOnly(origin, code, model);
             return;
         }
-        const qint64 oldSerial = replaced ? replaced->toLongLong(kSerial) : -1;
+        const qint64 oldSerial = replaced ? replaced->toLongLong(kCustomerSerialColumn) : -1;
         const qint64 serial = serials_.take();
         QString dialSet;
         for (const db::StructureTable& table : tables_.structure()) {
@@ -267,17 +273,18 @@ private:
                 if (role == TableRole::Log)
                     logs_.copyLog(table, model, originSerial, oldSerial, serial);
                 else if (role == TableRole::TestLog)
-                    logs_.copyTestLog(table, origin.toString(kCode), code);
+                    logs_.copyTestLog(table, origin.toString(kCustomerCodeColumn), code);
             }
             db::Record row;
             for (const auto& [field, value] : origin.fields())
-                if (customersShape_.has(field) && field.compare(kSerial, Qt::CaseInsensitive) != 0)
+                if (customersShape_.has(field) &&
+                    field.compare(kCustomerSerialColumn, Qt::CaseInsensitive) != 0)
                     row.set(customersShape_.field(field), value);
-            row.set(kSerial, serial);
-            row.set(kCode, code);
-            row.set(kName, name);
+            row.set(kCustomerSerialColumn, serial);
+            row.set(kCustomerCodeColumn, code);
+            row.set(kCustomerNameColumn, name);
             customers_.insert(row);
-            if (oldSerial >= 0) customers_.removeWhere(kSerial, oldSerial);
+            if (oldSerial >= 0) customers_.removeWhere(kCustomerSerialColumn, oldSerial);
             customers_.execute(QStringLiteral("RELEASE customer"));
         } catch (...) {
             customers_.execute(QStringLiteral("ROLLBACK TO customer"));
@@ -290,8 +297,8 @@ private:
     // Event log only: the customer must exist in the destination by code.
     void appendEventsOnly(const db::Record& origin, const QString& code, int model) {
         if (!ModelLogOf(model)) return;
-        const std::optional<db::Record> target = customerWhere(kCode, code);
-        const QString name = origin.toString(kName);
+        const std::optional<db::Record> target = customerWhere(kCustomerCodeColumn, code);
+        const QString name = origin.toString(kCustomerNameColumn);
         if (!target) {
             flush();
             ShowMessageBox(c_.dialogs,
@@ -300,18 +307,19 @@ private:
             beginBatch();
             throw CustomerFailure{c_.texts.text(TabrixText::NotInDestination)};
         }
-        if (target->toString(kName) != name) {
+        if (target->toString(kCustomerNameColumn) != name) {
             flush();
-            const DialogAnswer answer =
-                ShowMessageBox(c_.dialogs,
-                               name + QStringLiteral(" <> \r") + target->toString(kName) +
-                                   QLatin1Char('\r') + c_.texts.text(TabrixText::OtherNameConfirm),
-                               MessageKind::Confirmation, MessageButtons::YesNo);
+            const DialogAnswer answer = ShowMessageBox(
+                c_.dialogs,
+                name + QStringLiteral(" <> \r") + target->toString(kCustomerNameColumn) +
+                    QLatin1Char('\r') + c_.texts.text(TabrixText::OtherNameConfirm),
+                MessageKind::Confirmation, MessageButtons::YesNo);
             beginBatch();
             if (answer != DialogAnswer::Yes)
                 throw CustomerFailure{c_.texts.text(TabrixText::OtherNameConfirm)};
         }
-        logs_.appendEventsOnly(model, origin.toInt(kSerial), target->toLongLong(kSerial));
+        logs_.appendEventsOnly(model, origin.toInt(kCustomerSerialColumn),
+                               target->toLongLong(kCustomerSerialColumn));
     }
 
     const TransferContext& c_;

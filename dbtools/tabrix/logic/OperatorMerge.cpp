@@ -1,5 +1,7 @@
 #include "dbtools/tabrix/logic/OperatorMerge.h"
 
+#include "dbtools/tabrix/logic/TabrixTables.h"
+
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
 #include "common/db/EngineSettings.h"
@@ -15,22 +17,20 @@
 namespace talvo::tabrix {
 namespace {
 
-const QString kUsers = QStringLiteral("USERS.DB");
-const QString kName = QStringLiteral("Utente");
-
 QString NameKey(const QString& name) { return TrimSpaces(name).toCaseFolded(); }
 
 std::set<QString> DestinationNames(const db::Table& destination) {
     std::set<QString> names;
-    destination.walk({kName}, [&](const db::Record& row) {
-        names.insert(NameKey(row.toString(kName)));
+    destination.walk({kOperatorNameColumn}, [&](const db::Record& row) {
+        names.insert(NameKey(row.toString(kOperatorNameColumn)));
         return true;
     });
     return names;
 }
 
 bool BothHoldOperators(const QString& originFolder, const QString& destinationFolder) {
-    return db::TableExists(originFolder, kUsers) && db::TableExists(destinationFolder, kUsers);
+    return db::TableExists(originFolder, kOperatorsTable) &&
+           db::TableExists(destinationFolder, kOperatorsTable);
 }
 
 }  // namespace
@@ -44,10 +44,11 @@ bool IsDefaultStoredPassword(const QString& storedPassword) {
 OperatorMergePlan PlanOperatorMerge(const QString& originFolder, const QString& destinationFolder) {
     OperatorMergePlan plan;
     if (!BothHoldOperators(originFolder, destinationFolder)) return plan;
-    const db::Table origin = db::Table::open(originFolder, kUsers);
-    std::set<QString> present = DestinationNames(db::Table::open(destinationFolder, kUsers));
-    origin.walk({kName}, [&](const db::Record& row) {
-        const QString name = row.toString(kName);
+    const db::Table origin = db::Table::open(originFolder, kOperatorsTable);
+    std::set<QString> present =
+        DestinationNames(db::Table::open(destinationFolder, kOperatorsTable));
+    origin.walk({kOperatorNameColumn}, [&](const db::Record& row) {
+        const QString name = row.toString(kOperatorNameColumn);
         // A second origin row of the same name would be a second account.
         (present.insert(NameKey(name)).second ? plan.added : plan.kept).append(name);
         return true;
@@ -58,13 +59,13 @@ OperatorMergePlan PlanOperatorMerge(const QString& originFolder, const QString& 
 OperatorMergePlan MergeOperators(const QString& originFolder, const QString& destinationFolder) {
     OperatorMergePlan merged;
     if (!BothHoldOperators(originFolder, destinationFolder)) return merged;
-    const db::Table origin = db::Table::open(originFolder, kUsers);
-    db::Table destination = db::Table::open(destinationFolder, kUsers);
+    const db::Table origin = db::Table::open(originFolder, kOperatorsTable);
+    db::Table destination = db::Table::open(destinationFolder, kOperatorsTable);
     const QStringList fields = destination.fieldNames();
     db::Transaction write(destination);
     std::set<QString> present = DestinationNames(destination);
-    origin.walk({kName}, [&](const db::Record& row) {
-        const QString name = row.toString(kName);
+    origin.walk({kOperatorNameColumn}, [&](const db::Record& row) {
+        const QString name = row.toString(kOperatorNameColumn);
         if (!present.insert(NameKey(name)).second) {
             merged.kept.append(name);
             return true;

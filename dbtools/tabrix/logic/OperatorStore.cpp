@@ -1,5 +1,7 @@
 #include "dbtools/tabrix/logic/OperatorStore.h"
 
+#include "dbtools/tabrix/logic/TabrixTables.h"
+
 #include "common/db/OperatorPassword.h"
 #include "common/db/Table.h"
 
@@ -8,12 +10,10 @@
 namespace talvo::tabrix {
 namespace {
 
-const QString kUsers = QStringLiteral("users.db");
-const QString kName = QStringLiteral("Utente");
 const QString kPassword = QStringLiteral("PWD");
 
 StoredOperator FromRecord(const db::Record& row) {
-    return {row.toString(kName),
+    return {row.toString(kOperatorNameColumn),
             row.toString(kPassword),
             {row.toInt(QStringLiteral("Accesso1")), row.toInt(QStringLiteral("Accesso2")),
              row.toInt(QStringLiteral("Accesso3"))}};
@@ -36,18 +36,18 @@ std::optional<QString> StoredOperator::password() const {
 }
 
 QStringList OperatorStore::names() const {
-    const db::Table users = db::Table::open(folder_, kUsers);
+    const db::Table users = db::Table::open(folder_, kOperatorsTable);
     QStringList names;
-    users.walk({kName}, [&](const db::Record& row) {
-        names.append(row.toString(kName));
+    users.walk({kOperatorNameColumn}, [&](const db::Record& row) {
+        names.append(row.toString(kOperatorNameColumn));
         return true;
     });
     return names;
 }
 
 std::optional<StoredOperator> OperatorStore::find(const QString& name) const {
-    const db::Table users = db::Table::open(folder_, kUsers);
-    const std::optional<db::Record> row = users.seek(kName, name);
+    const db::Table users = db::Table::open(folder_, kOperatorsTable);
+    const std::optional<db::Record> row = users.seek(kOperatorNameColumn, name);
     if (!row) return std::nullopt;
     return FromRecord(*row);
 }
@@ -62,26 +62,26 @@ LoginOutcome OperatorStore::login(const QString& name, const QString& password) 
 }
 
 void OperatorStore::insert(const StoredOperator& row) {
-    db::Table users = db::Table::open(folder_, kUsers);
+    db::Table users = db::Table::open(folder_, kOperatorsTable);
     db::Record record = RightsRecord(row.rights);
-    record.set(kName, row.name);
+    record.set(kOperatorNameColumn, row.name);
     record.set(kPassword, row.storedPassword);
     users.insert(record);
 }
 
 void OperatorStore::updateRights(const QString& name, const OperatorRights& rights) {
-    db::Table users = db::Table::open(folder_, kUsers);
-    users.update(kName, name, RightsRecord(rights));
+    db::Table users = db::Table::open(folder_, kOperatorsTable);
+    users.update(kOperatorNameColumn, name, RightsRecord(rights));
 }
 
 void OperatorStore::updateStoredPassword(const QString& name, const QString& storedPassword) {
-    db::Table users = db::Table::open(folder_, kUsers);
-    users.update(kName, name, {{kPassword, storedPassword}});
+    db::Table users = db::Table::open(folder_, kOperatorsTable);
+    users.update(kOperatorNameColumn, name, {{kPassword, storedPassword}});
 }
 
 int OperatorStore::remove(const QString& name) {
-    db::Table users = db::Table::open(folder_, kUsers);
-    return users.removeWhere(kName, TrimSpaces(name));
+    db::Table users = db::Table::open(folder_, kOperatorsTable);
+    return users.removeWhere(kOperatorNameColumn, TrimSpaces(name));
 }
 
 }  // namespace talvo::tabrix

@@ -1,5 +1,7 @@
 #include "dbtools/tabrix/logic/TransferSetup.h"
 
+#include "dbtools/tabrix/logic/TabrixTables.h"
+
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
 #include "common/db/Restructure.h"
@@ -13,8 +15,6 @@
 
 namespace talvo::tabrix {
 namespace {
-
-const QString kCustomers = QStringLiteral("clienti.db");
 
 QString CanonicalFolder(const QString& folder) {
     const QString native = NativePath(folder);
@@ -34,14 +34,15 @@ bool PrepareTransfer(const TransferFolders& folders, bool setLevel5, Dialogs& di
         ShowMessageBox(dialogs, texts.text(TabrixText::SameFolder), MessageKind::Warning);
         return false;
     }
-    if (!db::TableExists(folders.origin, kCustomers)) {
-        ShowMessageBox(dialogs,
-                       texts.text(TabrixText::OriginMissing) + QLatin1Char(' ') +
-                           QDir::toNativeSeparators(db::TableFilePath(folders.origin, kCustomers)),
-                       MessageKind::Warning);
+    if (!db::TableExists(folders.origin, kCustomersTable)) {
+        ShowMessageBox(
+            dialogs,
+            texts.text(TabrixText::OriginMissing) + QLatin1Char(' ') +
+                QDir::toNativeSeparators(db::TableFilePath(folders.origin, kCustomersTable)),
+            MessageKind::Warning);
         return false;
     }
-    if (db::TableExists(folders.destination, kCustomers)) return true;
+    if (db::TableExists(folders.destination, kCustomersTable)) return true;
     const DialogAnswer create =
         ShowMessageBox(dialogs,
                        texts.text(TabrixText::CreateDestination) + QLatin1Char(' ') +
@@ -52,7 +53,7 @@ bool PrepareTransfer(const TransferFolders& folders, bool setLevel5, Dialogs& di
     const db::RestructureResult made =
         db::RestructureDatabase(folders.dataRoot, folders.destination, true, nullptr, setLevel5,
                                 {dialogs, progress, false});
-    if (made.completed && db::TableExists(folders.destination, kCustomers)) return true;
+    if (made.completed && db::TableExists(folders.destination, kCustomersTable)) return true;
     ShowMessageBox(dialogs, texts.text(TabrixText::DestinationNotCreated), MessageKind::Warning);
     return false;
 }

@@ -1,5 +1,7 @@
 #include "dbtools/tabrix/logic/TransferTables.h"
 
+#include "dbtools/tabrix/logic/TabrixTables.h"
+
 #include "dbtools/tabrix/logic/TabrixTexts.h"
 
 #include "common/db/DatabaseError.h"
@@ -12,11 +14,7 @@
 
 namespace talvo::tabrix {
 
-namespace {
-
-const QString kCustomers = QStringLiteral("Clienti.DB");
-
-}  // namespace
+namespace {}  // namespace
 
 QString TableFolder(const QString& database, const QString& path) {
     QString folder = TrimSpaces(path).isEmpty() ? database : JoinPath(database, TrimSpaces(path));
@@ -32,8 +30,8 @@ TransferTables::TransferTables(const TransferFolders& folders, const TabrixTexts
     : folders_(folders),
       texts_(texts),
       structure_(db::ReadStructureTableRows(folders.dataRoot)),
-      originCustomers_(db::Table::open(folders.origin, kCustomers)),
-      destCustomers_(db::Table::open(folders.destination, kCustomers)) {}
+      originCustomers_(db::Table::open(folders.origin, kCustomersTable)),
+      destCustomers_(db::Table::open(folders.destination, kCustomersTable)) {}
 
 TransferTables::~TransferTables() { inserts_.clear(); }
 
