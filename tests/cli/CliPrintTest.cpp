@@ -87,7 +87,8 @@ TEST_F(CliPrintTest, EverySectionOfTheModelInItalian) {
     ASSERT_GE(pages->size(), 7);
     EXPECT_TRUE(pages->join(QString()).contains(QStringLiteral("StationFour")));
     EXPECT_TRUE(pages->join(QString()).contains(QStringLiteral("Zone")));
-    EXPECT_TRUE(pages->back().contains(QStringLiteral("Codice utente")));
+    // A heading may wrap between its words.
+    EXPECT_TRUE(pages->back().simplified().contains(QStringLiteral("Codice utente")));
 
     // Without power stations on a 2-zone panel.
     const QString small = writeConfig(panel::PanelTypeByte(panel::PanelTypeCode::Talvo2));
