@@ -18,18 +18,69 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <functional>
+#include <vector>
 
 namespace talvo {
 namespace {
 
 using Line = QJsonObject;
+
+// A listening socket on the loopback whose queue of connections is full and
+// never served: a new connection to it is neither made nor refused, so the
+// connector waits until it gives up, as for a host that does not answer.
+class StalledListener {
+public:
+    StalledListener() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (listener_ < 0) return;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        // Fills the queue until a connection stays pending.
+        for (int i = 0; i < 8 && !stalls_; ++i) {
+            const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (client < 0) return;
+            clients_.push_back(client);
+            if (::connect(client, reinterpret_cast<sockaddr*>(&address), size) == 0) continue;
+            if (errno != EINPROGRESS) return;
+            pollfd wait{client, POLLOUT, 0};
+            stalls_ = ::poll(&wait, 1, 500) == 0;
+        }
+    }
+    ~StalledListener() {
+        for (const int client : clients_) ::close(client);
+        if (listener_ >= 0) ::close(listener_);
+    }
+    StalledListener(const StalledListener&) = delete;
+    StalledListener& operator=(const StalledListener&) = delete;
+
+    [[nodiscard]] bool stalls() const { return stalls_; }
+    [[nodiscard]] QString url() const { return QStringLiteral("tcp://127.0.0.1:%1").arg(port_); }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> clients_;
+    bool stalls_ = false;
+};
 
 // The simulated line, the monitor's folders and the running monitor.
 class MonitorEndToEnd : public ::testing::Test {
@@ -164,6 +215,39 @@ TEST_F(MonitorEndToEnd, AnAlarmRaisedOnAPanelReachesTheAlertLine) {
     EXPECT_EQ(event->value(QStringLiteral("name")).toString(), QStringLiteral("South"));
     EXPECT_EQ(event->value(QStringLiteral("code")).toInt(), 4);
     EXPECT_EQ(event->value(QStringLiteral("text")).toString(), QStringLiteral("Zone alarm 5"));
+    EXPECT_EQ(stopMonitor(), 0);
+}
+
+TEST_F(MonitorEndToEnd, ADeviceServerThatNeverConnectsHoldsUpNoOtherPanelsAlarm) {
+    const StalledListener server;
+    if (!server.stalls()) GTEST_SKIP() << "this system completes every loopback connection";
+    folder_.write(QStringLiteral("cfg/Software/Talvoi.ini"),
+                  QStringLiteral("[Communication]\nDevice1=%1\nDevice2=%2\nDevice3=%3\n")
+                      .arg(server.url(), link(2), link(3))
+                      .toUtf8());
+    startPanels();
+    startMonitor();
+    const auto linkOf = [](int panel) {
+        return [panel](const Line& line) {
+            return line.value(QStringLiteral("type")) == QStringLiteral("link") &&
+                   line.value(QStringLiteral("panel")).toInt() == panel;
+        };
+    };
+    // Panel 2 is watched while panel 1's connection is still pending: its
+    // fault is said only once the connection gives up.
+    const auto first = awaitLine(
+        [&](const Line& line) { return LinkOf(2, "answering")(line) || linkOf(1)(line); });
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->value(QStringLiteral("panel")).toInt(), 2);
+    raise(QStringLiteral("p2:alarm 5"));
+    const auto alarm = awaitLine(OfType("event"), 5000);
+    ASSERT_TRUE(alarm.has_value());
+    EXPECT_EQ(alarm->value(QStringLiteral("panel")).toInt(), 2);
+    EXPECT_EQ(alarm->value(QStringLiteral("text")).toString(), QStringLiteral("Zone alarm 5"));
+    EXPECT_TRUE(std::none_of(lines_.begin(), lines_.end(), linkOf(1)))
+        << "the alarm came before panel 1's connection gave up";
+    // The device server that never connects is named once it gives up.
+    EXPECT_TRUE(awaitLine(linkOf(1)).has_value());
     EXPECT_EQ(stopMonitor(), 0);
 }
 
