@@ -111,8 +111,7 @@ void TakeScreenshots(MainWindow& window, ConsoleSession& session, Dialogs& dialo
     folder.save(keypadChoice, QStringLiteral("keypad-choice-dialog.png"));
     keypadChoice.reject();
 
-    CustomerForm form(session.cliente(), session.working(), session.store(),
-                      session.state().modelNames, session.state().texts, &window);
+    CustomerForm form(session, &window);
     form.show();
     folder.save(form, QStringLiteral("customer-form.png"));
     form.close();

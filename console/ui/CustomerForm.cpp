@@ -40,15 +40,8 @@ private:
 
 }  // namespace
 
-CustomerForm::CustomerForm(config::Tag_Cliente& cliente, const config::Tag_GlobalBuffer& image,
-                           CustomerStore& store, const ModelNameTable& modelNames,
-                           const i18n::LanguageTable& texts, QWidget* parent)
-    : QDialog(parent),
-      cliente_(cliente),
-      image_(image),
-      store_(store),
-      modelNames_(modelNames),
-      texts_(texts) {
+CustomerForm::CustomerForm(ConsoleSession& session, QWidget* parent)
+    : QDialog(parent), session_(session), texts_(session.state().texts) {
     setObjectName(QStringLiteral("TfrmCliente"));
     auto* form = new QFormLayout;
     auto row = [&](int labelText, const char* name) {
@@ -133,16 +126,17 @@ void CustomerForm::fillForm() {
     okButton->setText(texts_.lookupText(i18n::kCustomerOkText));
     cancelButton->setText(texts_.lookupText(i18n::kCustomerCancelText));
 
-    const CustomerFields fields = FieldsOfCustomer(cliente_, store_);
+    const config::Tag_Cliente& cliente = session_.cliente();
+    const CustomerFields fields = FieldsOfCustomer(cliente, session_.store());
     txtNome->setText(fields.nome);
     txtIndirizzo->setText(fields.indirizzo);
     txtComune->setText(fields.comune);
     txtNumTelCliente->setText(fields.telefono);
     txtDescrImpianto->setText(fields.descrImpianto);
     txtCodiceCliente->setText(fields.codiceCliente);
-    txtLastChange->setText(QLocale().toString(cliente_.DataUltModifica, QLocale::ShortFormat));
-    txtTipoCentrale->setText(ModelName(modelNames_, cliente_.TipoCentrale));
-    txtFirmware->setText(cliente_.Rel_firmware);
+    txtLastChange->setText(QLocale().toString(cliente.DataUltModifica, QLocale::ShortFormat));
+    txtTipoCentrale->setText(session_.modelName());
+    txtFirmware->setText(cliente.Rel_firmware);
     noteEdit->setPlainText(fields.note);
     shown_ = typedFields();
 }
@@ -182,7 +176,7 @@ void CustomerForm::onFindCodeClicked() {
     QString code;
     {
         const WaitCursor seeking;  // the search walks the whole customer table
-        code = store_.nextFreeCustomerCode();
+        code = session_.store().nextFreeCustomerCode();
     }
     // Longer than a code ("10000"): every code is taken. The box keeps its
     // four characters and what it held, and the user is told.
@@ -203,7 +197,7 @@ void CustomerForm::say(int number) {
 
 void CustomerForm::onOkClicked() {
     CustomerFields fields = typedFields();
-    const CustomerFormOutcome outcome = StoreCustomerForm(fields, cliente_, image_, store_);
+    const CustomerFormOutcome outcome = session_.storeCustomer(fields);
     txtCodiceCliente->setText(fields.codiceCliente);
     switch (outcome) {
         case CustomerFormOutcome::EmptyName:

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "common/config/ConfigRecords.h"
-#include "common/config/CustomerHeader.h"
-#include "common/helpers/ModelTable.h"
-#include "common/i18n/LanguageTable.h"
 #include "common/platform/Dialogs.h"
+#include "console/ui/logic/ConsoleSession.h"
 #include "console/ui/logic/CustomerFormLogic.h"
-#include "console/ui/logic/CustomerStore.h"
 
 #include <QDialog>
 
@@ -17,14 +13,13 @@ class QPushButton;
 
 namespace talvo::console {
 
-// The customer form: the customer's particulars, a free code on request,
-// a note; OK stores the customer with the configuration image.
+// The customer form: the session's customer's particulars, a free code on
+// request, a note; OK hands what was typed to the session, which stores the
+// customer with the working image. A store refused leaves the form open.
 class CustomerForm final : public QDialog {
     Q_OBJECT
 public:
-    CustomerForm(config::Tag_Cliente& cliente, const config::Tag_GlobalBuffer& image,
-                 CustomerStore& store, const ModelNameTable& modelNames,
-                 const i18n::LanguageTable& texts, QWidget* parent = nullptr);
+    explicit CustomerForm(ConsoleSession& session, QWidget* parent = nullptr);
 
     QLineEdit* txtNome;
     QLineEdit* txtIndirizzo;
@@ -58,10 +53,7 @@ private:
     // Text `number` in a warning box; a beep where no dialogs were given.
     void say(int number);
 
-    config::Tag_Cliente& cliente_;
-    const config::Tag_GlobalBuffer& image_;
-    CustomerStore& store_;
-    const ModelNameTable& modelNames_;
+    ConsoleSession& session_;
     const i18n::LanguageTable& texts_;
     QList<QPair<QLabel*, int>> captions_;
     Dialogs* dialogs_ = nullptr;

@@ -16,6 +16,7 @@
 #include "console/ui/TreeIcons.h"
 #include "console/ui/logic/LeftPanelLayout.h"
 #include "console/ui/logic/PrintSelection.h"
+#include "console/ui/logic/UnsavedWork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,7 +101,6 @@ MainWindow::MainWindow(ConsoleSession& session, MainWindowServices services, QWi
     if (!services_.pages)
         services_.pages = EditorPageFactory(session_, *services_.dialogs, services_.transfer,
                                             services_.documents);
-    session_.setCustomerForm([this] { return showCustomerForm(); });
     session_.setBusyObserver([this](bool busy) { busyChanged(busy); });
     createActions();
     createMenus();
@@ -122,7 +122,6 @@ MainWindow::~MainWindow() {
     if (services_.progressWindow != nullptr && services_.progressWindow->parent() != nullptr)
         services_.progressWindow->setParent(nullptr, services_.progressWindow->windowFlags());
     session_.setBusyObserver({});
-    session_.setCustomerForm({});
 }
 
 void MainWindow::createActions() {
@@ -379,7 +378,12 @@ bool MainWindow::leavePage() {
 
 bool MainWindow::leaveCustomer() {
     if (!leavePage()) return false;
-    const LeaveOutcome outcome = session_.leaveCustomer();
+    // Save is the customer form, as File > Save configuration: the form
+    // stores through the session, and closing it without storing stays.
+    UnsavedWorkOf image([this] { return session_.unsavedChanges(); },
+                        [this] { return showCustomerForm(); });
+    const LeaveOutcome outcome =
+        AskBeforeLeaving(image, *services_.dialogs, text(i18n::kAskSaveChangesText));
     if (outcome == LeaveOutcome::Saved) {
         fillCustomers();
         setWindowTitle(session_.windowCaption());
@@ -573,12 +577,12 @@ void MainWindow::run(Command command) {
         case Command::NewCustomer:
             if (!leaveCustomer()) break;
             selectNode(kRootPosition);
-            session_.newCustomer(ConsoleSession::Ask::Already);
+            session_.newCustomer();
             fillCustomers();
             refreshAfterCustomerChange();
             break;
         case Command::SaveConfiguration:
-            if (session_.saveConfiguration()) {
+            if (showCustomerForm()) {
                 fillCustomers();
                 refreshAfterCustomerChange();
             }
@@ -597,8 +601,7 @@ void MainWindow::run(Command command) {
             if (found == customers.end()) break;
             WaitCursor busy;
             selectNode(kRootPosition);
-            session_.openCustomer(static_cast<int>(found - customers.begin()),
-                                  ConsoleSession::Ask::Already);
+            session_.openCustomer(static_cast<int>(found - customers.begin()));
             fillCustomers();
             refreshAfterCustomerChange();
             break;
@@ -764,8 +767,7 @@ void MainWindow::runCompare() {
 bool MainWindow::showCustomerForm() {
     bool saved = false;
     runModal([&] {
-        CustomerForm form(session_.cliente(), session_.working(), session_.store(),
-                          session_.state().modelNames, session_.state().texts, this);
+        CustomerForm form(session_, this);
         form.setDialogs(*services_.dialogs);
         saved = form.exec() == QDialog::Accepted;
     });
@@ -828,7 +830,7 @@ void MainWindow::closeDeletedCustomer() {
     // its question, and whatever it writes into the image on going is reset.
     pageLeaveAgreed_ = true;
     selectNode(kRootPosition);
-    session_.newCustomer(ConsoleSession::Ask::Already);
+    session_.newCustomer();
     refreshAfterCustomerChange();
 }
 

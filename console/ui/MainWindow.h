@@ -94,7 +94,8 @@ public:
     // when it holds unsaved work. Once agreed the page goes without a
     // second question.
     bool leavePage();
-    // Whether the customer may be left (page first, then the configuration).
+    // Whether the customer may be left: the page's question first, then,
+    // with unsaved changes, Save (the customer form) / Don't save / Cancel.
     bool leaveCustomer();
     // The status bar's last word.
     [[nodiscard]] QString statusText() const;

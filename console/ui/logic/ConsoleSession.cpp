@@ -36,23 +36,15 @@ void ConsoleSession::listCustomers(CustomerOrder order) {
     customers_ = store_.listCustomers(order);
 }
 
-LeaveOutcome ConsoleSession::leaveCustomer() {
-    UnsavedWorkOf image([this] { return unsavedChanges(); },
-                        [this] { return saveConfiguration(); });
-    return AskBeforeLeaving(image, dialogs_, text(i18n::kAskSaveChangesText));
-}
-
-bool ConsoleSession::newCustomer(Ask ask) {
-    if (ask == Ask::First && !MayLeave(leaveCustomer())) return false;
+void ConsoleSession::newCustomer() {
     resetCustomer();
     refreshTitles();
-    return true;
 }
 
-bool ConsoleSession::openCustomer(int row, Ask ask) {
+bool ConsoleSession::openCustomer(int row) {
     if (row < 0 || row >= static_cast<int>(customers_.size())) return false;
     const int serialCli = customers_[static_cast<std::size_t>(row)].serialCli;
-    if (!newCustomer(ask)) return false;
+    newCustomer();
     if (!store_.loadCustomer(serialCli, cliente_, working_)) return false;
     reference_ = working_;
     syncSettingsFromHeader();
@@ -79,13 +71,14 @@ bool ConsoleSession::deleteCustomer(int row) {
     return deleted;
 }
 
-bool ConsoleSession::saveConfiguration() {
-    if (!customerForm_ || !customerForm_()) return false;
+CustomerFormOutcome ConsoleSession::storeCustomer(CustomerFields& fields) {
+    const CustomerFormOutcome outcome = StoreCustomerForm(fields, cliente_, working_, store_);
+    if (outcome != CustomerFormOutcome::Saved) return outcome;
     reference_ = working_;
     syncSettingsFromHeader();
     listCustomers(order_);
     refreshTitles();
-    return true;
+    return outcome;
 }
 
 void ConsoleSession::changeLanguage(const LanguageChooser& chooser, const QString& commandCaption) {

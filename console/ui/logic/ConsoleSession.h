@@ -9,9 +9,9 @@
 #include "common/platform/Dialogs.h"
 #include "console/core/ConsoleStartup.h"
 #include "console/ui/logic/ConfigTransfer.h"
+#include "console/ui/logic/CustomerFormLogic.h"
 #include "console/ui/logic/CustomerStore.h"
 #include "console/ui/logic/PageTree.h"
-#include "console/ui/logic/UnsavedWork.h"
 
 #include <functional>
 #include <vector>
@@ -23,15 +23,12 @@ inline constexpr auto kChooserIniName = "ZANDOR8.INI";
 
 // The one customer the console works on and everything the main window
 // decides about it: the images, the page tree's titles and marks, the
-// customer list, the unsaved-changes question, the transfers. The window
-// only shows this state and forwards its commands.
+// customer list, storing the customer, the transfers. The window only
+// shows this state, forwards its commands and asks the user (the
+// unsaved-changes question, the customer form).
 class ConsoleSession {
 public:
     ConsoleSession(ConsoleState& state, CustomerStore& store, Dialogs& dialogs, Clock& clock);
-
-    // Shows the customer form modally; true when it stored the customer.
-    using CustomerFormRunner = std::function<bool()>;
-    void setCustomerForm(CustomerFormRunner runner) { customerForm_ = std::move(runner); }
 
     [[nodiscard]] ConsoleState& state() { return state_; }
     [[nodiscard]] Clock& clock() { return clock_; }
@@ -51,26 +48,24 @@ public:
     void listCustomers(CustomerOrder order);
     [[nodiscard]] CustomerOrder order() const { return order_; }
 
-    // Whether the customer shown may be left: with unsaved changes asks
-    // Save (through the customer form) / Don't save / Cancel.
-    [[nodiscard]] LeaveOutcome leaveCustomer();
-
-    // Whether a command that leaves the customer asks first; Already: the
-    // window asked (page and image) just before.
-    enum class Ask { First, Already };
-    // File -> new customer: leaves the customer (above), then starts from a
-    // reset header and image; false, and nothing changed, on Cancel.
-    bool newCustomer(Ask ask = Ask::First);
-    // Opens the customer of list row `row`; false when nothing was loaded
-    // (Cancel at the question included: the customer shown stays).
-    bool openCustomer(int row, Ask ask = Ask::First);
+    // File -> new customer: a reset header and image. Whether the customer
+    // shown may be left is the window's question, asked before.
+    void newCustomer();
+    // Opens the customer of list row `row` (the window asked before leaving
+    // the one shown); false when nothing was loaded.
+    bool openCustomer(int row);
     // Asks, deletes and lists again; false when nothing was deleted.
     bool deleteCustomer(int row);
     // The last delete removed the customer that is open: its key is gone
     // from the header, and the window begins a new customer.
     [[nodiscard]] bool openCustomerDeleted() const { return openCustomerDeleted_; }
-    // File -> save configuration; true when the form stored the customer.
-    bool saveConfiguration();
+    // The customer form's OK: its boxes into the header, then header, note
+    // and working image stored; once stored, the working image is the new
+    // reference, and the settings, the customer list and the titles follow.
+    // Anything else keeps the unsaved mark, so the question still protects
+    // the work (a refused store leaves the typed particulars in the header,
+    // as the form shows them).
+    CustomerFormOutcome storeCustomer(CustomerFields& fields);
 
     // Settings -> languages with the chooser; `commandCaption` is the
     // languages command's caption.
@@ -123,7 +118,6 @@ private:
     CustomerStore& store_;
     Dialogs& dialogs_;
     Clock& clock_;
-    CustomerFormRunner customerForm_;
     link::TransferFlags flags_;
     std::function<void(bool)> busyObserver_;
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace talvo {
 namespace {
@@ -15,10 +16,6 @@ class ConsoleSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::LoadEnglishState(state, dialogs);
-        session.setCustomerForm([this] {
-            ++formsShown;
-            return formSaves && store.saveCustomer(QString(), session.cliente(), session.working());
-        });
         config::Tag_Cliente stored;
         stored.Nome = QStringLiteral("Zeta Srl");
         stored.CodiceCliente = QStringLiteral("0001");
@@ -39,9 +36,17 @@ protected:
     test::MemoryCustomerStore store;
     console::ConsoleState state;
     console::ConsoleSession session{state, store, dialogs, clock};
-    int formsShown = 0;
-    bool formSaves = true;
 };
+
+console::CustomerFields Particulars(const QString& name) {
+    return {name,
+            QStringLiteral("Via Roma 1"),
+            QStringLiteral("Pavia"),
+            QStringLiteral("0382"),
+            QString(),
+            QStringLiteral("7"),
+            QString()};
+}
 
 TEST_F(ConsoleSessionTest, StartResetsTheCustomerAndTitlesTheTree) {
     EXPECT_FALSE(session.unsavedChanges());
@@ -56,30 +61,19 @@ TEST_F(ConsoleSessionTest, StartResetsTheCustomerAndTitlesTheTree) {
     EXPECT_FALSE(session.flags().AbortRequested);
 }
 
-TEST_F(ConsoleSessionTest, NewCustomerAsksOnlyWhenTheImageChangedAndCancelKeepsIt) {
-    EXPECT_TRUE(session.newCustomer());
-    EXPECT_TRUE(dialogs.shown().empty());
-
-    struct Case {
-        DialogAnswer answer;
-        int formsExpected;
-        bool left;
-    };
-    for (const Case& c : {Case{DialogAnswer::Cancel, 0, false}, Case{DialogAnswer::No, 0, true},
-                          Case{DialogAnswer::Yes, 1, true}}) {
-        formsShown = 0;
-        dialogs.clear();
-        session.working().Zone[3].TPreallarme = 9;
-        dialogs.answerNext(c.answer);
-        EXPECT_EQ(session.newCustomer(), c.left);
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, session.text(i18n::kAskSaveChangesText));
-        EXPECT_EQ(dialogs.shown()[0].buttons, MessageButtons::YesNoCancel);
-        EXPECT_EQ(formsShown, c.formsExpected);
-        // Cancel keeps the changed image; leaving starts from a reset one.
-        EXPECT_EQ(session.unsavedChanges(), !c.left);
-        EXPECT_EQ(session.working().Zone[3].TPreallarme == 9, !c.left);
-    }
+// The question before leaving is the window's: the session, told to
+// begin anew, does so at once.
+TEST_F(ConsoleSessionTest, NewCustomerStartsFromAResetImageWithoutAsking) {
+    ASSERT_TRUE(session.openCustomer(1));  // Zeta Srl
+    session.working().Zone[3].TPreallarme = 9;
+    ASSERT_TRUE(session.unsavedChanges());
+    session.newCustomer();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.lastText().toStdString();
+    EXPECT_FALSE(session.unsavedChanges());
+    EXPECT_NE(session.working().Zone[3].TPreallarme, 9);
+    EXPECT_TRUE(session.cliente().Nome.isEmpty());
+    EXPECT_EQ(session.windowCaption(), QStringLiteral("Talvo Console"));
+    EXPECT_EQ(store.stored.at(1).cliente.Nome, QStringLiteral("Zeta Srl")) << "nothing stored";
 }
 
 TEST_F(ConsoleSessionTest, OpeningACustomerLoadsItAndTitlesTheWindow) {
@@ -116,14 +110,14 @@ TEST_F(ConsoleSessionTest, DeleteAsksWithTheNameAndDeletesOnYes) {
 TEST_F(ConsoleSessionTest, DeletingTheOpenCustomerLeavesNoKeyToStoreUnder) {
     const int deleted = 1;
     store.stored[deleted].cliente.SerialCli = deleted;
-    ASSERT_TRUE(session.openCustomer(1, console::ConsoleSession::Ask::Already));  // Zeta Srl
+    ASSERT_TRUE(session.openCustomer(1));  // Zeta Srl
     ASSERT_EQ(session.cliente().SerialCli, deleted);
     dialogs.answerNext(DialogAnswer::Yes);
     ASSERT_TRUE(session.deleteCustomer(1));
     EXPECT_TRUE(session.openCustomerDeleted());
     EXPECT_EQ(session.cliente().SerialCli, 0);
     EXPECT_EQ(store.stored.count(deleted), 0u);
-    session.newCustomer(console::ConsoleSession::Ask::Already);
+    session.newCustomer();
     EXPECT_FALSE(session.openCustomerDeleted());
 }
 
@@ -144,8 +138,6 @@ TEST(ConsoleSessionOnADatabase, APartlyFailedSaveKeepsTheUnsavedMark) {
         data, dialogs, [&state](int n) { return state.texts.lookupText(n); }, state.modelNames,
         clock);
     console::ConsoleSession session{state, store, dialogs, clock};
-    session.setCustomerForm(
-        [&] { return store.saveCustomer(QString(), session.cliente(), session.working()); });
     session.start();
 
     for (const bool damaged : {true, false}) {
@@ -157,24 +149,46 @@ TEST(ConsoleSessionOnADatabase, APartlyFailedSaveKeepsTheUnsavedMark) {
                                                 {dialogs, nullptr, false})
                             .completed);
         }
-        session.cliente().Nome = QStringLiteral("Alfa");
         session.working().Zone[0].Descrizione = QStringLiteral("Magazzino");
-        EXPECT_EQ(session.saveConfiguration(), !damaged);
+        console::CustomerFields typed = Particulars(QStringLiteral("Alfa"));
+        EXPECT_EQ(session.storeCustomer(typed), damaged ? console::CustomerFormOutcome::NotSaved
+                                                        : console::CustomerFormOutcome::Saved);
         EXPECT_EQ(session.unsavedChanges(), damaged);
+        EXPECT_EQ(session.customers().size(), damaged ? 0U : 1U);
     }
 }
 
-TEST_F(ConsoleSessionTest, SavingMakesTheWorkingImageTheReferenceAndListsAgain) {
-    session.cliente().Nome = QStringLiteral("Alfa");
-    session.working().Uscite.TempoRitardo = 77;
-    formSaves = false;
-    EXPECT_FALSE(session.saveConfiguration());
-    EXPECT_TRUE(session.unsavedChanges());
-    formSaves = true;
-    EXPECT_TRUE(session.saveConfiguration());
-    EXPECT_FALSE(session.unsavedChanges());
-    EXPECT_EQ(session.customers().size(), 3u);
+// The customer form's OK goes straight to the session: only a store that
+// happened makes the working image the reference and lists and titles anew.
+TEST_F(ConsoleSessionTest, OnlyAStoredCustomerBecomesTheReferenceAndIsListed) {
+    struct Case {
+        const char* name;
+        bool refuse;
+        console::CustomerFormOutcome outcome;
+    };
+    for (const Case& c : {Case{"", false, console::CustomerFormOutcome::EmptyName},
+                          Case{"Alfa", true, console::CustomerFormOutcome::NotSaved},
+                          Case{"Alfa", false, console::CustomerFormOutcome::Saved}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.refuse ? ", refused" : ""));
+        const bool saved = c.outcome == console::CustomerFormOutcome::Saved;
+        session.working().Uscite.TempoRitardo = 77;
+        session.cliente().TipoCentrale = '4';  // the panel found by a read
+        state.settings.TipoCentrale = '3';
+        store.refuseSaves = c.refuse;
+        console::CustomerFields typed = Particulars(QString::fromLatin1(c.name));
+        EXPECT_EQ(session.storeCustomer(typed), c.outcome);
+        EXPECT_EQ(typed.codiceCliente,
+                  saved || c.refuse ? QStringLiteral("0007") : QStringLiteral("7"));
+        EXPECT_EQ(session.unsavedChanges(), !saved);
+        EXPECT_EQ(session.customers().size(), saved ? 3U : 2U);
+        EXPECT_EQ(store.stored.size(), saved ? 3U : 2U);
+        EXPECT_EQ(state.settings.TipoCentrale, saved ? '4' : '3');
+        EXPECT_EQ(session.tree().title(0),
+                  saved ? QStringLiteral("Talvo - 8/24 - 1.3") : QStringLiteral("Talvo - 4 1.3"));
+    }
     EXPECT_EQ(session.windowCaption(), QStringLiteral("Alfa - Talvo Console"));
+    EXPECT_EQ(store.stored.at(session.cliente().SerialCli).image.Uscite.TempoRitardo, 77);
+    EXPECT_EQ(store.stored.at(session.cliente().SerialCli).cliente.Comune, QStringLiteral("Pavia"));
 }
 
 TEST_F(ConsoleSessionTest, ChangingTheLanguageGoesThroughTheChooserBuffer) {

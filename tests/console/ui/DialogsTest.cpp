@@ -9,6 +9,7 @@
 #include "console/ui/PanelModelDialog.h"
 #include "console/ui/SerialPortDialog.h"
 #include "console/ui/SplashPage.h"
+#include "console/ui/logic/ConsoleSession.h"
 #include "tests/console/ui/MemoryCustomerStore.h"
 #include "tests/console/ui/SessionFixture.h"
 #include "tests/support/FakeSerialMachine.h"
@@ -202,12 +203,12 @@ TEST_F(DialogsTest, TheProgressWindowFollowsItsMessages) {
 class CustomerFormTest : public DialogsTest {
 protected:
     test::MemoryCustomerStore store;
-    config::Tag_Cliente cliente;
-    config::Tag_GlobalBuffer image;
+    VirtualClock clock;
+    console::ConsoleSession session{state, store, dialogs, clock};
 };
 
 TEST_F(CustomerFormTest, AnEmptyNameStaysOpenStoresNothingAndSaysWhy) {
-    console::CustomerForm form(cliente, image, store, state.modelNames, state.texts);
+    console::CustomerForm form(session);
     form.setDialogs(dialogs);
     form.show();
     EXPECT_EQ(form.windowTitle(), state.texts.lookupText(10300));
@@ -218,24 +219,41 @@ TEST_F(CustomerFormTest, AnEmptyNameStaysOpenStoresNothingAndSaysWhy) {
     EXPECT_EQ(dialogs.lastText(), state.texts.lookupText(i18n::kEmptyCustomerNameText));
 }
 
-TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomer) {
-    cliente.TipoCentrale = 52;
-    cliente.Rel_firmware = QStringLiteral("1.3");
-    console::CustomerForm form(cliente, image, store, state.modelNames, state.texts);
+// OK hands the boxes to the session: a refused store keeps the form open
+// and the work unsaved; a store that happened closes it with the customer
+// listed and the image no longer unsaved.
+TEST_F(CustomerFormTest, OkPadsTheCodeAndStoresTheCustomerThroughTheSession) {
+    session.cliente().TipoCentrale = 52;
+    session.cliente().Rel_firmware = QStringLiteral("1.3");
+    session.working().Uscite.TempoRitardo = 12;
+    ASSERT_TRUE(session.unsavedChanges());
+    console::CustomerForm form(session);
     form.show();
     EXPECT_EQ(form.txtTipoCentrale->text(), QStringLiteral("Talvo - 8/24"));
     EXPECT_TRUE(form.txtFirmware->isReadOnly());
     form.txtNome->setText(QStringLiteral("Hotel Bellavista"));
     form.txtCodiceCliente->setText(QStringLiteral("7"));
+    store.refuseSaves = true;
+    form.okButton->click();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(session.unsavedChanges());
+    EXPECT_TRUE(session.customers().empty());
+
+    store.refuseSaves = false;
     form.okButton->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(form.txtCodiceCliente->text(), QStringLiteral("0007"));
     ASSERT_EQ(store.stored.size(), 1u);
     EXPECT_EQ(store.stored.begin()->second.cliente.CodiceCliente, QStringLiteral("0007"));
+    EXPECT_EQ(store.stored.begin()->second.image.Uscite.TempoRitardo, 12);
+    EXPECT_FALSE(session.unsavedChanges());
+    ASSERT_EQ(session.customers().size(), 1u);
+    EXPECT_EQ(session.customers()[0].nome, QStringLiteral("Hotel Bellavista"));
 }
 
 TEST_F(CustomerFormTest, TheBoxesRefuseWhatTheyDoNotTakeAndTheFreeCodeIsFilledIn) {
-    console::CustomerForm form(cliente, image, store, state.modelNames, state.texts);
+    console::CustomerForm form(session);
     form.show();
     form.txtNumTelCliente->setText(QString());
     form.txtNumTelCliente->insert(QStringLiteral("0382,1"));

@@ -412,8 +412,7 @@ TEST_P(UnsavedWorkTest, LeavingAsksAndCancelKeepsEverything) {
     };
 
     if (c.work == Work::CustomerForm) {
-        console::CustomerForm form(session->cliente(), session->working(), *store, state.modelNames,
-                                   state.texts, window);
+        console::CustomerForm form(*session, window);
         form.setDialogs(dialogs);
         form.show();
         form.txtIndirizzo->setText(typed);
