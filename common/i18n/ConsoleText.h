@@ -382,6 +382,7 @@ enum ConsoleText : int {
     kNotANetworkAddressText = 10745,
     kRfc2217PortText = 10746,
     kRawTcpPortText = 10747,
+    kNetworkTestingText = 10748,  // said while Test waits for the connection
 };
 
 }  // namespace talvo::i18n

@@ -148,7 +148,11 @@ void SerialPortDialog::showNetworkAddress() {
 }
 
 void SerialPortDialog::onTestClicked() {
+    // The check waits for the connection (seconds for a host that does not
+    // answer): the window says so before it stops answering.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    networkResult_->setText(texts_.lookupText(i18n::kNetworkTestingText));
+    networkResult_->repaint();
     SystemClock clock;
     const link::NetworkPortCheck check =
         link::CheckNetworkPort(networkAddress_->text().trimmed(), clock);
