@@ -4,6 +4,7 @@
 #include "common/transfer/sections/WireCodec.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace talvo::transfer {
@@ -20,12 +21,12 @@ std::vector<std::uint8_t> FirstMark(std::size_t count) {
     return mark;
 }
 
-// Differs from `bytes` in every position.
-std::vector<std::uint8_t> Complement(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::uint8_t> result(bytes.size());
-    std::transform(bytes.begin(), bytes.end(), result.begin(),
-                   [](std::uint8_t b) { return static_cast<std::uint8_t>(~b); });
-    return result;
+// A first byte for the mailbox that differs both from what it holds there
+// (`held`) and from what the device is suspected of bringing again
+// (`suspected`): a reply equal to the mark then cannot be either.
+std::uint8_t Unlike(std::uint8_t held, std::uint8_t suspected) {
+    const auto inverted = static_cast<std::uint8_t>(~held);
+    return inverted != suspected ? inverted : static_cast<std::uint8_t>(held ^ 0x55);
 }
 
 bool waitForDevice(SectionRun& run, const MailboxCommand& command) {
@@ -41,14 +42,25 @@ bool ReadThroughMailbox(SectionRun& run, const MailboxCommand& command,
     const auto n = static_cast<std::size_t>(command.count);
     const std::size_t span = command.hasStatus ? n + 2 : n;
     Miss miss = Miss::None;
+    // The first byte of the data the device is expected to bring again: what
+    // the mailbox held before this command's first attempt.
+    std::optional<std::uint8_t> suspected;
     for (int attempt = 0; attempt < std::max(run.params().Retry, 1); ++attempt) {
         // What the device's data would have to differ from.
         const auto held = run.mailbox().known(span);
+        if (attempt == 0 && held) suspected = held->front();
         auto before = held;
-        if (!before || run.repeatingData || miss == Miss::NotCarriedOut) {
-            const std::vector<std::uint8_t> mark = before ? Complement(*before) : FirstMark(span);
+        if (!before) {
+            const std::vector<std::uint8_t> mark = FirstMark(span);
             if (!run.write(link::kMailboxAddress, mark)) return false;
             before = mark;
+        } else if (run.repeatingData || miss == Miss::NotCarriedOut) {
+            // The device writes every data byte, the first included: one byte
+            // unlike the data expected tells a command that ran, and a write
+            // of one byte is the cheapest the line carries.
+            const std::uint8_t mark = Unlike(before->front(), suspected.value_or(before->front()));
+            if (!run.writeByte(link::kMailboxAddress, mark)) return false;
+            before->front() = mark;
         }
         if (!run.command(command.address, command.count)) return false;
         if (!waitForDevice(run, command)) return false;

@@ -17,10 +17,14 @@ namespace talvo::transfer {
 // before: the run knows that from its own last exchange with the mailbox
 // (and marks it first when it does not). Only a reply equal to the earlier
 // contents leaves "not carried out" and "the same data" apart; then the
-// mailbox is overwritten with a pattern that differs from it in every byte
-// and the command is repeated. After a read that brought the same data
-// again, or data whose bytes are all alike, the next command is marked
-// beforehand, which costs one write instead of a repeated command.
+// mailbox's first byte is overwritten with one that differs from it and from
+// the data expected again, and the command is repeated. After a read that
+// brought the same data again, or data whose bytes are all alike, the next
+// command is marked beforehand, which costs one write of one byte instead of
+// a repeated command. A mark is a write like any other, 100 ms of pause
+// after its echo included, so data that repeats from block to block costs
+// one such write per block: nothing else the master sends changes the
+// mailbox, and without a change a lost command and the same data look alike.
 //
 // Boards and modules also write a status byte at `count` + 1 (0xFF: the
 // device did not answer). A write command to them is checked by that byte:

@@ -53,6 +53,18 @@ DeviceOperation BoardRead() {
         QString()};
 }
 
+// Every block alike and equal to the one before (a board as delivered): no
+// reply differs from the mailbox unless a mark went first.
+DeviceOperation BoardReadAlike() {
+    DeviceOperation operation = BoardRead();
+    operation.name = "alike board read";
+    operation.prepare = [](SectionFixture& f) {
+        f.image.Espansioni[0].Presente = 1;
+        f.panel().expansions[0].image.fill(0x00);
+    };
+    return operation;
+}
+
 DeviceOperation BoardSend() {
     return {
         "board send",
@@ -95,6 +107,16 @@ DeviceOperation ModuleRead() {
             ModulesAgree,
             IsCommand,
             QString()};
+}
+
+DeviceOperation ModuleReadAlike() {
+    DeviceOperation operation = ModuleRead();
+    operation.name = "alike module read";
+    operation.prepare = [](SectionFixture& f) {
+        f.panel().memory[0x42] = 0x03;
+        for (auto& module : f.panel().modules) module.data.fill(0x00);
+    };
+    return operation;
 }
 
 DeviceOperation ModuleSend() {
@@ -273,11 +295,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FaultCase{BoardRead(), Fault::LostCommand, 3},
                       FaultCase{BoardRead(), Fault::LateReply, 5},
                       FaultCase{BoardRead(), Fault::CommandAlwaysLost, 4},
+                      FaultCase{BoardReadAlike(), Fault::LostCommand, 1},
+                      FaultCase{BoardReadAlike(), Fault::LostCommand, 3},
+                      FaultCase{BoardReadAlike(), Fault::LateReply, 5},
+                      FaultCase{BoardReadAlike(), Fault::CommandAlwaysLost, 4},
                       FaultCase{BoardSend(), Fault::LostCommand, 3},
                       FaultCase{BoardSend(), Fault::LateReply, 5},
                       FaultCase{BoardSend(), Fault::CommandAlwaysLost, 2},
                       FaultCase{ModuleRead(), Fault::LostCommand, 2},
                       FaultCase{ModuleRead(), Fault::LateReply, 1},
+                      FaultCase{ModuleReadAlike(), Fault::LostCommand, 2},
+                      FaultCase{ModuleReadAlike(), Fault::CommandAlwaysLost, 2},
                       FaultCase{ModuleSend(), Fault::LostCommand, 1},
                       FaultCase{ModuleSend(), Fault::LateReply, 2},
                       FaultCase{ModuleSend(), Fault::CommandAlwaysLost, 2},
@@ -331,6 +359,41 @@ TEST(MailboxMarks, WrittenOnlyWhereTheDataMayRepeat) {
         }
         EXPECT_EQ(marks, c.marks) << c.name;
         EXPECT_EQ(commands, c.commands) << c.name;
+    }
+}
+
+// A command lost while every block is alike: its mark is still there after
+// the command, so the block is repeated once, under a mark unlike both that
+// one and the data expected, and arrives whole. Each mark is one byte.
+TEST(MailboxMarks, LostCommandAmongAlikeBlocksCostsOneRepeat) {
+    for (const int lost : {1, 2, 4, 7}) {
+        const std::vector<Exchange> clean =
+            CleanRun(BoardReadAlike(), panelsim::KeypadStatus::Byte);
+        int seen = 0;
+        int number = 0;
+        for (std::size_t i = 0; i < clean.size() && number == 0; ++i)
+            if (IsCommand(clean[i]) && ++seen == lost) number = static_cast<int>(i) + 1;
+        ASSERT_GT(number, 0) << lost;
+        SectionFixture f(8, 0x13, QStringLiteral("noecho@%1").arg(number));
+        BoardReadAlike().prepare(f);
+        ASSERT_TRUE(transfer::ReadZones(f.link.port, f.image, f.link.params))
+            << lost << ": " << f.dialogs.lastText().toStdString();
+        EXPECT_EQ(transfer::PackExpansionImage(f.image.Zone, 0), f.panel().expansions[0].image)
+            << lost;
+        int commands = 0;
+        int marks = 0;
+        for (const Exchange& e : f.exchanges()) {
+            commands += IsCommand(e) ? 1 : 0;
+            if (!e.isRead && e.address == link::kMailboxAddress) {
+                ++marks;
+                // The first mark, with nothing of the mailbox known, covers it all.
+                if (marks > 1) {
+                    EXPECT_EQ(e.count, 1) << lost;
+                }
+            }
+        }
+        EXPECT_EQ(commands, 8) << lost;
+        EXPECT_EQ(marks, 8) << lost;
     }
 }
 
