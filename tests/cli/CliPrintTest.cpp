@@ -87,8 +87,11 @@ TEST_F(CliPrintTest, EverySectionOfTheModelInItalian) {
     ASSERT_GE(pages->size(), 7);
     EXPECT_TRUE(pages->join(QString()).contains(QStringLiteral("StationFour")));
     EXPECT_TRUE(pages->join(QString()).contains(QStringLiteral("Zone")));
-    // A heading may wrap between its words.
-    EXPECT_TRUE(pages->back().simplified().contains(QStringLiteral("Codice utente")));
+    // The user-code heading may wrap between its two words, and the text of
+    // a table reads row by row across the columns.
+    EXPECT_TRUE(pages->back().contains(QStringLiteral("Codice")) &&
+                pages->back().contains(QStringLiteral("utente")))
+        << pages->back().toStdString();
 
     // Without power stations on a 2-zone panel.
     const QString small = writeConfig(panel::PanelTypeByte(panel::PanelTypeCode::Talvo2));

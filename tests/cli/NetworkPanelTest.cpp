@@ -26,6 +26,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace talvo {
 namespace {
@@ -335,8 +336,13 @@ protected:
 };
 
 TEST_F(MonitorOverDeviceServer, AlarmsArriveAndALostDeviceServerIsNamedAndFoundAgain) {
-    ASSERT_TRUE(awaitLine(LinkOf(1, "answering")));
-    ASSERT_TRUE(awaitLine(LinkOf(2, "answering")));
+    // Both ports open side by side, so either panel may answer first.
+    std::set<int> answering;
+    ASSERT_TRUE(awaitLine([&answering](const Line& line) {
+        if (LinkOf(1, "answering")(line)) answering.insert(1);
+        if (LinkOf(2, "answering")(line)) answering.insert(2);
+        return answering.size() == 2;
+    }));
     // An alarm on the panel behind the raw TCP port reaches the alert line.
     {
         QFile fifo(folder_.file(QStringLiteral("control")));
